@@ -1,0 +1,67 @@
+#include "Chart.h"
+
+#include <algorithm>
+
+TChart::TChart(QObject* parent) : QObject(parent) {}
+
+TChart::~TChart()
+{
+    Q_ASSERT(ownedSeries == 0);
+}
+
+void TChart::AddSeries(TSeries& series)
+{
+    Q_ASSERT(&series.Owner() == this);
+    if (series.inChart)
+        return;
+    series.inChart = true;
+    members.push_back(&series);
+    emit seriesAdded(&series);
+}
+
+void TChart::RemoveSeries(TSeries& series)
+{
+    if (!series.inChart)
+        return;
+    series.inChart = false;
+    members.erase(std::find(members.begin(), members.end(), &series));
+    emit seriesRemoved(&series);
+}
+
+template <typename T> void TChart::assign(T& field, const T& value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit layoutChanged();
+}
+
+void TChart::SetTitleLines(const QStringList& value)
+{
+    assign(titleLines, value);
+}
+
+void TChart::SetLegendVisible(bool value)
+{
+    assign(legendVisible, value);
+}
+
+void TChart::SetMargins(const TMargins& value)
+{
+    assign(margins, value);
+}
+
+void TChart::SetBottomAxis(const TDateTimeAxis& value)
+{
+    assign(bottomAxis, value);
+}
+
+void TChart::SetLeftAxis(const TValueAxis& value)
+{
+    assign(leftAxis, value);
+}
+
+void TChart::SetRightAxis(const TValueAxis& value)
+{
+    assign(rightAxis, value);
+}

@@ -1,0 +1,207 @@
+#include "Conversion.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+TTimestampStyle timestampStyle = tsDayFirst;
+
+QChar& decimalSeparator()
+{
+    static QChar separator = QLocale::system().decimalPoint().front();
+    return separator;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// Reads 1 to maxDigits digits; the view moves past them.
+bool readNumber(std::string_view& text, int maxDigits, int& value, int& digits)
+{
+    value = 0;
+    digits = 0;
+    while (!text.empty() && isDigit(text.front())) {
+        if (++digits > maxDigits)
+            return false;
+        value = value * 10 + (text.front() - '0');
+        text.remove_prefix(1);
+    }
+    return digits > 0;
+}
+
+bool readSeparator(std::string_view& text, char separator)
+{
+    if (text.empty() || text.front() != separator)
+        return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+bool readDatePart(std::string_view& text, TTimestampStyle style, TDateTime& result)
+{
+    const char separator = style == tsDayFirst ? '.' : '-';
+    int first, second, third, firstDigits, secondDigits, thirdDigits;
+    if (!readNumber(text, style == tsDayFirst ? 2 : 4, first, firstDigits) || !readSeparator(text, separator) ||
+        !readNumber(text, 2, second, secondDigits) || !readSeparator(text, separator) ||
+        !readNumber(text, style == tsDayFirst ? 4 : 2, third, thirdDigits))
+        return false;
+    int year = style == tsDayFirst ? third : first;
+    const int yearDigits = style == tsDayFirst ? thirdDigits : firstDigits;
+    const int month = second;
+    const int day = style == tsDayFirst ? first : third;
+    // Two-digit years as the logger's "dd.mm.yy" header names them.
+    if (yearDigits <= 2)
+        year += 2000;
+    if (!IsValidDate(year, month, day))
+        return false;
+    result = EncodeDate(year, month, day);
+    return true;
+}
+
+bool readTimePart(std::string_view& text, TDateTime& result)
+{
+    int hour, minute, second = 0, digits;
+    if (!readNumber(text, 2, hour, digits) || !readSeparator(text, ':') || !readNumber(text, 2, minute, digits))
+        return false;
+    if (readSeparator(text, ':') && !readNumber(text, 2, second, digits))
+        return false;
+    if (hour > 23 || minute > 59 || second > 59)
+        return false;
+    result = EncodeTime(hour, minute, second);
+    return true;
+}
+
+} // namespace
+
+TTimestampStyle TimestampStyle()
+{
+    return timestampStyle;
+}
+
+void SetTimestampStyle(TTimestampStyle style)
+{
+    timestampStyle = style;
+}
+
+QChar DecimalSeparator()
+{
+    return decimalSeparator();
+}
+
+void SetDecimalSeparator(QChar separator)
+{
+    decimalSeparator() = separator;
+}
+
+bool TryReadDate(std::string_view text, TTimestampStyle style, TDateTime& result)
+{
+    text = trimmed(text);
+    return readDatePart(text, style, result) && text.empty();
+}
+
+bool TryReadDateTime(std::string_view text, TTimestampStyle style, TDateTime& result)
+{
+    text = trimmed(text);
+    TDateTime date;
+    if (!readDatePart(text, style, date))
+        return false;
+    if (text.empty()) {
+        result = date;
+        return true;
+    }
+    if (text.front() != ' ')
+        return false;
+    text = trimmed(text);
+    TDateTime time;
+    if (!readTimePart(text, time) || !text.empty())
+        return false;
+    result = date + time;
+    return true;
+}
+
+bool TryReadNumber(std::string_view text, double& result)
+{
+    text = trimmed(text);
+    const char separator = static_cast<char>(DecimalSeparator().unicode());
+    std::string_view rest = text;
+    bool negative = false;
+    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
+        negative = rest.front() == '-';
+        rest.remove_prefix(1);
+    }
+    // Fast path for the logger's plain numbers: up to 15 significant digits, no exponent. Both operands of the
+    // division are exact, so the result is correctly rounded.
+    std::uint64_t mantissa = 0;
+    int digits = 0, fractionDigits = 0;
+    bool seenSeparator = false, plain = true;
+    for (char c : rest) {
+        if (isDigit(c)) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+            ++digits;
+            fractionDigits += seenSeparator;
+        } else if (c == separator && !seenSeparator) {
+            seenSeparator = true;
+        } else {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
+        if (digits == 0)
+            return false;
+        if (digits <= 15) {
+            static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const double value = static_cast<double>(mantissa) / powersOfTen[fractionDigits];
+            result = negative ? -value : value;
+            return true;
+        }
+    }
+    // General form: digits, separator, digits, exponent; handed to the standard parser with a '.'.
+    std::string copy(rest);
+    bool mantissaDigit = false;
+    std::size_t i = 0;
+    for (; i < copy.size() && isDigit(copy[i]); ++i)
+        mantissaDigit = true;
+    if (i < copy.size() && copy[i] == separator) {
+        copy[i++] = '.';
+        for (; i < copy.size() && isDigit(copy[i]); ++i)
+            mantissaDigit = true;
+    }
+    if (!mantissaDigit)
+        return false;
+    if (i < copy.size() && (copy[i] == 'e' || copy[i] == 'E')) {
+        ++i;
+        if (i < copy.size() && (copy[i] == '+' || copy[i] == '-'))
+            ++i;
+        const std::size_t exponentStart = i;
+        for (; i < copy.size() && isDigit(copy[i]); ++i) {
+        }
+        if (i == exponentStart)
+            return false;
+    }
+    if (i != copy.size())
+        return false;
+    double value;
+    const auto [end, error] = std::from_chars(copy.data(), copy.data() + copy.size(), value);
+    if (error != std::errc() || end != copy.data() + copy.size() || !std::isfinite(value))
+        return false;
+    result = negative ? -value : value;
+    return true;
+}

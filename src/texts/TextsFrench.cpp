@@ -1,0 +1,138 @@
+// The French row of the text table.
+#include "TextRows.h"
+
+const TTextRowData FrenchTexts = {
+    /* TxtFile */ "Fichier",
+    /* TxtOpen */ "Ouvrir",
+    /* TxtMultiDayAnalysis */ "Analyse sur plusieurs jours",
+    /* TxtClose */ "Fermer",
+    /* TxtSave */ "Enregistrer",
+    /* TxtPrint */ "Imprimer",
+    /* TxtExit */ "Quitter",
+    /* TxtSettings */ "Paramètres",
+    /* TxtNewWindows */ "Nouvelles fenêtres",
+    /* TxtCurrentWindow */ "Fenêtre active",
+    /* TxtLanguageSelection */ "Choix de la langue",
+    /* TxtWindow */ "Fenêtre",
+    /* TxtCascade */ "Cascade",
+    /* TxtTileHorizontal */ "Mosaïque horizontale",
+    /* TxtMinimizeAll */ "Tout réduire",
+    /* TxtInfo */ "Info",
+    /* TxtNew */ "Nouveau",
+    /* TxtAnalysisFrom */ "Analyse du ",
+    /* TxtAnalysisFromRange */ "Analyse du ",
+    /* TxtTo */ " au ",
+    /* TxtFilesFoundOpen */ ". (",
+    /* TxtFilesFoundClose */ " fichiers trouvés)",
+    /* TxtDisplayedTimeWindow */ "Fenêtre temporelle affichée",
+    /* TxtScrollBar */ "Barre de défilement",
+    /* TxtOpenInExcel */ "Ouvrir dans Excel",
+    /* TxtSpan1Hour */ "1 heure",
+    /* TxtSpan3Hours */ "3 heures",
+    /* TxtSpan8Hours */ "8 heures",
+    /* TxtSpan1Day */ "1 jour",
+    /* TxtSpan1Month */ "1 mois",
+    /* TxtGraphicOptions */ "Options graphiques et d'affichage",
+    /* TxtLineWidth */ "Épaisseur de ligne",
+    /* TxtScaleYAxis */ "Échelle de l'axe Y",
+    /* TxtDynamic */ "dynamique",
+    /* TxtFixed */ "fixe",
+    /* TxtMin */ "Min",
+    /* TxtMax */ "Max",
+    /* TxtDisplayOutputsAs */ "Afficher les sorties sous forme de :",
+    /* TxtDisplayAs */ "Afficher sous forme de :",
+    /* TxtBars */ "Barres",
+    /* TxtLines */ "Lignes",
+    /* TxtDiagramHeading */ "Titre du diagramme",
+    /* TxtOutputHeading */ "Titre de la sortie",
+    /* TxtDefault */ "Par défaut",
+    /* TxtCancel */ "Annuler",
+    /* TxtOk */ "OK",
+    /* TxtSelectableValues */ "Valeurs de mesure sélectionnables",
+    /* TxtInputs */ "Entrées",
+    /* TxtOtherValues */ "Autres valeurs de mesure",
+    /* TxtOutputs */ "Sorties",
+    /* TxtQuestion */ "Question",
+    /* TxtError */ "Erreur",
+    /* TxtWarning */ "Avertissement",
+    /* TxtInformation */ "Information",
+    /* TxtDate */ "Date",
+    /* TxtCompany */ "Société",
+    /* TxtSensorT1 */ "Sonde de température 1",
+    /* TxtSensorT2 */ "Sonde de température 2",
+    /* TxtSensorT3 */ "Sonde de température 3",
+    /* TxtSensorT4 */ "Sonde de température 4",
+    /* TxtSensorT5 */ "Sonde de température 5",
+    /* TxtSensorT6 */ "Sonde de température 6",
+    /* TxtSensorTD */ "Sonde de température directe",
+    /* TxtFlow */ "Débit",
+    /* TxtPower */ "Puissance thermique",
+    /* TxtVolume */ "Somme du débit",
+    /* TxtEnergy */ "Somme de l'énergie",
+    /* TxtOutputR1 */ "Sortie 1",
+    /* TxtOutputR2 */ "Sortie 2",
+    /* TxtOutputR3 */ "Sortie 3",
+    /* TxtOutputRError */ "Sortie de signalisation de défaut",
+    /* TxtVersion */ "Version",
+    /* TxtLogFiles */ "Fichiers journaux",
+    /* TxtImageFiles */ "Fichiers image",
+    /* TxtAllFiles */ "Tous les fichiers",
+    /* TxtFromDate */ "Date de début",
+    /* TxtToDate */ "Date de fin",
+    /* TxtBrowse */ "Parcourir...",
+    /* TxtAnalyse */ "Analyser",
+    /* TxtPressEscToCancel */ "Appuyez sur la touche Échap pour annuler.",
+    /* TxtAbortedByUser */ "Interrompu par l'utilisateur.",
+    /* TxtMsgSaveForFuture */
+    "Les paramètres ont été appliqués. Voulez-vous également enregistrer ces paramètres pour les analyses futures ?",
+    /* TxtMsgApplyToOpen */
+    "Les paramètres ont été enregistrés. Voulez-vous appliquer ces paramètres à toutes les analyses actuellement "
+    "ouvertes ?",
+    /* TxtMsgOpenLogFirst */ "Veuillez d'abord ouvrir un fichier journal (*.csv).",
+    /* TxtMsgOpenFileError */ "Erreur lors de l'ouverture du fichier.",
+    /* TxtMsgNoMeasuredValues */ "Le fichier indiqué ne contient aucune valeur de mesure.",
+    /* TxtMsgInvalidLogFile */ "Le fichier indiqué n'est pas un fichier journal valide.",
+    /* TxtMsgNoFilesFound */ "Aucun fichier n'a été trouvé, veuillez vérifier le chemin d'accès et réessayer.",
+    /* TxtMsgNoDateInFileNames */ "Les noms de fichiers indiqués ne contiennent pas de date valide.",
+    /* TxtMsgCsvOnly */ "Seule l'extension '.csv' est autorisée pour les fichiers journaux.",
+    /* TxtMsgStartFileNoDate */ "Le fichier de début sélectionné ne peut être associé à aucune date.",
+    /* TxtMsgEndFileNoDate */ "Le fichier de fin sélectionné ne peut être associé à aucune date.",
+    /* TxtMsgEndBeforeStart */ "La date du fichier de fin est antérieure à la date du fichier de début.",
+    /* TxtMsgOnlyOneDay */ "Vous n'avez sélectionné qu'un seul jour. Analyse simple lancée.",
+    /* TxtMsgDataIncomplete */ "Jeu de données incomplet.",
+    /* TxtMsgIniAccessFailed */ "L'accès au fichier INI a échoué. Les paramètres ne peuvent pas être enregistrés.",
+    /* TxtMsgMaxAnalyses */
+    "Vous avez déjà ouvert le nombre maximal d'analyses. Voulez-vous ouvrir une nouvelle analyse ? Remarque : "
+    "l'analyse actuelle sera alors perdue.",
+    /* TxtMsgNoMoreWindows */
+    "Impossible d'ouvrir une autre fenêtre d'analyse. La mémoire disponible est peut-être insuffisante. Veuillez "
+    "fermer les applications inutilisées et réessayer.",
+    /* TxtMsgDataStructureError */
+    "Erreur lors de la création de la structure de données. La cause est probablement une mémoire insuffisante. "
+    "Veuillez fermer les applications inutilisées et réessayer.",
+    /* TxtMsgExcelNotFound */
+    "Excel.exe est introuvable, veuillez sélectionner manuellement le chemin d'accès à Excel.",
+    /* TxtMsgExcelStartFailed */ "Le démarrage d'Excel a échoué. Le fichier doit être ouvert manuellement.",
+    /* TxtMsgPrintFailed */ "Impression impossible.",
+    /* TxtMsgNoData */ "Aucune donnée disponible.",
+    /* TxtMsgEnterIdentifier */ "Veuillez saisir un identificateur.",
+    /* TxtMsgYAxisNumbersOnly */ "Veuillez saisir uniquement des chiffres pour les valeurs de l'axe Y.",
+    /* TxtMsgInvalidLineWidth */ "Épaisseur de ligne non valide. Veuillez saisir un nombre compris entre 1 et 99.",
+    /* TxtDisclaimer */
+    "Ce logiciel est un gratuiciel (freeware) mis à disposition gratuitement. Il peut être librement copié, utilisé et "
+    "transmis à des tiers. Toute modification du logiciel n’est autorisée qu’en accord avec ses auteurs. Le logiciel "
+    "ne peut être transmis que dans son intégralité, sans modification et avec toutes les mentions de protection "
+    "(notamment les mentions de droit d’auteur). Toute diffusion commerciale, y compris sur des supports de données ou "
+    "en tant que partie d’autres produits, est interdite sans l’autorisation écrite préalable des auteurs. Le logiciel "
+    "est fourni sans garantie d’aucune sorte, expresse ou implicite, notamment sans garantie quant à l’absence "
+    "d’erreurs, à son exhaustivité ou à son adéquation à un usage particulier. L’utilisation du logiciel se fait "
+    "exclusivement aux risques et périls de l’utilisateur.",
+    /* TxtDisclaimerMore */
+    "Les auteurs ne sauraient être tenus pour responsables des dommages directs ou indirects, y compris les pertes de "
+    "données, les pertes de bénéfices ou les interruptions d’exploitation, résultant de l’utilisation ou de "
+    "l’impossibilité d’utiliser ce logiciel, même s’ils ont été avertis de la possibilité de tels dommages. Si vous "
+    "constatez des erreurs, nous vous prions de bien vouloir nous les signaler afin que nous puissions les corriger "
+    "dans une prochaine version.",
+    /* TxtByOrderOf */ "Pour le compte de :",
+    /* TxtCountry */ "Allemagne",
+};

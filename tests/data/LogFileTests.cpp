@@ -1,0 +1,371 @@
+#include "LogFixtures.h"
+
+#include "Conversion.h"
+#include "Error.h"
+#include "TextTable.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double minute = 1.0 / 1440;
+
+// 2008-05-15 as a day count.
+const TDateTime may15 = EncodeDate(2008, 5, 15);
+
+QString errorOf(const auto& action)
+{
+    try {
+        action();
+    } catch (const TError& error) {
+        return error.Message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+class LogFileTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetCurrentTextRow(RowEnglish);
+        SetTimestampStyle(tsDayFirst);
+    }
+    void TearDown() override { SetCurrentTextRow(RowGerman); }
+
+    QString write(const QString& name, const QByteArray& content)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(WriteFile(path, content));
+        return path;
+    }
+
+    QTemporaryDir folder;
+};
+
+// --- Reading lines ---
+
+TEST_F(LogFileTest, ReadLogLinesSplitsAtEveryLineEndAndDropsEmptyLines)
+{
+    const QString path = write(QStringLiteral("a.csv"), "\r\nheader\r\n\r\none\ntwo\rthree\r\n   \n\n");
+    TLogLines lines;
+    EXPECT_EQ(ReadLogLines(path, lines), u"header");
+    ASSERT_EQ(lines.Count(), 4u);
+    EXPECT_EQ(lines[0], "one");
+    EXPECT_EQ(lines[1], "two");
+    EXPECT_EQ(lines[2], "three");
+    EXPECT_EQ(lines[3], "   ");
+}
+
+TEST_F(LogFileTest, ReadLogLinesDecodesWindows1252AndUtf8Headers)
+{
+    TLogLines lines;
+    EXPECT_EQ(ReadLogLines(write(QStringLiteral("a.csv"), "T1[\xB0"
+                                                          "C]\r\n"),
+                           lines),
+              u"T1[°C]");
+    EXPECT_EQ(ReadLogLines(write(QStringLiteral("b.csv"), "\xEF\xBB\xBFT1[\xC2\xB0"
+                                                          "C]\n"),
+                           lines),
+              u"T1[°C]");
+}
+
+TEST_F(LogFileTest, ReadLogLinesFailures)
+{
+    TLogLines lines;
+    const QString missing = folder.filePath(QStringLiteral("20080515.csv"));
+    EXPECT_EQ(errorOf([&] { ReadLogLines(missing, lines); }), u"Error occurred while opening file\n\n20080515.csv");
+    EXPECT_EQ(errorOf([&] { ReadLogLines(folder.path(), lines); }),
+              QStringLiteral("Error occurred while opening file\n\n") + QDir(folder.path()).dirName());
+    const QString blank = write(QStringLiteral("blank.csv"), "\r\n\n\r");
+    EXPECT_EQ(errorOf([&] { ReadLogLines(blank, lines); }), GetText(TxtMsgNoMeasuredValues));
+    const QString empty = write(QStringLiteral("empty.csv"), "");
+    EXPECT_EQ(errorOf([&] { ReadLogLines(empty, lines); }), GetText(TxtMsgNoMeasuredValues));
+}
+
+// --- Header ---
+
+struct HeaderCase
+{
+    const char* header;
+    bool passes;
+    TTimestampStyle style;
+    TChannel unitChannel;
+    const char16_t* unit;
+    bool watts;
+};
+
+class CheckHeaderTest : public LogFileTest, public testing::WithParamInterface<HeaderCase>
+{
+};
+
+TEST_P(CheckHeaderTest, FieldsAndUnits)
+{
+    const HeaderCase& c = GetParam();
+    // A known first field sets the style; any other leaves it as it was.
+    const QString header = QString::fromUtf8(c.header);
+    const bool setsStyle = header.startsWith(u"DATE & TIME") || header.startsWith(u"dd.mm.yy hh:mm");
+    SetTimestampStyle(setsStyle == (c.style == tsDayFirst) ? tsYearFirst : tsDayFirst);
+    TColumnUnits columns;
+    EXPECT_EQ(CheckHeader(columns, header), c.passes);
+    EXPECT_EQ(TimestampStyle(), c.style);
+    EXPECT_EQ(columns.Units[c.unitChannel], QStringView(c.unit));
+    EXPECT_EQ(columns.PowerInWatts, c.watts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckHeaderTest,
+    testing::Values(
+        HeaderCase{"dd.mm.yy hh:mm;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!", true, tsDayFirst, T1, u"", false},
+        HeaderCase{"DATE & TIME;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!", true, tsYearFirst, T1, u"", false},
+        HeaderCase{"DATE & TIME\tT1\tT2\tT3\tT4\tT5\tT6\tTds\tV'\tP\tR1\tR2\tR3\tR!", true, tsYearFirst, T1, u"",
+                   false},
+        HeaderCase{"DATE & TIME;T1[°C];T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!", true, tsYearFirst, T1, u"[°C]", false},
+        HeaderCase{"DATE & TIME;T1[C];T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!", true, tsYearFirst, T1, u"[°C]", false},
+        HeaderCase{"DATE & TIME;T1;T2[F];T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!", true, tsYearFirst, T2, u"[°F]", false},
+        HeaderCase{"DATE & TIME;T1 [°C];T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!", false, tsYearFirst, T1, u"[°C]", false},
+        HeaderCase{"DATE & TIME;t1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!", false, tsYearFirst, T1, u"", false},
+        HeaderCase{"DATE & TIME;T1;T2;T3;T4;T5;T6;Tds;V';P[W];R1;R2;R3;R!", true, tsYearFirst, Power, u"[kW]", true},
+        HeaderCase{"DATE & TIME;T1;T2;T3;T4;T5;T6;Tds;V';P[MBtu/h];R1;R2;R3;R!", true, tsYearFirst, Energy, u"[MBtu]",
+                   false},
+        HeaderCase{"DATE & TIME;T1;T2;T3;T4;T5;T6;Tds;V'[l/min];P;R1;R2;R3;R!;Extra", true, tsYearFirst, Flow,
+                   u"[l/min]", false},
+        // Thirteen fields: the last one repeats and fails at the fourteenth position.
+        HeaderCase{"DATE & TIME;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3", false, tsYearFirst, Volume, u"[l]", false},
+        HeaderCase{"Zeit;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!", false, tsDayFirst, Energy, u"[kWh]", false},
+        HeaderCase{"DATE & TIME;T2;T1;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!", false, tsYearFirst, T1, u"", false}),
+    [](const testing::TestParamInfo<HeaderCase>& info) { return std::to_string(info.index); });
+
+TEST_F(LogFileTest, CheckHeaderWithoutSeparatorIsNoLogFile)
+{
+    TColumnUnits columns;
+    EXPECT_EQ(errorOf([&] { CheckHeader(columns, QStringLiteral("DATE & TIME T1 T2")); }),
+              u"The file you specified is not a valid log file.");
+}
+
+TEST_F(LogFileTest, CheckHeaderSurvivesHugeHeaders)
+{
+    QString header = QStringLiteral("DATE & TIME;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!");
+    for (int i = 0; i < 10000; ++i)
+        header += QStringLiteral(";X[") + QString::number(i) + u']';
+    TColumnUnits columns;
+    EXPECT_TRUE(CheckHeader(columns, header));
+    EXPECT_FALSE(CheckHeader(columns, QString(10'000'000, u';')));
+}
+
+// --- File date ---
+
+TEST_F(LogFileTest, GetFileDateReadsTheSecondLine)
+{
+    EXPECT_EQ(GetFileDate(TLogLines(Lines({"14.05.2008 23:59;1", "15.05.2008 00:00;1"}))), may15);
+    EXPECT_EQ(GetFileDate(TLogLines(Lines({"15.05.2008 00:00;1"}))), may15);
+    SetTimestampStyle(tsYearFirst);
+    EXPECT_EQ(GetFileDate(TLogLines(Lines({"2008-05-15 00:00;1"}))), may15);
+}
+
+TEST_F(LogFileTest, GetFileDateFallsBackToDayFirstWithTime)
+{
+    SetTimestampStyle(tsYearFirst);
+    EXPECT_DOUBLE_EQ(GetFileDate(TLogLines(Lines({"15.05.2008 06:30;1"}))), may15 + 6.5 / 24);
+    EXPECT_EQ(TimestampStyle(), tsYearFirst);
+}
+
+TEST_F(LogFileTest, GetFileDateFailures)
+{
+    EXPECT_EQ(errorOf([] { GetFileDate(TLogLines()); }), GetText(TxtMsgNoMeasuredValues));
+    EXPECT_EQ(errorOf([] { GetFileDate(TLogLines(Lines({"garbage;1"}))); }), GetText(TxtMsgInvalidLogFile));
+    EXPECT_EQ(errorOf([] { GetFileDate(TLogLines(Lines({"31.02.2008 00:00;1"}))); }), GetText(TxtMsgInvalidLogFile));
+}
+
+// --- Records ---
+
+TEST_F(LogFileTest, RegularRecordsHaveNoGap)
+{
+    ParsedDay parsed(Lines({Record("15.05.2008 00:00", {{T1, "20,5"}}), Record("15.05.2008 00:05", {{T1, "21"}}),
+                            Record("15.05.2008 00:10", {{T1, "-3,25"}})}));
+    const TSeriesPoints& t1 = parsed.Points(T1);
+    ASSERT_EQ(t1.Count(), 3u);
+    EXPECT_NEAR(t1.X(0), may15, 1e-9);
+    EXPECT_NEAR(t1.X(2), may15 + 10 * minute, 1e-9);
+    EXPECT_FLOAT_EQ(t1.Y(0), 20.5);
+    EXPECT_FLOAT_EQ(t1.Y(2), -3.25);
+    EXPECT_EQ(parsed.day->StartDate, may15);
+    EXPECT_EQ(parsed.day->EndDate, may15 + 1);
+}
+
+TEST_F(LogFileTest, ChangedSpacingPutsOneGapMarkerBeforeThePoints)
+{
+    ParsedDay parsed(Lines(
+        {Record("15.05.2008 00:00", {{T1, "1"}, {R1, "0"}}), Record("15.05.2008 00:05", {{T1, "2"}, {R1, "0"}}),
+         Record("15.05.2008 00:15", {{T1, "3"}, {R1, "0"}}), Record("15.05.2008 00:20", {{T1, "4"}, {R1, "0"}})}));
+    for (const TSeriesPoints* points : {&parsed.Points(T1), &parsed.Points(R1), &parsed.Lane(0)}) {
+        ASSERT_EQ(points->Count(), 5u);
+        EXPECT_TRUE(points->IsGap(2));
+        EXPECT_NEAR(points->X(2), may15 + 15 * minute, 1e-9);
+        EXPECT_FALSE(points->IsGap(3));
+        EXPECT_FALSE(points->IsGap(4));
+    }
+    EXPECT_FLOAT_EQ(parsed.Points(T1).Y(3), 3);
+}
+
+TEST_F(LogFileTest, EarlierRecordsAreDroppedAndEqualOnesKept)
+{
+    ParsedDay parsed(Lines({Record("15.05.2008 00:10", {{T1, "1"}}), Record("15.05.2008 00:05", {{T1, "2"}}),
+                            Record("15.05.2008 00:10", {{T1, "3"}}), Record("15.05.2008 00:10", {{T1, "4"}})}));
+    const TSeriesPoints& t1 = parsed.Points(T1);
+    std::vector<double> values;
+    for (std::size_t i = 0; i < t1.Count(); ++i) {
+        if (!t1.IsGap(i))
+            values.push_back(t1.Y(i));
+    }
+    EXPECT_EQ(values, (std::vector<double>{1, 3, 4}));
+    for (std::size_t i = 1; i < t1.Count(); ++i)
+        EXPECT_GE(t1.X(i), t1.X(i - 1));
+}
+
+TEST_F(LogFileTest, FirstRecordTakesTheDateOfTheSecond)
+{
+    ParsedDay parsed(Lines({Record("14.05.2008 23:58", {{T1, "1"}}), Record("15.05.2008 00:00", {{T1, "2"}})}));
+    EXPECT_NEAR(parsed.Points(T1).X(0), may15 + 23 * OneHour + 58 * minute, 1e-9);
+}
+
+TEST_F(LogFileTest, FlowAndPowerSumUpToMidnight)
+{
+    QByteArray lines;
+    for (int minutes = 0; minutes < 1440; minutes += 5) {
+        const QByteArray time = QByteArray::number(minutes / 60).rightJustified(2, '0') + ':' +
+                                QByteArray::number(minutes % 60).rightJustified(2, '0');
+        lines += Record("15.05.2008 " + time, {{Flow, "6"}, {Power, "1,5"}}) + "\n";
+    }
+    ParsedDay parsed(lines);
+    EXPECT_NEAR(parsed.day->VolumeSum, 8640, 1e-6);
+    EXPECT_NEAR(parsed.day->EnergySum, 36, 1e-6);
+}
+
+TEST_F(LogFileTest, WattsAreScaledToKilowatts)
+{
+    ParsedDay parsed(
+        Lines({Record("15.05.2008 00:00", {{Power, "2500"}}), Record("15.05.2008 01:00", {{Power, "2500"}})}), true);
+    EXPECT_FLOAT_EQ(parsed.Points(Power).Y(0), 2.5);
+    EXPECT_NEAR(parsed.day->EnergySum, 60, 1e-9);
+}
+
+TEST_F(LogFileTest, ValueThatIsNoNumberEndsTheFileSilently)
+{
+    ParsedDay parsed(Lines({Record("15.05.2008 00:00", {{T1, "1"}, {Flow, "6"}}),
+                            Record("15.05.2008 00:01", {{T1, "23.5"}, {Flow, "6"}}),
+                            Record("15.05.2008 00:02", {{T1, "3"}, {Flow, "6"}})}),
+                     true);
+    EXPECT_EQ(parsed.Points(T1).Count(), 1u);
+    EXPECT_EQ(parsed.Points(Flow).Count(), 1u);
+    EXPECT_DOUBLE_EQ(parsed.day->VolumeSum, 0); // not extended to midnight
+    EXPECT_EQ(parsed.day->EndDate, may15 + 1);
+}
+
+TEST_F(LogFileTest, DataStatesKeepTheBestSeen)
+{
+    ParsedDay parsed(Lines({"15.05.2008 00:00;1;Err;;Err;5", "15.05.2008 00:01;Err;Err;;;", "15.05.2008 00:02;;;"}));
+    EXPECT_EQ(parsed.day->Channels[T1].State, dsValues);
+    EXPECT_EQ(parsed.day->Channels[T2].State, dsError);
+    EXPECT_EQ(parsed.day->Channels[T3].State, dsEmpty);
+    EXPECT_EQ(parsed.day->Channels[T4].State, dsError);
+    EXPECT_EQ(parsed.day->Channels[T5].State, dsValues);
+    EXPECT_EQ(parsed.day->Channels[T6].State, dsNone);
+    EXPECT_EQ(parsed.day->Channels[Volume].State, dsNone);
+}
+
+TEST_F(LogFileTest, OutputsGetLanePoints)
+{
+    ParsedDay parsed(Lines({Record("15.05.2008 00:00", {{R1, "0"}, {R2, "100"}, {R3, "50"}, {RError, "100"}})}));
+    EXPECT_FLOAT_EQ(parsed.Lane(0).Y(0), 45);
+    EXPECT_FLOAT_EQ(parsed.Lane(1).Y(0), 40);
+    EXPECT_FLOAT_EQ(parsed.Lane(2).Y(0), 20);
+    EXPECT_FLOAT_EQ(parsed.Lane(3).Y(0), 10);
+    EXPECT_FLOAT_EQ(parsed.Points(RError).Y(0), 100);
+}
+
+TEST_F(LogFileTest, TimestampStyleSwitchesWithinAFileAndIsRestoredAfterIt)
+{
+    SetTimestampStyle(tsDayFirst);
+    ParsedDay parsed(Lines({Record("15.05.2008 00:00", {{T1, "1"}}), Record("2008-05-15 00:01", {{T1, "2"}}),
+                            Record("2008-05-15 00:02", {{T1, "3"}}), Record("nonsense", {{T1, "4"}})}));
+    const TSeriesPoints& t1 = parsed.Points(T1);
+    ASSERT_EQ(t1.Count(), 4u);
+    EXPECT_NEAR(t1.X(2), may15 + 2 * minute, 1e-9);
+    EXPECT_NEAR(t1.X(3), may15 + 3 * minute, 1e-9); // unreadable: previous plus one minute
+    EXPECT_EQ(TimestampStyle(), tsDayFirst);
+    EXPECT_EQ(DecimalSeparator(), u',');
+}
+
+TEST_F(LogFileTest, GarbageAndHugeLinesDoNotCrash)
+{
+    QByteArray garbage;
+    for (int i = 0; i < 100000; ++i)
+        garbage.append(char((i * 7919) % 256));
+    const QByteArray hugeLine = "15.05.2008 00:00;" + QByteArray(100 * 1024 * 1024, '7');
+    for (const QByteArray& text : {Lines({"15.05.2008 00:00;1", garbage}), Lines({"15.05.2008 00:00;1", hugeLine}),
+                                   Lines({"15.05.2008 00:00;1", ";;;;;;;;;;;;;;;;;;;;;;;;"})}) {
+        ParsedDay parsed(text);
+        EXPECT_EQ(parsed.day->EndDate, may15 + 1);
+    }
+}
+
+// --- Numbers and dates ---
+
+TEST(Conversion, Numbers)
+{
+    SetDecimalSeparator(u',');
+    struct Case
+    {
+        const char* text;
+        bool valid;
+        double value;
+    };
+    for (const Case& c :
+         {Case{"23,5", true, 23.5}, Case{"-0,25", true, -0.25}, Case{"+7", true, 7}, Case{" 12 ", true, 12},
+          Case{"1,5E3", true, 1500}, Case{",5", true, 0.5}, Case{"1234567890123456789", true, 1234567890123456789.0},
+          Case{"23.5", false, 0}, Case{"1,2,3", false, 0}, Case{"", false, 0}, Case{"-", false, 0},
+          Case{"nan", false, 0}, Case{"1e999", false, 0}, Case{"1,5e", false, 0}, Case{"12a", false, 0}}) {
+        double value = -1;
+        EXPECT_EQ(TryReadNumber(c.text, value), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
+TEST(Conversion, Timestamps)
+{
+    TDateTime value;
+    EXPECT_TRUE(TryReadDateTime("15.05.2008 00:05", tsDayFirst, value));
+    EXPECT_DOUBLE_EQ(value, may15 + 5 * minute);
+    EXPECT_TRUE(TryReadDateTime("2008-05-15 23:59:30", tsYearFirst, value));
+    EXPECT_DOUBLE_EQ(value, may15 + (23 * 3600 + 59 * 60 + 30) / 86400.0);
+    EXPECT_TRUE(TryReadDateTime("15.05.08 00:05", tsDayFirst, value));
+    EXPECT_DOUBLE_EQ(value, may15 + 5 * minute);
+    EXPECT_TRUE(TryReadDate("29.02.2008", tsDayFirst, value));
+    for (const char* bad : {"2008-05-15 00:05", "29.02.2009", "15.05.2008 24:00", "15.05.2008 00:60", "15.05.2008x",
+                            "15/05/2008", "", "15.05.2008 00"})
+        EXPECT_FALSE(TryReadDateTime(bad, tsDayFirst, value)) << bad;
+}
+
+TEST(DateTime, DayCountsHaveNoTimeZone)
+{
+    EXPECT_EQ(EncodeDate(1899, 12, 30), 0);
+    EXPECT_EQ(EncodeDate(1970, 1, 1), 25569);
+    EXPECT_EQ(EncodeDate(2008, 5, 15), 39583);
+    const TDate date = DecodeDate(39583.99);
+    EXPECT_EQ(date.Year, 2008);
+    EXPECT_EQ(date.Month, 5);
+    EXPECT_EQ(date.Day, 15);
+    EXPECT_EQ(DaysInMonth(2024, 2), 29);
+    EXPECT_EQ(DaysInMonth(2100, 2), 28);
+    EXPECT_EQ(ToChartKey(25569.5), 43200);
+}
+
+} // namespace
