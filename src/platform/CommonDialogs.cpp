@@ -1,0 +1,124 @@
+#include "CommonDialogs.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <array>
+
+namespace {
+
+QColor toQColor(std::int32_t colour)
+{
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+std::int32_t fromQColor(const QColor& colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+void centreOnScreen(QWidget& dialog)
+{
+    dialog.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->geometry();
+        dialog.move(desktop.x() + (desktop.width() - dialog.width()) / 2,
+                    desktop.y() + (desktop.height() - dialog.height()) / 2);
+    }
+}
+
+class QtCommonDialogs : public TCommonDialogs
+{
+public:
+    bool ShowFileDialog(QString& path, QWidget* owner, const QString& filter, const QString& initialFolder,
+                        const QString& defaultExtension, bool open) override
+    {
+        // Qt's own dialog, so that it looks the same everywhere and can be centred.
+        QFileDialog dialog(owner);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        const QStringList nameFilters = FileDialogNameFilters(filter);
+        dialog.setNameFilters(nameFilters);
+        if (!nameFilters.isEmpty())
+            dialog.selectNameFilter(nameFilters.front());
+        if (!initialFolder.isEmpty())
+            dialog.setDirectory(initialFolder);
+        // "*.bmp" and "CSV" both name the extension to add to a typed name that has none.
+        QString suffix = defaultExtension;
+        suffix.remove(u'*');
+        while (suffix.startsWith(u'.'))
+            suffix.remove(0, 1);
+        dialog.setDefaultSuffix(suffix.toLower());
+        if (!path.isEmpty())
+            dialog.selectFile(path);
+        centreOnScreen(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        path = QDir::toNativeSeparators(dialog.selectedFiles().front());
+        return true;
+    }
+
+    void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings) override
+    {
+        const std::array<std::int32_t, 15> customColours = {
+            settings.T1Color,     settings.T2Color, settings.T3Color,   settings.T4Color,    settings.T5Color,
+            settings.T6Color,     settings.TDColor, settings.FlowColor, settings.PowerColor, settings.VolumeColor,
+            settings.EnergyColor, settings.R1Color, settings.R2Color,   settings.R3Color,    settings.RErrorColor};
+        // The custom colours are the process's; put back what was there so the user's own do not linger.
+        std::array<QColor, 16> saved;
+        for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i)
+            saved[i] = QColorDialog::customColor(i);
+        for (std::size_t i = 0; i < customColours.size(); ++i)
+            QColorDialog::setCustomColor(int(i), toQColor(customColours[i]));
+        QColorDialog::setCustomColor(15, Qt::white);
+
+        QColorDialog dialog(toQColor(colour), owner);
+        dialog.setOption(QColorDialog::DontUseNativeDialog);
+        centreOnScreen(dialog);
+        if (dialog.exec() == QDialog::Accepted)
+            colour = fromQColor(dialog.selectedColor());
+        for (int i = 0; i < 16; ++i)
+            QColorDialog::setCustomColor(i, saved[i]);
+    }
+};
+
+QtCommonDialogs qtDialogs;
+TCommonDialogs* currentDialogs = &qtDialogs;
+
+} // namespace
+
+TCommonDialogs& CommonDialogs()
+{
+    return *currentDialogs;
+}
+
+void SetCommonDialogs(TCommonDialogs* dialogs)
+{
+    currentDialogs = dialogs ? dialogs : &qtDialogs;
+}
+
+int GetScreenPixelsPerInch()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+QStringList FileDialogNameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList nameFilters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // Qt takes the patterns from the description's last parentheses, so those must be the real ones:
+        // "All files (*.*)|*" would otherwise hide every file without a dot.
+        QString description = parts[i].trimmed();
+        if (description.endsWith(u')') && description.contains(u'('))
+            description.truncate(description.lastIndexOf(u'('));
+        description = description.trimmed() + QStringLiteral(" (") + QString(parts[i + 1]).replace(u';', u' ') + u')';
+        nameFilters.append(description);
+    }
+    return nameFilters;
+}

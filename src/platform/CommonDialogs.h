@@ -1,0 +1,46 @@
+// The common file and colour dialogs behind one interface, so that tests can answer them.
+#pragma once
+
+#include "Settings.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+
+class TCommonDialogs
+{
+public:
+    virtual ~TCommonDialogs() = default;
+
+    /// Asks for a file. `path` proposes a name on entry and receives the chosen full path; unchanged on cancel.
+    /// `filter` is "description|pattern|" pairs, the last '|' optional; the first pair is selected.
+    virtual bool ShowFileDialog(QString& path, QWidget* owner, const QString& filter, const QString& initialFolder,
+                                const QString& defaultExtension, bool open) = 0;
+
+    /// Asks for a colour (0x00BBGGRR); the settings' fifteen channel colours fill the custom colour boxes.
+    virtual void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings) = 0;
+};
+
+/// The dialogs in use: Qt's own, unless a test has put others in place.
+TCommonDialogs& CommonDialogs();
+/// Puts other dialogs in place; nullptr restores Qt's own. The caller keeps ownership.
+void SetCommonDialogs(TCommonDialogs* dialogs);
+
+inline bool ShowFileDialog(QString& path, QWidget* owner, const QString& filter, const QString& initialFolder,
+                           const QString& defaultExtension, bool open)
+{
+    return CommonDialogs().ShowFileDialog(path, owner, filter, initialFolder, defaultExtension, open);
+}
+
+inline void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings)
+{
+    CommonDialogs().ShowColorDialog(colour, owner, settings);
+}
+
+/// The screen's logical pixels per inch, vertically.
+int GetScreenPixelsPerInch();
+
+/// Qt name filters from "description|pattern|" pairs: "Log files (*.csv)|*.csv|" gives "Log files (*.csv)".
+QStringList FileDialogNameFilters(const QString& filter);

@@ -1,0 +1,218 @@
+#include "IniFile.h"
+
+#include "TextCodec.h"
+
+#include <limits>
+
+namespace {
+
+// What the system's profile functions return at most for one value.
+constexpr qsizetype MaxValueLength = 2047;
+
+bool isComment(QStringView trimmedLine)
+{
+    return trimmedLine.startsWith(u';') || trimmedLine.startsWith(u'#');
+}
+
+std::optional<QStringView> sectionName(QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
+    if (!trimmed.startsWith(u'['))
+        return std::nullopt;
+    const QStringView rest = trimmed.sliced(1);
+    const qsizetype close = rest.indexOf(u']');
+    return (close < 0 ? rest : rest.first(close)).trimmed();
+}
+
+struct TKeyLine
+{
+    QStringView key;
+    QStringView value;
+};
+
+std::optional<TKeyLine> keyLine(QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
+    const qsizetype equals = trimmed.indexOf(u'=');
+    if (equals < 0 || isComment(trimmed) || trimmed.startsWith(u'['))
+        return std::nullopt;
+    return TKeyLine{trimmed.first(equals).trimmed(), trimmed.sliced(equals + 1).trimmed()};
+}
+
+bool isQuote(QChar c)
+{
+    return c == u'"' || c == u'\'';
+}
+
+bool isEnclosedInQuotes(QStringView value)
+{
+    return value.size() >= 2 && isQuote(value.front()) && value.back() == value.front();
+}
+
+// Blanks at either end and enclosing quotes would be lost on reading, so such a value goes into quotes.
+// A line break would split the line and leave the rest as a stray line, so it becomes a blank.
+QString encodeValue(QString value)
+{
+    value.replace(u'\r', u' ').replace(u'\n', u' ');
+    if (value != value.trimmed() || isEnclosedInQuotes(value))
+        return u'"' + value + u'"';
+    return value;
+}
+
+int digitValue(QChar c, int base)
+{
+    const char16_t code = c.unicode();
+    if (code >= u'0' && code <= u'9')
+        return code - u'0';
+    if (base == 16 && code >= u'a' && code <= u'f')
+        return code - u'a' + 10;
+    if (base == 16 && code >= u'A' && code <= u'F')
+        return code - u'A' + 10;
+    return -1;
+}
+
+std::optional<std::int32_t> parseInteger(QStringView text)
+{
+    const bool hexadecimal = text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X');
+    const int base = hexadecimal ? 16 : 10;
+    qsizetype pos = hexadecimal ? 2 : 0;
+    bool negative = false;
+    if (!hexadecimal && pos < text.size() && (text[pos] == u'-' || text[pos] == u'+')) {
+        negative = text[pos] == u'-';
+        ++pos;
+    }
+    if (pos == text.size())
+        return std::nullopt;
+    constexpr std::int64_t limit = std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1;
+    std::int64_t magnitude = 0;
+    for (; pos < text.size(); ++pos) {
+        const int digit = digitValue(text[pos], base);
+        if (digit < 0)
+            return std::nullopt;
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return std::int32_t(value);
+}
+
+} // namespace
+
+TIniFile::TIniFile(QByteArrayView content)
+{
+    QString text = DecodeUtf8OrWindows1252(content);
+    lineBreak = text.contains(u"\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    if (text.isEmpty())
+        return;
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    lines = text.split(u'\n');
+    for (QString& line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+}
+
+QByteArray TIniFile::ToUtf8() const
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + lineBreak;
+    return text.toUtf8();
+}
+
+QString TIniFile::ReadString(QStringView section, QStringView key, const QString& defaultValue) const
+{
+    return value(section, key).value_or(defaultValue);
+}
+
+std::int32_t TIniFile::ReadInteger(QStringView section, QStringView key, std::int32_t defaultValue) const
+{
+    const std::optional<QString> text = value(section, key);
+    return text ? parseInteger(*text).value_or(defaultValue) : defaultValue;
+}
+
+bool TIniFile::ReadBool(QStringView section, QStringView key, bool defaultValue) const
+{
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(QStringView section, QStringView key, const QString& value)
+{
+    const QString line = key.toString() + u'=' + encodeValue(value);
+    const std::optional<TSection> range = findSection(section);
+    if (!range) {
+        if (!lines.isEmpty() && !lines.back().trimmed().isEmpty())
+            lines.append(QString());
+        lines.append(u'[' + section.toString() + u']');
+        lines.append(line);
+        return;
+    }
+    if (const std::optional<qsizetype> index = findKey(*range, key)) {
+        lines[*index] = line;
+        return;
+    }
+    // After the section's last entry, so that blank lines and comments before the next section stay there.
+    qsizetype insertAt = range->header + 1;
+    for (qsizetype i = range->header + 1; i < range->end; ++i) {
+        const QStringView trimmed = QStringView(lines[i]).trimmed();
+        if (!trimmed.isEmpty() && !isComment(trimmed))
+            insertAt = i + 1;
+    }
+    lines.insert(insertAt, line);
+}
+
+void TIniFile::WriteInteger(QStringView section, QStringView key, std::int32_t value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void TIniFile::WriteBool(QStringView section, QStringView key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+std::optional<TIniFile::TSection> TIniFile::findSection(QStringView section) const
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<QStringView> name = sectionName(lines[i]);
+        if (!name || name->compare(section, Qt::CaseInsensitive) != 0)
+            continue;
+        qsizetype end = i + 1;
+        while (end < lines.size() && !sectionName(lines[end]))
+            ++end;
+        return TSection{i, end};
+    }
+    return std::nullopt;
+}
+
+std::optional<qsizetype> TIniFile::findKey(TSection range, QStringView key) const
+{
+    for (qsizetype i = range.header + 1; i < range.end; ++i) {
+        const std::optional<TKeyLine> entry = keyLine(lines[i]);
+        if (entry && entry->key.compare(key, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> TIniFile::value(QStringView section, QStringView key) const
+{
+    const std::optional<TSection> range = findSection(section);
+    const std::optional<qsizetype> index = range ? findKey(*range, key) : std::nullopt;
+    if (!index)
+        return std::nullopt;
+    QStringView text = keyLine(lines[*index])->value;
+    if (isEnclosedInQuotes(text))
+        text = text.sliced(1, text.size() - 2);
+    if (text.size() > MaxValueLength) {
+        text.truncate(MaxValueLength);
+        // Never keep half of a surrogate pair.
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return text.toString();
+}

@@ -1,0 +1,50 @@
+// The settings store: the two settings records and the spreadsheet program's path, kept in an INI file.
+#pragma once
+
+#include "Settings.h"
+
+#include <QString>
+
+#include <memory>
+
+class TIniFile;
+
+/// Holds the settings and writes each group to "Quellix.ini" in the settings folder "Varno" when it is set.
+/// Hands out copies only. Failures raise TError with the text of TxtMsgIniAccessFailed in the current language.
+class TIniSettings
+{
+public:
+    /// Creates the store in the user's settings folder, with the program's folder as default LastUsedDir.
+    static std::unique_ptr<TIniSettings> CreateForUser();
+
+    /// Uses "Varno/Quellix.ini" below baseFolder, creating the folder "Varno" (one level only), and reads the
+    /// file; a missing file gives the defaults. programFolder, with a trailing '/', is the default LastUsedDir.
+    /// Raises TError when the folder cannot be created or the file cannot be read.
+    TIniSettings(const QString& baseFolder, const QString& programFolder);
+
+    MainSettings GetMainSettings() const { return MainValues; }
+    ChildSettings GetChildSettings() const { return ChildValues; }
+    QString GetExcelPath() const { return ExcelPath; }
+
+    /// False for the rest of the run once a save could not open the file; the set operations then keep the
+    /// values in memory only, without a message.
+    bool IsIniAccessible() const { return IniAccessible; }
+
+    /// Each takes the values as given, then writes its keys. The file is replaced as a whole, so a failed
+    /// save leaves it as it was.
+    void SetMainSettings(const MainSettings& values);
+    void SetChildSettings(const ChildSettings& values);
+    void SetExcelPath(const QString& path);
+
+private:
+    void LocateIniFile(const QString& baseFolder);
+    void LoadFromIni();
+    template <typename TWrite> void saveToIni(TWrite writeKeys);
+    [[noreturn]] static void raiseAccessFailed();
+
+    QString IniPath;
+    QString ExcelPath;
+    bool IniAccessible = true;
+    MainSettings MainValues;
+    ChildSettings ChildValues;
+};

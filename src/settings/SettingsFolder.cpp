@@ -1,0 +1,19 @@
+#include "SettingsFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+QString UserSettingsBaseFolder()
+{
+    // A relative XDG_CONFIG_HOME is invalid by the XDG rules and ignored like an unset one.
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(configHome))
+        return configHome;
+    const QString home = qEnvironmentVariable("HOME");
+    return home.isEmpty() ? QString() : home + QStringLiteral("/.config");
+}
+
+QString ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath() + u'/';
+}

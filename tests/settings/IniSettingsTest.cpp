@@ -1,0 +1,471 @@
+// The settings store against real files in a temporary settings folder.
+#include "IniSettings.h"
+#include "Error.h"
+#include "TextTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <limits>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+// Readable failure messages.
+void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* os)
+{
+    *os << '"' << bytes.toStdString() << '"';
+}
+
+void PrintTo(const MainSettings& settings, std::ostream* os)
+{
+    *os << "{Language " << int(settings.Language) << ", LastUsedDir \"" << settings.LastUsedDir.toStdString() << "\"}";
+}
+
+namespace {
+
+const QString ProgramDir = u"/opt/quellix/"_s;
+
+class IniSettingsTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { SetCurrentTextRow(RowGerman); }
+
+    TIniSettings makeStore() const { return TIniSettings(base.path(), ProgramDir); }
+    QString folderPath() const { return base.filePath(u"Varno"_s); }
+    QString iniPath() const { return base.filePath(u"Varno/Quellix.ini"_s); }
+
+    void writeIni(const QByteArray& content) const
+    {
+        ASSERT_TRUE(QDir(base.path()).mkpath(u"Varno"_s));
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+
+    QByteArray readIni() const
+    {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir base;
+};
+
+// Checks that the action raises the access message in the language current at that moment.
+void expectAccessFailed(const std::function<void()>& action)
+{
+    SetCurrentTextRow(RowEnglish);
+    try {
+        action();
+        ADD_FAILURE() << "no error raised";
+    } catch (const TError& error) {
+        EXPECT_EQ(error.Message(), GetTextOfRow(RowEnglish, TxtMsgIniAccessFailed));
+    }
+}
+
+ChildSettings changedChildSettings()
+{
+    ChildSettings v;
+    v.ChartTitle = u"  Anlage \"Süd\" "_s;
+    v.LineWidth = std::numeric_limits<std::int32_t>::max();
+    v.AxisMin = std::numeric_limits<std::int32_t>::min();
+    v.AxisMax = 0;
+    v.DynamicScaling = false;
+    v.T1Label = u"Kollektor"_s;
+    v.T2Label = u"Speicher unten"_s;
+    v.T3Label = u"'Speicher oben'"_s;
+    v.T4Label = u"Rücklauf"_s;
+    v.T5Label = u"Vorlauf = heiß"_s;
+    v.T6Label = u"Außen"_s;
+    v.TDLabel = u"default_label"_s;
+    v.FlowLabel = u"Durchfluss; l/h"_s;
+    v.VolumeLabel = u"Volumen"_s;
+    v.PowerLabel = u"Leistung"_s;
+    v.EnergyLabel = u"Energie €"_s;
+    v.R1Label = u"Pumpe"_s;
+    v.R2Label = u"[Ventil]"_s;
+    v.R3Label = QString();
+    v.RErrorLabel = u"Störung"_s;
+    v.T1Color = 1;
+    v.T2Color = 2;
+    v.T3Color = 3;
+    v.T4Color = 4;
+    v.T5Color = 5;
+    v.T6Color = 6;
+    v.TDColor = 7;
+    v.FlowColor = 8;
+    v.VolumeColor = 9;
+    v.PowerColor = 10;
+    v.EnergyColor = 11;
+    v.R1Color = 12;
+    v.R2Color = 13;
+    v.R3Color = -1;
+    v.RErrorColor = 0xFFFFFF;
+    v.OthersShowBars = false;
+    v.RShowBars = true;
+    return v;
+}
+
+TEST_F(IniSettingsTest, WithoutFileEveryValueIsItsDefaultAndNothingIsWritten)
+{
+    const TIniSettings store = makeStore();
+
+    EXPECT_EQ(store.GetMainSettings(), (MainSettings{0, ProgramDir}));
+    EXPECT_EQ(store.GetChildSettings(), ChildSettings());
+    EXPECT_EQ(store.GetExcelPath(), QString());
+    EXPECT_TRUE(store.IsIniAccessible());
+    EXPECT_TRUE(QFileInfo(folderPath()).isDir());
+    EXPECT_FALSE(QFileInfo::exists(iniPath()));
+}
+
+// Also pins the defaults and the key order of new sections (Power before Volume).
+TEST_F(IniSettingsTest, FirstSavesWriteDefaultsInSaveOrder)
+{
+    TIniSettings store = makeStore();
+    store.SetMainSettings(store.GetMainSettings());
+    store.SetChildSettings(store.GetChildSettings());
+    store.SetExcelPath(u"/usr/bin/localc"_s);
+
+    EXPECT_EQ(readIni(), "[Main]\n"
+                         "Language=0\n"
+                         "LastUsedDir=/opt/quellix/\n"
+                         "ExcelPath=/usr/bin/localc\n"
+                         "\n"
+                         "[Child]\n"
+                         "ChartTitle=\n"
+                         "LineWidth=2\n"
+                         "AxisMin=-10\n"
+                         "AxisMax=120\n"
+                         "DynamicScaling=1\n"
+                         "T1Label=DEFAULT_LABEL\n"
+                         "T2Label=DEFAULT_LABEL\n"
+                         "T3Label=DEFAULT_LABEL\n"
+                         "T4Label=DEFAULT_LABEL\n"
+                         "T5Label=DEFAULT_LABEL\n"
+                         "T6Label=DEFAULT_LABEL\n"
+                         "TDLabel=DEFAULT_LABEL\n"
+                         "FlowLabel=DEFAULT_LABEL\n"
+                         "PowerLabel=DEFAULT_LABEL\n"
+                         "VolumeLabel=DEFAULT_LABEL\n"
+                         "EnergyLabel=DEFAULT_LABEL\n"
+                         "R1Label=DEFAULT_LABEL\n"
+                         "R2Label=DEFAULT_LABEL\n"
+                         "R3Label=DEFAULT_LABEL\n"
+                         "RErrorLabel=DEFAULT_LABEL\n"
+                         "T1Color=255\n"
+                         "T2Color=16711680\n"
+                         "T3Color=8388863\n"
+                         "T4Color=32768\n"
+                         "T5Color=33023\n"
+                         "T6Color=679542\n"
+                         "TDColor=0\n"
+                         "FlowColor=16744448\n"
+                         "PowerColor=4259584\n"
+                         "VolumeColor=8388736\n"
+                         "EnergyColor=16711935\n"
+                         "R1Color=16711680\n"
+                         "R2Color=32768\n"
+                         "R3Color=0\n"
+                         "RErrorColor=255\n"
+                         "OthersShowBars=1\n"
+                         "RShowBars=0\n");
+}
+
+TEST_F(IniSettingsTest, EveryFieldSurvivesARoundTrip)
+{
+    const MainSettings main{7, u"/home/jörg/Logs 2024/"_s};
+    const ChildSettings child = changedChildSettings();
+    {
+        TIniSettings store = makeStore();
+        store.SetMainSettings(main);
+        store.SetChildSettings(child);
+        store.SetExcelPath(u" /opt/office/calc "_s);
+    }
+    const TIniSettings reread = makeStore();
+
+    EXPECT_EQ(reread.GetMainSettings(), main);
+    EXPECT_EQ(reread.GetChildSettings(), child);
+    EXPECT_EQ(reread.GetExcelPath(), u" /opt/office/calc "_s);
+}
+
+TEST_F(IniSettingsTest, LineBreakInValueCannotInjectKeys)
+{
+    ChildSettings child;
+    child.ChartTitle = u"Titel\nLineWidth=99\r\n[Main]"_s;
+    makeStore().SetChildSettings(child);
+
+    const ChildSettings reread = makeStore().GetChildSettings();
+    EXPECT_EQ(reread.ChartTitle, u"Titel LineWidth=99  [Main]"_s);
+    EXPECT_EQ(reread.LineWidth, 2);
+}
+
+TEST_F(IniSettingsTest, SaveKeepsWhatItDoesNotKnow)
+{
+    struct TCase
+    {
+        const char* name;
+        QByteArray before;
+        std::function<void(TIniSettings&)> save;
+        QByteArray after;
+    };
+    const auto setExcelPath = [](TIniSettings& store) { store.SetExcelPath(u"/x"_s); };
+    const TCase cases[] = {
+        {"replaced in place, missing key added after the section's last entry",
+         "; Quellix settings\n[Other]\nFoo=bar\n\n[Main]\n; language first\nLanguage=2\nUnknown=keep\n\n[Tail]\nx=1\n",
+         [](TIniSettings& store) {
+             store.SetMainSettings({1, u"/data/logs/"_s});
+         },
+         "; Quellix settings\n[Other]\nFoo=bar\n\n[Main]\n; language first\nLanguage=1\nUnknown=keep\n"
+         "LastUsedDir=/data/logs/\n\n[Tail]\nx=1\n"},
+        {"missing section added at the end", "[Other]\nFoo=bar", setExcelPath,
+         "[Other]\nFoo=bar\n\n[Main]\nExcelPath=/x\n"},
+        {"Windows line breaks kept", "[Main]\r\nLanguage=2\r\n", setExcelPath,
+         "[Main]\r\nLanguage=2\r\nExcelPath=/x\r\n"},
+        {"names match regardless of case, the first of duplicates is replaced",
+         "[main]\nexcelpath=old\nExcelPath=second\n", setExcelPath, "[main]\nExcelPath=/x\nExcelPath=second\n"},
+        {"same key in another section untouched", "[Child]\nExcelPath=keep\n[Main]\n", setExcelPath,
+         "[Child]\nExcelPath=keep\n[Main]\nExcelPath=/x\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeIni(c.before);
+        TIniSettings store = makeStore();
+        c.save(store);
+        EXPECT_EQ(readIni(), c.after);
+    }
+}
+
+TEST_F(IniSettingsTest, Windows1252FileIsReadWithItsUmlautsAndSavedAsUtf8)
+{
+    writeIni("; Einstellungen f\xfcr Quellix\r\n"
+             "[Main]\r\n"
+             "LastUsedDir=C:\\Daten\\M\xfcller\\\r\n"
+             "[Child]\r\n"
+             "ChartTitle=Anlage \x84Nord\x93 \x80 M\xfchle\r\n"
+             "T1Label=Gro\xdf\r\n");
+    TIniSettings store = makeStore();
+
+    EXPECT_EQ(store.GetMainSettings().LastUsedDir, u"C:\\Daten\\Müller\\"_s);
+    EXPECT_EQ(store.GetChildSettings().ChartTitle, u"Anlage „Nord“ € Mühle"_s);
+    EXPECT_EQ(store.GetChildSettings().T1Label, u"Groß"_s);
+
+    store.SetExcelPath(u"/x"_s);
+    EXPECT_EQ(readIni(), u"; Einstellungen für Quellix\r\n"
+                         "[Main]\r\n"
+                         "LastUsedDir=C:\\Daten\\Müller\\\r\n"
+                         "ExcelPath=/x\r\n"
+                         "[Child]\r\n"
+                         "ChartTitle=Anlage „Nord“ € Mühle\r\n"
+                         "T1Label=Groß\r\n"_s.toUtf8());
+}
+
+TEST_F(IniSettingsTest, ValuesAreReadAsTheyStand)
+{
+    using TExpect = std::function<void(MainSettings&, ChildSettings&)>;
+    struct TCase
+    {
+        QByteArray ini;
+        TExpect expect;
+    };
+    const auto language = [](std::int8_t value) -> TExpect {
+        return [value](MainSettings& m, ChildSettings&) { m.Language = value; };
+    };
+    const auto lineWidth = [](std::int32_t value) -> TExpect {
+        return [value](MainSettings&, ChildSettings& c) { c.LineWidth = value; };
+    };
+    const auto t1Color = [](std::int32_t value) -> TExpect {
+        return [value](MainSettings&, ChildSettings& c) { c.T1Color = value; };
+    };
+    const auto title = [](const QString& value) -> TExpect {
+        return [value](MainSettings&, ChildSettings& c) { c.ChartTitle = value; };
+    };
+    const TExpect unchanged = [](MainSettings&, ChildSettings&) {};
+    const std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t min = std::numeric_limits<std::int32_t>::min();
+
+    const TCase cases[] = {
+        // Language: only the lowest 8 bits count, then anything outside 0 to 7 is 0.
+        {"[Main]\nLanguage=5", language(5)},
+        {"[Main]\nLanguage=259", language(3)},
+        {"[Main]\nLanguage=-253", language(3)},
+        {"[Main]\nLanguage=0x103", language(3)},
+        {"[Main]\nLanguage=9", language(0)},
+        {"[Main]\nLanguage=-1", language(0)},
+        {"[Main]\nLanguage=4294967299", language(0)},
+        // Integers: used unchanged whatever their size within 32 bits, else the default.
+        {"[Child]\nLineWidth=0", lineWidth(0)},
+        {"[Child]\nLineWidth=500", lineWidth(500)},
+        {"[Child]\nLineWidth=2147483647", lineWidth(max)},
+        {"[Child]\nLineWidth=-2147483648", lineWidth(min)},
+        {"[Child]\nLineWidth=2147483648", unchanged},
+        {"[Child]\nLineWidth=-2147483649", unchanged},
+        {"[Child]\nLineWidth=99999999999999999999999", unchanged},
+        {"[Child]\nLineWidth=+7", lineWidth(7)},
+        {"[Child]\nLineWidth=  7  ", lineWidth(7)},
+        {"[Child]\nLineWidth=abc", unchanged},
+        {"[Child]\nLineWidth=12abc", unchanged},
+        {"[Child]\nLineWidth=1 2", unchanged},
+        {"[Child]\nLineWidth=1.5", unchanged},
+        {"[Child]\nLineWidth=", unchanged},
+        {"[Child]\nLineWidth=-", unchanged},
+        {"[Child]\nAxisMin=200\nAxisMax=100",
+         [](MainSettings&, ChildSettings& c) {
+             c.AxisMin = 200;
+             c.AxisMax = 100;
+         }},
+        // Hexadecimal after "0x".
+        {"[Child]\nT1Color=0xFF", t1Color(255)},
+        {"[Child]\nT1Color=0Xff00", t1Color(0xFF00)},
+        {"[Child]\nT1Color=0x7FFFFFFF", t1Color(max)},
+        {"[Child]\nT1Color=0x80000000", unchanged},
+        {"[Child]\nT1Color=0x", unchanged},
+        {"[Child]\nT1Color=0xFG", unchanged},
+        {"[Child]\nT1Color=-0xFF", unchanged},
+        {"[Child]\nT1Color=$FF", unchanged},
+        // Booleans: integers, anything but 0 is true.
+        {"[Child]\nDynamicScaling=2", unchanged},
+        {"[Child]\nDynamicScaling=abc", unchanged},
+        {"[Child]\nDynamicScaling=0", [](MainSettings&, ChildSettings& c) { c.DynamicScaling = false; }},
+        {"[Child]\nOthersShowBars=0x0", [](MainSettings&, ChildSettings& c) { c.OthersShowBars = false; }},
+        {"[Child]\nRShowBars=abc", unchanged},
+        {"[Child]\nRShowBars=-1", [](MainSettings&, ChildSettings& c) { c.RShowBars = true; }},
+        // Strings.
+        {"[Child]\nT1Label=default_label", [](MainSettings&, ChildSettings& c) { c.T1Label = u"default_label"_s; }},
+        {"[Child]\nChartTitle=  \"quoted\"  ", title(u"quoted"_s)},
+        {"[Child]\nChartTitle='single'", title(u"single"_s)},
+        {"[Child]\nChartTitle=\"half", title(u"\"half"_s)},
+        {"[Child]\nChartTitle=" + QByteArray(3000, 'a'), title(QString(2047, u'a'))},
+        // Where a key counts.
+        {"[child]\nlinewidth=7", lineWidth(7)},
+        {"[Child]\nLineWidth=7\nLineWidth=8", lineWidth(7)},
+        {"[Main]\nLineWidth=7", unchanged},
+        {"LineWidth=7\n[Child]\n; LineWidth=8\n# LineWidth=9", unchanged},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.ini.left(60).toStdString());
+        writeIni(c.ini);
+        MainSettings main{0, ProgramDir};
+        ChildSettings child;
+        c.expect(main, child);
+
+        const TIniSettings store = makeStore();
+        EXPECT_EQ(store.GetMainSettings(), main);
+        EXPECT_EQ(store.GetChildSettings(), child);
+    }
+}
+
+TEST_F(IniSettingsTest, ConstructionFailsWhenTheFileCannotBeReached)
+{
+    struct TCase
+    {
+        const char* name;
+        std::function<QString()> prepareBaseFolder;
+    };
+    const TCase cases[] = {
+        {"no base folder known", [] { return QString(); }},
+        {"base folder missing", [this] { return base.filePath(u"missing"_s); }},
+        {"file where the settings folder belongs",
+         [this] {
+             QFile file(folderPath());
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             return base.path();
+         }},
+        {"folder where the file belongs",
+         [this] {
+             EXPECT_TRUE(QDir(base.path()).mkpath(u"Varno/Quellix.ini"_s));
+             return base.path();
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString baseFolder = c.prepareBaseFolder();
+        expectAccessFailed([&] { TIniSettings{baseFolder, ProgramDir}; });
+        QDir(folderPath()).removeRecursively();
+        QFile::remove(folderPath());
+    }
+}
+
+TEST_F(IniSettingsTest, FailedOpenKeepsValuesInMemoryAndStopsWriting)
+{
+    TIniSettings store = makeStore();
+    // A file where the settings folder was: no save can open the INI file, not even as root.
+    ASSERT_TRUE(QDir(folderPath()).removeRecursively());
+    {
+        QFile blocker(folderPath());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.write("keep");
+    }
+    const ChildSettings child = changedChildSettings();
+
+    expectAccessFailed([&] { store.SetChildSettings(child); });
+    EXPECT_FALSE(store.IsIniAccessible());
+
+    EXPECT_NO_THROW(store.SetMainSettings({2, u"/new/"_s}));
+    EXPECT_NO_THROW(store.SetExcelPath(u"/x"_s));
+    EXPECT_EQ(store.GetChildSettings(), child);
+    EXPECT_EQ(store.GetMainSettings(), (MainSettings{2, u"/new/"_s}));
+    EXPECT_EQ(store.GetExcelPath(), u"/x"_s);
+    QFile blocker(folderPath());
+    ASSERT_TRUE(blocker.open(QIODevice::ReadOnly));
+    EXPECT_EQ(blocker.readAll(), "keep");
+}
+
+// Makes writes to files fail beyond a few bytes, as a full disk would; applies to root as well.
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+    bool active = false;
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+TEST_F(IniSettingsTest, FailedWriteLeavesTheOldFileWhole)
+{
+    TIniSettings store = makeStore();
+    store.SetChildSettings(ChildSettings());
+    const QByteArray before = readIni();
+    const ChildSettings child = changedChildSettings();
+    {
+        const TFileSizeLimit limit(64);
+        ASSERT_TRUE(limit.active);
+        expectAccessFailed([&] { store.SetChildSettings(child); });
+    }
+    EXPECT_EQ(readIni(), before);
+    EXPECT_EQ(QDir(folderPath()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Quellix.ini"_s});
+    EXPECT_TRUE(store.IsIniAccessible());
+
+    store.SetChildSettings(child);
+    EXPECT_EQ(makeStore().GetChildSettings(), child);
+}
+
+} // namespace
