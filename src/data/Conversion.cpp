@@ -11,11 +11,8 @@ namespace {
 
 TTimestampStyle timestampStyle = tsDayFirst;
 
-QChar& decimalSeparator()
-{
-    static QChar separator = QLocale::system().decimalPoint().front();
-    return separator;
-}
+// Null until first asked: then the system's, until the first log file makes it ','.
+QChar decimalSeparator;
 
 bool isDigit(char c)
 {
@@ -101,12 +98,14 @@ void SetTimestampStyle(TTimestampStyle style)
 
 QChar DecimalSeparator()
 {
-    return decimalSeparator();
+    if (decimalSeparator.isNull())
+        decimalSeparator = QLocale::system().decimalPoint().front();
+    return decimalSeparator;
 }
 
 void SetDecimalSeparator(QChar separator)
 {
-    decimalSeparator() = separator;
+    decimalSeparator = separator;
 }
 
 bool TryReadDate(std::string_view text, TTimestampStyle style, TDateTime& result)

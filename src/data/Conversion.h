@@ -27,3 +27,16 @@ bool TryReadDate(std::string_view text, TTimestampStyle style, TDateTime& result
 bool TryReadDateTime(std::string_view text, TTimestampStyle style, TDateTime& result);
 /// A decimal number with the current decimal separator and an optional exponent, blanks around it allowed.
 bool TryReadNumber(std::string_view text, double& result);
+
+/// Sets a timestamp style for as long as it lives and puts the previous one back.
+class TTimestampStyleScope
+{
+public:
+    explicit TTimestampStyleScope(TTimestampStyle style) : saved(TimestampStyle()) { SetTimestampStyle(style); }
+    ~TTimestampStyleScope() { SetTimestampStyle(saved); }
+    TTimestampStyleScope(const TTimestampStyleScope&) = delete;
+    TTimestampStyleScope& operator=(const TTimestampStyleScope&) = delete;
+
+private:
+    TTimestampStyle saved;
+};

@@ -13,8 +13,8 @@ TDay::TDay(TDateTime fileDate, TChart* valuesChart, TChart* outputsChart)
         series.SetStairs(IsOutput(channel));
     }
     for (int lane = 0; lane < OutputCount; ++lane) {
-        TSeries& series = *(Lanes[lane].Series = std::make_unique<TSeries>(OutputsChart, TSeriesKind::Bar));
-        series.SetBarBase(LaneBase(lane));
+        MakeBars(*(Lanes[lane].Series = std::make_unique<TSeries>(OutputsChart, TSeriesKind::Bar)), LaneBase(lane),
+                 false);
     }
 }
 
@@ -26,4 +26,108 @@ TDay::~TDay()
         Prev->Next = Next;
     if (Next)
         Next->Prev = Prev;
+}
+
+void MakeBars(TSeries& series, double base, bool outline)
+{
+    series.SetKind(TSeriesKind::Bar);
+    series.SetBarBase(base);
+    series.SetBarWidthPercent(75);
+    series.SetBarOutline(outline);
+}
+
+void MakeLine(TSeries& series, bool stairs)
+{
+    series.SetKind(TSeriesKind::Line);
+    series.SetStairs(stairs);
+}
+
+TDateTime TDay::StartDateAt(unsigned n) const
+{
+    const TDay* day = this;
+    for (; n > 0; --n) {
+        if (!day->Next)
+            throw TError(QStringLiteral("Illegal State(41)"));
+        day = day->Next;
+    }
+    return day->StartDate;
+}
+
+bool TDay::ShowChannel(TChannel channel, bool& shown, TDataState& bestState, bool legend, TDateTime windowStart,
+                       TDateTime windowEnd)
+{
+    for (TDay* day = this; day; day = day->Next) {
+        const bool overlaps = (windowStart <= day->StartDate && day->StartDate < windowEnd) ||
+                              (day->StartDate < windowStart && day->EndDate > windowEnd) ||
+                              (windowStart < day->EndDate && day->EndDate <= windowEnd);
+        if (!overlaps)
+            continue;
+        TChannelSlot& slot = day->Channels[channel];
+        // An output is shown by its lane; its own line series never enters a chart.
+        if (IsOutput(channel))
+            day->OutputsChart.AddSeries(*day->Lanes[OutputNumber(channel)].Series);
+        else
+            day->ValuesChart.AddSeries(*slot.Series);
+        shown = true;
+        slot.Series->SetLegendVisible(legend);
+        if (slot.State < bestState)
+            bestState = slot.State;
+        legend = false;
+    }
+    return legend;
+}
+
+void TDay::HideChannel(TChannel channel)
+{
+    for (TDay* day = this; day; day = day->Next) {
+        day->ValuesChart.RemoveSeries(*day->Channels[channel].Series);
+        if (IsOutput(channel))
+            day->OutputsChart.RemoveSeries(*day->Lanes[OutputNumber(channel)].Series);
+    }
+}
+
+void TDay::ApplyChannelSettings(TChannel channel, const QString& title, bool outputsAsBars, bool othersAsBars,
+                                int lineWidth, TColour colour)
+{
+    const bool output = IsOutput(channel);
+    const bool asBars = output ? outputsAsBars : othersAsBars;
+    for (TDay* day = this; day; day = day->Next) {
+        TChannelSlot& slot = day->Channels[channel];
+        TSeries& series = *slot.Series;
+        if ((output || IsOtherMeasuredValue(channel)) && slot.InChart()) {
+            if (asBars)
+                MakeBars(series, 0, false);
+            else
+                MakeLine(series, false);
+            series.SetAxis(TVerticalAxis::Left);
+        }
+        if (output && day->Lanes[OutputNumber(channel)].InChart()) {
+            const int laneNumber = OutputNumber(channel);
+            TChannelSlot& lane = day->Lanes[laneNumber];
+            if (outputsAsBars)
+                MakeBars(*lane.Series, LaneBase(laneNumber), false);
+            else
+                MakeLine(*lane.Series, true);
+            if (lane.Colour != colour) {
+                lane.Series->SetColour(colour);
+                lane.Colour = colour;
+            }
+            lane.Series->SetTitle(title);
+            if (lane.Series->Kind() == TSeriesKind::Line)
+                lane.Series->SetLineWidth(lineWidth);
+        }
+        if (slot.InChart() && slot.Colour != colour) {
+            series.SetColour(colour);
+            slot.Colour = colour;
+        }
+        series.SetTitle(title);
+        if (series.Kind() == TSeriesKind::Line)
+            series.SetLineWidth(lineWidth);
+    }
+}
+
+void TDay::SetChannelAxis(TChannel channel, TVerticalAxis axis)
+{
+    for (TDay* day = this; day; day = day->Next)
+        day->Channels[channel].Series->SetAxis(axis);
 }

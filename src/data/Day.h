@@ -23,6 +23,10 @@ struct TChannelSlot
     bool InChart() const { return Series->IsInChart(); }
 };
 
+/// Gives every bar of a series the look bars have in both charts: standing on `base`, 75 % wide, not stacked.
+void MakeBars(TSeries& series, double base, bool outline);
+void MakeLine(TSeries& series, bool stairs);
+
 /// Base of the bars of output lane k: the lanes lie 15 units apart from the top.
 constexpr double LaneBase(int lane)
 {
@@ -38,6 +42,19 @@ public:
     ~TDay();
     TDay(const TDay&) = delete;
     TDay& operator=(const TDay&) = delete;
+
+    // Operations on the chain of days from this one on.
+
+    /// StartDate of the day n steps further along the chain.
+    TDateTime StartDateAt(unsigned n) const;
+    /// Puts the channel's series of every day overlapping [windowStart, windowEnd) into its chart. The first day shown
+    /// takes the legend entry if `legend` is set; gives back whether the legend entry is still free.
+    bool ShowChannel(TChannel channel, bool& shown, TDataState& bestState, bool legend, TDateTime windowStart,
+                     TDateTime windowEnd);
+    void HideChannel(TChannel channel);
+    void ApplyChannelSettings(TChannel channel, const QString& title, bool outputsAsBars, bool othersAsBars,
+                              int lineWidth, TColour colour);
+    void SetChannelAxis(TChannel channel, TVerticalAxis axis);
 
     TDay* Prev = nullptr;
     TDay* Next = nullptr;

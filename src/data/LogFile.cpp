@@ -37,6 +37,13 @@ QString translatedUnit(const QString& unit, bool& powerInWatts)
     return unit;
 }
 
+std::string_view withoutByteOrderMark(std::string_view bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    return bytes;
+}
+
 // The first field, then the thirteen value columns in channel order.
 constexpr int headerFieldCount = 1 + ColumnChannelCount;
 
@@ -44,19 +51,20 @@ constexpr int headerFieldCount = 1 + ColumnChannelCount;
 
 TLogLines::TLogLines(QByteArray bytes) : text(std::move(bytes))
 {
-    std::string_view rest(text.constData(), static_cast<std::size_t>(text.size()));
-    if (rest.starts_with("\xEF\xBB\xBF"))
-        rest.remove_prefix(3);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find_first_of("\r\n");
-        const std::string_view line = rest.substr(0, end);
-        if (!line.empty())
-            lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        const bool crLf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
-        rest.remove_prefix(end + (crLf ? 2 : 1));
+    const std::string_view rest = withoutByteOrderMark(std::string_view(text.constData(), std::size_t(text.size())));
+    const char* const end = rest.data() + rest.size();
+    const char* lineStart = rest.data();
+    for (const char* c = lineStart; c != end; ++c) {
+        if (*c != '\r' && *c != '\n')
+            continue;
+        if (c != lineStart)
+            lines.emplace_back(lineStart, static_cast<std::size_t>(c - lineStart));
+        if (*c == '\r' && c + 1 != end && c[1] == '\n')
+            ++c;
+        lineStart = c + 1;
     }
+    if (lineStart != end)
+        lines.emplace_back(lineStart, static_cast<std::size_t>(end - lineStart));
 }
 
 std::string_view TLogLines::TakeFirst()
@@ -72,7 +80,7 @@ TColumnUnits::TColumnUnits()
     Units[Energy] = QStringLiteral("[kWh]");
 }
 
-QString ReadLogLines(const QString& path, TLogLines& lines)
+QByteArray ReadLogFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         raiseOpenFileError(path);
@@ -82,6 +90,22 @@ QString ReadLogLines(const QString& path, TLogLines& lines)
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         raiseOpenFileError(path);
+    return bytes;
+}
+
+bool StartsWithEmptyLine(QByteArrayView bytes)
+{
+    const std::string_view text = withoutByteOrderMark(std::string_view(bytes.data(), std::size_t(bytes.size())));
+    return !text.empty() && (text.front() == '\r' || text.front() == '\n');
+}
+
+QString ReadLogLines(const QString& path, TLogLines& lines)
+{
+    return SplitLogLines(ReadLogFile(path), lines);
+}
+
+QString SplitLogLines(QByteArray bytes, TLogLines& lines)
+{
     lines = TLogLines(std::move(bytes));
     if (lines.IsEmpty())
         raise(TxtMsgNoMeasuredValues);
@@ -226,15 +250,15 @@ void ParseLine(TDay& day, std::string_view line)
         return;
     day.LastTime = t;
 
-    std::string_view rest = separator == std::string_view::npos ? line : line.substr(separator + 1);
-    for (int channel = 0; !rest.empty() && channel < ColumnChannelCount; ++channel) {
-        std::string_view field = rest;
-        if (const std::size_t end = rest.find(';'); end != std::string_view::npos) {
-            field = rest.substr(0, end);
-            rest.remove_prefix(end + 1);
-        } else {
-            rest = {};
-        }
+    const char* rest = separator == std::string_view::npos ? line.data() : line.data() + separator + 1;
+    const char* const end = line.data() + line.size();
+    for (int channel = 0; rest != end && channel < ColumnChannelCount; ++channel) {
+        // Fields are a few bytes long: a plain scan beats a library search here.
+        const char* fieldEnd = rest;
+        while (fieldEnd != end && *fieldEnd != ';')
+            ++fieldEnd;
+        const std::string_view field(rest, static_cast<std::size_t>(fieldEnd - rest));
+        rest = fieldEnd == end ? end : fieldEnd + 1;
         TChannelSlot& slot = day.Channels[channel];
         if (field.empty()) {
             if (slot.State > dsEmpty)

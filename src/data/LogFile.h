@@ -50,8 +50,17 @@ struct TColumnUnits
     TColumnUnits();
 };
 
+/// The bytes of a log file.
+QByteArray ReadLogFile(const QString& path);
+
+/// Splits a log file's bytes: gives back its header line (decoded) and leaves the data lines in `lines`.
+QString SplitLogLines(QByteArray bytes, TLogLines& lines);
+
 /// Reads a log file: gives back its header line (decoded) and leaves the data lines in `lines`.
 QString ReadLogLines(const QString& path, TLogLines& lines);
+
+/// The file's first line is empty (a byte order mark does not count).
+bool StartsWithEmptyLine(QByteArrayView bytes);
 
 /// Checks the fourteen header fields; sets the timestamp style, the units and the watt flag on the way.
 bool CheckHeader(TColumnUnits& columns, const QString& header);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 /// An error whose message text is shown to the user as it stands (already in the current language).
 class TError : public std::exception
@@ -19,3 +20,11 @@ private:
     QString message;
     QByteArray utf8;
 };
+
+/// Errors that must reach the user without ending the operation that met them (a file of a range that does not
+/// load, say) go here; the application shows them, tools print or collect them.
+using TErrorHandler = std::function<void(const TError&)>;
+
+/// Installs the handler; an empty one restores the default, which writes the message to standard error.
+void SetApplicationErrorHandler(TErrorHandler handler);
+void HandleApplicationError(const TError& error);

@@ -61,3 +61,22 @@ struct ParsedDay
     const TSeriesPoints& Points(TChannel channel) const { return day->Channels[channel].Series->Points(); }
     const TSeriesPoints& Lane(int lane) const { return day->Lanes[lane].Series->Points(); }
 };
+
+/// A small day file: header and records at 00:00, 06:00 and 12:00 with T1, Flow and R2 values.
+inline QByteArray DayFile(int year, int month, int day, const QByteArray& header = DayFirstHeader)
+{
+    const QByteArray date = QByteArray::number(day).rightJustified(2, '0') + '.' +
+                            QByteArray::number(month).rightJustified(2, '0') + '.' + QByteArray::number(year);
+    return Lines({header, Record(date + " 00:00", {{T1, "10"}, {Flow, "6"}, {R2, "0"}}),
+                  Record(date + " 06:00", {{T1, "20"}, {Flow, "6"}, {R2, "100"}}),
+                  Record(date + " 12:00", {{T1, "30"}, {Flow, "6"}, {R2, "0"}})});
+}
+
+/// The name of a day's file: yyyymmdd.csv.
+inline QString DayFileName(int year, int month, int day)
+{
+    return QStringLiteral("%1%2%3.csv")
+        .arg(year, 4, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(day, 2, 10, QLatin1Char('0'));
+}

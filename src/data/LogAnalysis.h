@@ -1,0 +1,71 @@
+// One analysis: the data of one log file or of a range of daily files, with the chart series that show it.
+#pragma once
+
+#include "LogFile.h"
+#include "Month.h"
+#include "Settings.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class TLogAnalysis
+{
+public:
+    /// One file: one day. Raises the file's error if it does not load.
+    TLogAnalysis(const QString& path, TChart* valuesChart, TChart* outputsChart);
+    /// A range: a month node for every month from start to end, and the first file loaded. If that file fails after
+    /// its header was accepted, the error goes to the application's error handler and the analysis stays empty.
+    TLogAnalysis(TDateTime startDate, TDateTime endDate, unsigned fileCount, const QString& firstPath,
+                 TChart* valuesChart, TChart* outputsChart);
+    ~TLogAnalysis();
+    TLogAnalysis(const TLogAnalysis&) = delete;
+    TLogAnalysis& operator=(const TLogAnalysis&) = delete;
+
+    /// Parses the file into a new day. In a one-file analysis the new day replaces the old one.
+    void AddFile(const QString& path);
+    /// Fills the monthly sum series; once, after all files of a range are added.
+    void BuildSums();
+
+    int GetDayCount() const;
+    int GetMonthCount() const;
+    TDateTime GetStartDate(unsigned dayIndex) const;
+    TDateTime GetDateByMonthIndex(int monthIndex) const;
+    int GetMonthIndexByDay(int dayIndex) const;
+    int GetDayIndexByMonth(int monthIndex) const;
+    QString GetFileName(unsigned dayIndex) const;
+    QString GetUnit(int channel) const;
+
+    /// Puts the channel's series of every day (or month total) overlapping the window into the charts.
+    /// `bestState` comes in as dsNone and leaves as the best data state of what was shown.
+    void ShowChannel(TChart& chart, TChannel channel, TDataState& bestState, TDateTime windowStart,
+                     TDateTime windowEnd);
+    void HideChannel(TChart& chart, TChannel channel);
+    void SetChannelAxis(TChannel channel, TVerticalAxis axis);
+    /// Titles, colours, line width and bar styles of all series.
+    void ApplySettings(const ChildSettings& settings);
+
+    bool HasData() const { return MultiDay ? !Months.empty() : SingleDay != nullptr; }
+    bool IsMultiDay() const { return HasData() && MultiDay; }
+    TMonth* FirstMonth() const { return Months.empty() ? nullptr : Months.front().get(); }
+
+    TChart& ValuesChart;
+    TChart& OutputsChart;
+    TDateTime StartDate = 0;
+    TDateTime EndDate = 0;
+    unsigned PlannedDays = 1;
+    int LoadedDays = 0;
+    TColumnUnits Columns;
+    QStringList FileNames;
+    bool MultiDay = false;
+    /// The month chain in calendar order (multi-day only).
+    std::vector<std::unique_ptr<TMonth>> Months;
+    std::unique_ptr<TDay> SingleDay;
+
+private:
+    void BuildMonths();
+    void addFile(const QString& path, QByteArray bytes);
+    void addDay(const QString& path, const TLogLines& lines);
+    TMonth* findMonth(TDateTime date) const;
+};

@@ -1,0 +1,296 @@
+#include "LogFixtures.h"
+
+#include "Error.h"
+#include "FileRange.h"
+#include "LogAnalysis.h"
+#include "TextTable.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString errorOf(const auto& action)
+{
+    try {
+        action();
+    } catch (const TError& error) {
+        return error.Message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+const QByteArray wrongOrderHeader = "dd.mm.yy hh:mm;T2;T1;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!";
+
+class AnalysisTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetCurrentTextRow(RowEnglish);
+        SetApplicationErrorHandler([this](const TError& error) { reported << error.Message(); });
+    }
+    void TearDown() override
+    {
+        analysis.reset();
+        SetApplicationErrorHandler({});
+        SetCurrentTextRow(RowGerman);
+    }
+
+    QString write(const QString& relativePath, const QByteArray& content)
+    {
+        const QString path = folder.filePath(relativePath);
+        QDir().mkpath(QFileInfo(path).path());
+        EXPECT_TRUE(WriteFile(path, content));
+        return path;
+    }
+    QString writeDay(int year, int month, int day, const QByteArray& header = DayFirstHeader)
+    {
+        return write(DayFileName(year, month, day), DayFile(year, month, day, header));
+    }
+
+    void openRange(TDateTime first, TDateTime last, const QStringList& files)
+    {
+        analysis =
+            std::make_unique<TLogAnalysis>(first, last, unsigned(files.size()), files.front(), &values, &outputs);
+        for (qsizetype i = 1; i < files.size(); ++i) {
+            try {
+                analysis->AddFile(files[i]);
+            } catch (const TError& error) {
+                reported << error.Message();
+            }
+        }
+        analysis->BuildSums();
+    }
+
+    QTemporaryDir folder;
+    TChart values;
+    TChart outputs;
+    std::unique_ptr<TLogAnalysis> analysis;
+    QStringList reported;
+};
+
+TEST_F(AnalysisTest, OneFile)
+{
+    analysis = std::make_unique<TLogAnalysis>(writeDay(2008, 5, 15), &values, &outputs);
+    EXPECT_EQ(analysis->GetDayCount(), 1);
+    EXPECT_EQ(analysis->GetMonthCount(), 1);
+    EXPECT_EQ(analysis->GetStartDate(0), EncodeDate(2008, 5, 15));
+    EXPECT_EQ(analysis->GetFileName(0), folder.filePath(QStringLiteral("20080515.csv")));
+    EXPECT_FALSE(analysis->IsMultiDay());
+    EXPECT_EQ(errorOf([&] { analysis->GetStartDate(1); }), u"Illegal State (6).");
+    EXPECT_EQ(errorOf([&] { analysis->GetDateByMonthIndex(0); }), u"Illegal State (8).");
+    EXPECT_EQ(errorOf([&] { analysis->GetMonthIndexByDay(0); }), u"Illegal State (10).");
+    EXPECT_EQ(errorOf([&] { analysis->GetDayIndexByMonth(0); }), u"Illegal State (12).");
+    EXPECT_EQ(errorOf([&] { analysis->GetFileName(1); }), u"Illegal State(5).");
+    EXPECT_EQ(analysis->GetUnit(Energy), u"[kWh]");
+    EXPECT_EQ(analysis->GetUnit(15), QString());
+
+    // A further file replaces the day.
+    analysis->AddFile(writeDay(2008, 5, 16));
+    EXPECT_EQ(analysis->GetDayCount(), 1);
+    EXPECT_EQ(analysis->LoadedDays, 1);
+    EXPECT_EQ(analysis->GetStartDate(0), EncodeDate(2008, 5, 16));
+}
+
+TEST_F(AnalysisTest, OneFileFailures)
+{
+    const auto open = [&](const QString& path) { return errorOf([&] { TLogAnalysis(path, &values, &outputs); }); };
+    const QString missing = folder.filePath(QStringLiteral("20080515.csv"));
+    EXPECT_EQ(open(missing), QStringLiteral("Error occurred while opening file\n\n") + missing);
+    EXPECT_EQ(open(write(QStringLiteral("order.csv"), DayFile(2008, 5, 15, wrongOrderHeader))),
+              GetText(TxtMsgInvalidLogFile));
+    EXPECT_EQ(open(write(QStringLiteral("empty.csv"), "")), GetText(TxtMsgNoMeasuredValues));
+    EXPECT_EQ(open(write(QStringLiteral("header.csv"), DayFirstHeader + "\r\n")), GetText(TxtMsgNoMeasuredValues));
+    EXPECT_EQ(errorOf([&] { TLogAnalysis(missing, nullptr, &outputs); }), u"Illegal State (2)");
+    EXPECT_TRUE(values.Series().empty());
+}
+
+TEST_F(AnalysisTest, EmptyFirstLineIsAcceptedForOneFileButNotForARange)
+{
+    const QString path = write(QStringLiteral("20080515.csv"), "\r\n" + DayFile(2008, 5, 15));
+    EXPECT_EQ(TLogAnalysis(path, &values, &outputs).GetDayCount(), 1);
+    EXPECT_EQ(
+        errorOf([&] { TLogAnalysis(EncodeDate(2008, 5, 15), EncodeDate(2008, 5, 16), 2, path, &values, &outputs); }),
+        GetText(TxtMsgInvalidLogFile));
+}
+
+TEST_F(AnalysisTest, RangeOverThreeMonthsCountsOnlyMonthsWithDays)
+{
+    const QStringList files = {writeDay(2008, 1, 28), writeDay(2008, 1, 30), writeDay(2008, 3, 3)};
+    openRange(EncodeDate(2008, 1, 28), EncodeDate(2008, 3, 3), files);
+    EXPECT_TRUE(analysis->IsMultiDay());
+    EXPECT_EQ(analysis->Months.size(), 3u);
+    EXPECT_EQ(analysis->GetMonthCount(), 2);
+    EXPECT_EQ(analysis->GetDayCount(), 3);
+    EXPECT_EQ(analysis->GetDateByMonthIndex(1), EncodeDate(2008, 3, 1));
+    EXPECT_EQ(analysis->GetDayIndexByMonth(1), 2);
+    EXPECT_EQ(analysis->GetMonthIndexByDay(2), 1);
+    EXPECT_EQ(analysis->GetStartDate(2), EncodeDate(2008, 3, 3));
+    EXPECT_EQ(analysis->FileNames, files);
+    EXPECT_TRUE(analysis->Months[1]->SumSlot(Volume).Series->Points().IsEmpty());
+    EXPECT_TRUE(reported.isEmpty());
+}
+
+TEST_F(AnalysisTest, RangeOverNewYearBuildsBothMonths)
+{
+    openRange(EncodeDate(2008, 12, 20), EncodeDate(2009, 1, 10), {writeDay(2008, 12, 20), writeDay(2009, 1, 10)});
+    ASSERT_EQ(analysis->Months.size(), 2u);
+    EXPECT_EQ(analysis->Months[0]->EndDate, EncodeDate(2009, 1, 1));
+    EXPECT_TRUE(analysis->Months[1]->IsMonth(1, 2009));
+}
+
+TEST_F(AnalysisTest, LeapFebruaryHasASumPointForEachOfItsDays)
+{
+    openRange(EncodeDate(2024, 2, 28), EncodeDate(2024, 3, 1), {writeDay(2024, 2, 28), writeDay(2024, 3, 1)});
+    const TSeriesPoints& february = analysis->Months[0]->SumSlot(Volume).Series->Points();
+    ASSERT_EQ(february.Count(), 29u);
+    EXPECT_FLOAT_EQ(february.Y(27), 6 * 1440);
+    EXPECT_FLOAT_EQ(february.Y(28), 0);
+    EXPECT_EQ(analysis->Months[0]->EndDate, EncodeDate(2024, 3, 1));
+}
+
+TEST_F(AnalysisTest, FailingFilesOfARangeAreReportedAndTheRestLoads)
+{
+    const QStringList files = {writeDay(2008, 5, 1),
+                               folder.filePath(QStringLiteral("20080502.csv")), // missing
+                               write(QStringLiteral("20080503.csv"), ""),
+                               write(QStringLiteral("20080504.csv"), DayFile(2008, 5, 4, wrongOrderHeader)),
+                               writeDay(2008, 7, 1), // outside the range's months
+                               writeDay(2008, 5, 6)};
+    openRange(EncodeDate(2008, 5, 1), EncodeDate(2008, 5, 6), files);
+    EXPECT_EQ(analysis->GetDayCount(), 3); // the wrong column order only matters for the first file
+    EXPECT_EQ(analysis->FileNames, (QStringList{files[0], files[3], files[5]}));
+    EXPECT_EQ(reported, (QStringList{QStringLiteral("Error occurred while opening file\n\n20080502.csv"),
+                                     GetText(TxtMsgNoMeasuredValues), QStringLiteral("Illegal State(4)")}));
+}
+
+TEST_F(AnalysisTest, RangeWhoseFirstFileFailsAfterItsHeaderStaysEmpty)
+{
+    const QString headerOnly = write(QStringLiteral("20080501.csv"), DayFirstHeader + "\r\n");
+    analysis = std::make_unique<TLogAnalysis>(EncodeDate(2008, 5, 1), EncodeDate(2008, 5, 2), 2, headerOnly, &values,
+                                              &outputs);
+    EXPECT_EQ(reported, QStringList{GetText(TxtMsgNoMeasuredValues)});
+    EXPECT_EQ(analysis->GetDayCount(), 0);
+    EXPECT_EQ(analysis->GetMonthCount(), 0);
+    EXPECT_EQ(errorOf([&] { analysis->GetStartDate(0); }), u"Illegal State (6).");
+    EXPECT_EQ(errorOf([&] { TLogAnalysis(0, 1, 2, headerOnly, &values, nullptr); }), u"Illegal State (1)");
+}
+
+TEST_F(AnalysisTest, ShowAndHideOverATimeWindow)
+{
+    openRange(EncodeDate(2008, 5, 14), EncodeDate(2008, 5, 16),
+              {writeDay(2008, 5, 14), writeDay(2008, 5, 15), writeDay(2008, 5, 16)});
+    TDataState best = dsNone;
+    const TDateTime may15 = EncodeDate(2008, 5, 15);
+    analysis->ShowChannel(values, T1, best, may15 + 0.25, may15 + 0.75);
+    EXPECT_EQ(best, dsValues);
+    EXPECT_EQ(values.Series().size(), 1u);
+    best = dsNone;
+    analysis->ShowChannel(values, T3, best, may15, may15 + 2);
+    EXPECT_EQ(best, dsEmpty); // T3 is always empty in these files
+    analysis->ShowChannel(values, Volume, best, may15, may15 + 1);
+    EXPECT_EQ(best, dsValues);
+    EXPECT_EQ(values.Series().size(), 4u);
+    for (TChannel channel : {T1, T3, Volume})
+        analysis->HideChannel(values, channel);
+    EXPECT_TRUE(values.Series().empty());
+}
+
+TEST_F(AnalysisTest, SettingsAreMatchedToChannelsByName)
+{
+    analysis = std::make_unique<TLogAnalysis>(writeDay(2008, 5, 15), &values, &outputs);
+    TDataState best = dsNone;
+    analysis->ShowChannel(values, Power, best, 0, 1e6);
+    analysis->ShowChannel(values, Energy, best, 0, 1e6);
+    ChildSettings settings;
+    settings.PowerLabel = QStringLiteral("Leistung Kollektor");
+    settings.PowerColor = 0x0000FF;
+    settings.VolumeColor = 0x00FF00;
+    settings.OthersShowBars = false;
+    SetCurrentTextRow(RowFrench);
+    analysis->ApplySettings(settings);
+    const TDay& day = *analysis->SingleDay;
+    EXPECT_EQ(day.Channels[Power].Series->Title(), u"Leistung Kollektor");
+    EXPECT_EQ(day.Channels[Power].Series->Colour(), 0x0000FFu);
+    EXPECT_EQ(day.Channels[Power].Series->Kind(), TSeriesKind::Line);
+    EXPECT_EQ(day.Channels[Energy].Series->Title(), GetTextOfRow(RowFrench, TxtEnergy));
+    EXPECT_EQ(day.Channels[Volume].Series->Title(), GetTextOfRow(RowFrench, TxtVolume));
+}
+
+TEST_F(AnalysisTest, PowerUnitsFromTheHeader)
+{
+    const QByteArray header = "dd.mm.yy hh:mm;T1;T2;T3;T4;T5;T6;Tds;V';P[MBtu/h];R1;R2;R3;R!";
+    analysis = std::make_unique<TLogAnalysis>(writeDay(2008, 5, 15, header), &values, &outputs);
+    EXPECT_EQ(analysis->GetUnit(Power), u"[MBtu/h]");
+    EXPECT_EQ(analysis->GetUnit(Energy), u"[MBtu]");
+}
+
+// --- Finding the files of a range ---
+
+class FileRangeTest : public AnalysisTest
+{
+protected:
+    QString touch(const QString& relativePath) { return write(relativePath, "x"); }
+};
+
+TEST_F(FileRangeTest, OneFolder)
+{
+    const QString first = touch(QStringLiteral("20080530.csv"));
+    touch(QStringLiteral("20080531.csv"));
+    touch(QStringLiteral("20080601.csv"));
+    const QString last = touch(QStringLiteral("20080602.csv"));
+    const TFileRange range = ScanFileRange(first, last);
+    EXPECT_EQ(range.FirstDate, EncodeDate(2008, 5, 30));
+    EXPECT_EQ(range.LastDate, EncodeDate(2008, 6, 2));
+    EXPECT_EQ(range.Files, (QStringList{first, folder.filePath(QStringLiteral("20080531.csv")),
+                                        folder.filePath(QStringLiteral("20080601.csv")), last}));
+}
+
+TEST_F(FileRangeTest, YearAndMonthFoldersAcrossNewYear)
+{
+    const QString first = touch(QStringLiteral("2008/12/20081230.csv"));
+    // 31 December is missing and skipped.
+    touch(QStringLiteral("2009/01/20090101.csv"));
+    touch(QStringLiteral("2009/02/20090201.csv"));
+    const QString last = touch(QStringLiteral("2009/02/20090202.csv"));
+    const TFileRange range = ScanFileRange(first, last);
+    const QStringList expected = {first, folder.filePath(QStringLiteral("2009/01/20090101.csv")),
+                                  folder.filePath(QStringLiteral("2009/02/20090201.csv")), last};
+    EXPECT_EQ(range.Files, expected);
+}
+
+TEST_F(FileRangeTest, SameDateInTwoFoldersLoadsOnlyTheLast)
+{
+    const QString first = touch(QStringLiteral("a/20080515.csv"));
+    const QString last = touch(QStringLiteral("b/20080515.CSV"));
+    EXPECT_EQ(ScanFileRange(first, last).Files, QStringList{last});
+}
+
+TEST_F(FileRangeTest, NameChecks)
+{
+    struct Case
+    {
+        const char* first;
+        const char* last;
+        TTextEntry message;
+    };
+    for (const Case& c : {Case{"20080515.txt", "20080516.csv", TxtMsgCsvOnly},
+                          Case{"2008515.csv", "20080516.csv", TxtMsgNoDateInFileNames},
+                          Case{"log20080515.csv", "20080516.csv", TxtMsgStartFileNoDate},
+                          Case{"20080515.csv", "20081316.csv", TxtMsgEndFileNoDate},
+                          Case{"20080516.csv", "20080515.csv", TxtMsgEndBeforeStart}}) {
+        EXPECT_EQ(errorOf([&] {
+                      ScanFileRange(folder.filePath(QString::fromLatin1(c.first)),
+                                    folder.filePath(QString::fromLatin1(c.last)));
+                  }),
+                  GetText(c.message))
+            << c.first << " " << c.last;
+    }
+}
+
+} // namespace
