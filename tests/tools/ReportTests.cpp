@@ -1,0 +1,127 @@
+#include "../data/LogFixtures.h"
+
+#include "Report.h"
+#include "TextTable.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReportTest : public testing::Test
+{
+protected:
+    void SetUp() override { SetCurrentTextRow(RowEnglish); }
+    void TearDown() override { SetCurrentTextRow(RowGerman); }
+
+    QString writeDay(const QString& relativeFolder, int year, int month, int day)
+    {
+        const QString path = folder.filePath(relativeFolder + DayFileName(year, month, day));
+        QDir().mkpath(QFileInfo(path).path());
+        EXPECT_TRUE(WriteFile(path, DayFile(year, month, day)));
+        return path;
+    }
+
+    QJsonObject json(const QString& first, const QString& last = {})
+    {
+        TReportAnalysis report;
+        LoadReportAnalysis(report, first, last);
+        QJsonParseError error;
+        const QJsonDocument document =
+            QJsonDocument::fromJson(FormatReport(report, TReportFormat::Json).toUtf8(), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << qPrintable(error.errorString());
+        return document.object();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ReportTest, JsonOfOneDay)
+{
+    const QString path = writeDay(QString(), 2008, 5, 15);
+    const QJsonObject report = json(path);
+    EXPECT_EQ(report[u"units"].toArray().size(), 15);
+    EXPECT_EQ(report[u"units"].toArray()[13].toString(), u"[l]");
+    EXPECT_EQ(report[u"files"].toArray(), QJsonArray{path});
+    EXPECT_TRUE(report[u"errors"].toArray().isEmpty());
+    const QJsonArray days = report[u"days"].toArray();
+    ASSERT_EQ(days.size(), 1);
+    const QJsonObject day = days[0].toObject();
+    EXPECT_EQ(day[u"start"].toString(), u"2008-05-15T00:00:00");
+    EXPECT_DOUBLE_EQ(day[u"volume"].toDouble(), 8640);
+    const QJsonObject channels = day[u"channels"].toObject();
+    EXPECT_EQ(channels.size(), 13);
+    const QJsonObject t1 = channels[u"T1"].toObject();
+    EXPECT_EQ(t1[u"state"].toString(), u"values");
+    EXPECT_EQ(t1[u"points"].toInt(), 3);
+    EXPECT_EQ(t1[u"gaps"].toInt(), 0);
+    EXPECT_DOUBLE_EQ(t1[u"min"].toDouble(), 10);
+    EXPECT_DOUBLE_EQ(t1[u"max"].toDouble(), 30);
+    EXPECT_EQ(channels[u"T2"].toObject()[u"state"].toString(), u"empty");
+    EXPECT_TRUE(channels[u"T2"].toObject()[u"min"].isNull());
+    const QJsonObject r2 = day[u"lanes"].toObject()[u"R2"].toObject();
+    EXPECT_DOUBLE_EQ(r2[u"min"].toDouble(), 30);
+    EXPECT_DOUBLE_EQ(r2[u"max"].toDouble(), 40);
+}
+
+TEST_F(ReportTest, JsonOfARangeWithAFailingFile)
+{
+    const QString first = writeDay(QStringLiteral("2008/05/"), 2008, 5, 31);
+    const QString broken = folder.filePath(QStringLiteral("2008/06/20080601.csv"));
+    QDir().mkpath(QFileInfo(broken).path());
+    ASSERT_TRUE(WriteFile(broken, "only a header; nothing else\r\n"));
+    const QString last = writeDay(QStringLiteral("2008/06/"), 2008, 6, 3);
+    const QJsonObject report = json(first, last);
+    EXPECT_EQ(report[u"files"].toArray(), (QJsonArray{first, last}));
+    const QJsonArray days = report[u"days"].toArray();
+    ASSERT_EQ(days.size(), 2);
+    EXPECT_EQ(days[1].toObject()[u"start"].toString(), u"2008-06-03T00:00:00");
+    const QJsonArray errors = report[u"errors"].toArray();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].toObject()[u"file"].toString(), broken);
+    EXPECT_EQ(errors[0].toObject()[u"message"].toString(), GetText(TxtMsgNoMeasuredValues));
+}
+
+TEST_F(ReportTest, CsvUsesSemicolonsAndDecimalCommas)
+{
+    TReportAnalysis report;
+    LoadReportAnalysis(report, writeDay(QString(), 2008, 5, 15), {});
+    const QStringList lines = FormatReport(report, TReportFormat::Csv).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], u"Date;Sum of flow rate [l];Sum of energy [kWh]");
+    EXPECT_EQ(lines[1], u"2008-05-15;8640,0;0,00");
+    EXPECT_EQ(lines[2], u"Σ;8640,0;0,00");
+}
+
+TEST_F(ReportTest, ProgramExitCodes)
+{
+    const QString program = QStringLiteral(QUELLIX_REPORT);
+    struct Case
+    {
+        QStringList arguments;
+        int exitCode;
+        const char* errorText;
+    };
+    const QString missing = folder.filePath(QStringLiteral("20080515.csv"));
+    for (const Case& c :
+         {Case{{}, 2, "usage:"}, Case{{QStringLiteral("--format"), QStringLiteral("xml"), missing}, 2, "usage:"},
+          Case{{QStringLiteral("--lang"), QStringLiteral("en"), missing}, 1, "Error occurred while opening file"},
+          Case{{missing},
+               1,
+               "Fehler beim \xC3\x96"
+               "ffnen der Datei."}}) {
+        QProcess process;
+        process.start(program, c.arguments);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), c.exitCode) << qPrintable(c.arguments.join(u' '));
+        EXPECT_TRUE(process.readAllStandardError().contains(c.errorText)) << qPrintable(c.arguments.join(u' '));
+    }
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+// Loading a generated year (366 daily files in year and month folders) as one range analysis, and the memory the
+// loaded analysis holds.
+#include "BenchmarkData.h"
+
+#include "Report.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Kilobytes of a line of /proc/self/status such as "VmHWM:".
+double statusKilobytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).simplified().split(' ').front().toDouble();
+    }
+    return 0;
+}
+
+void LoadYearAsRange(benchmark::State& state)
+{
+    const TGeneratedYear year(true);
+    const QStringList files = year.Files();
+    qint64 bytes = 0;
+    for (const QString& file : files)
+        bytes += QFileInfo(file).size();
+
+    // Freed memory stays resident between the benchmark's runs, so the baseline is the one before the first run.
+    static const double baselineKilobytes = statusKilobytes("VmRSS:");
+    for (auto _ : state) {
+        TReportAnalysis report;
+        LoadReportAnalysis(report, files.front(), files.back());
+        benchmark::DoNotOptimize(report.Analysis->GetDayCount());
+        if (report.Analysis->GetDayCount() != 366 || !report.Errors.empty())
+            state.SkipWithError("the year did not load whole");
+    }
+    const double peakAboveBaseline = (statusKilobytes("VmHWM:") - baselineKilobytes) * 1024;
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["MB"] = double(bytes) / 1e6;
+    state.counters["peak_MB_above_baseline"] = peakAboveBaseline / 1e6;
+    state.counters["peak_per_file_byte"] = peakAboveBaseline / double(bytes);
+}
+BENCHMARK(LoadYearAsRange)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+} // namespace
+
+BENCHMARK_MAIN();

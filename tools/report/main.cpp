@@ -1,0 +1,67 @@
+// quellix-report: the daily totals of one log file or a range of daily files, without opening a window.
+#include "Report.h"
+
+#include "TextTable.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+const char usage[] = "usage: quellix-report [--lang de|en|fr|es|it|pt] [--format table|csv|json] FIRST [LAST]\n"
+                     "  FIRST alone (or FIRST equal to LAST): one log file.\n"
+                     "  FIRST and LAST: the daily files from FIRST's date to LAST's (yyyymmdd.csv),\n"
+                     "  in one folder or in year and month folders.\n";
+
+int wrongUsage(const QString& reason)
+{
+    std::fprintf(stderr, "quellix-report: %s\n%s", qPrintable(reason), usage);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    TReportFormat format = TReportFormat::Table;
+    const QStringList languages = {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("fr"),
+                                   QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("pt")};
+    const QStringList formats = {QStringLiteral("table"), QStringLiteral("csv"), QStringLiteral("json")};
+    QStringList paths;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"--lang" || argument == u"--format") {
+            if (i + 1 == arguments.size())
+                return wrongUsage(argument + QStringLiteral(" needs a value"));
+            const QString value = arguments[++i];
+            const QStringList& choices = argument == u"--lang" ? languages : formats;
+            const qsizetype choice = choices.indexOf(value);
+            if (choice < 0)
+                return wrongUsage(QStringLiteral("unknown value for ") + argument + QStringLiteral(": ") + value);
+            if (argument == u"--lang")
+                SetCurrentTextRow(TTextRow(choice));
+            else
+                format = TReportFormat(choice);
+        } else if (argument.startsWith(u"--")) {
+            return wrongUsage(QStringLiteral("unknown option ") + argument);
+        } else {
+            paths << argument;
+        }
+    }
+    if (paths.isEmpty() || paths.size() > 2)
+        return wrongUsage(QStringLiteral("give one or two log files"));
+
+    try {
+        TReportAnalysis report;
+        LoadReportAnalysis(report, paths[0], paths.value(1));
+        std::fputs(FormatReport(report, format).toUtf8().constData(), stdout);
+    } catch (const TError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
