@@ -20,16 +20,6 @@ std::int32_t fromQColor(const QColor& colour)
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
 }
 
-void centreOnScreen(QWidget& dialog)
-{
-    dialog.adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->geometry();
-        dialog.move(desktop.x() + (desktop.width() - dialog.width()) / 2,
-                    desktop.y() + (desktop.height() - dialog.height()) / 2);
-    }
-}
-
 class QtCommonDialogs : public TCommonDialogs
 {
 public:
@@ -55,7 +45,7 @@ public:
         dialog.setDefaultSuffix(suffix.toLower());
         if (!path.isEmpty())
             dialog.selectFile(path);
-        centreOnScreen(dialog);
+        CenterDialogOnScreen(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return false;
         path = QDir::toNativeSeparators(dialog.selectedFiles().front());
@@ -78,7 +68,7 @@ public:
 
         QColorDialog dialog(toQColor(colour), owner);
         dialog.setOption(QColorDialog::DontUseNativeDialog);
-        centreOnScreen(dialog);
+        CenterDialogOnScreen(dialog);
         if (dialog.exec() == QDialog::Accepted)
             colour = fromQColor(dialog.selectedColor());
         for (int i = 0; i < 16; ++i)
@@ -99,6 +89,16 @@ TCommonDialogs& CommonDialogs()
 void SetCommonDialogs(TCommonDialogs* dialogs)
 {
     currentDialogs = dialogs ? dialogs : &qtDialogs;
+}
+
+void CenterDialogOnScreen(QWidget& dialog)
+{
+    dialog.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->geometry();
+        dialog.move(desktop.x() + (desktop.width() - dialog.width()) / 2,
+                    desktop.y() + (desktop.height() - dialog.height()) / 2);
+    }
 }
 
 int GetScreenPixelsPerInch()

@@ -39,6 +39,10 @@ inline void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSet
     CommonDialogs().ShowColorDialog(colour, owner, settings);
 }
 
+/// Gives the dialog its natural size and places it in the middle of the desktop, whatever its owner; call it
+/// before showing the dialog.
+void CenterDialogOnScreen(QWidget& dialog);
+
 /// The screen's logical pixels per inch, vertically.
 int GetScreenPixelsPerInch();
 

@@ -1,0 +1,95 @@
+// The settings dialog: the user edits one ChildSettings record, the look of an analysis window.
+#pragma once
+
+#include "Settings.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QFrame;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+/// Created once and reused: SetValues, then exec(); after Accepted, GetValues returns the edited record.
+/// Labels stay in stored form ("DEFAULT_LABEL" for a channel's default name); the edits show them in the current
+/// language, and a label left at that name is stored as "DEFAULT_LABEL" again. Every show refills the controls
+/// from the record and relabels the dialog. A refused entry is shown in an error box and the dialog stays open.
+class TDialogSettings : public QDialog
+{
+public:
+    explicit TDialogSettings(QWidget* parent = nullptr);
+
+    /// Loads the record to edit; call right before showing the dialog.
+    void SetValues(const ChildSettings& values);
+    /// The record given to SetValues, replaced by OK and by the Default button; read it after OK.
+    ChildSettings GetValues() const { return SavedValues; }
+
+    /// Sets every caption from the text table in the current language.
+    void UpdateCaptions();
+
+    /// Replaces the error box (captioned TxtError) that shows why OK was refused.
+    void SetErrorDisplay(std::function<void(const QString& message)> display);
+
+    /// Cancel, Esc and the close button: the edits are dropped.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct TChannelControls
+    {
+        QLabel* Label = nullptr;
+        QLineEdit* Edit = nullptr;
+        QFrame* Color = nullptr;
+    };
+    static constexpr std::size_t ChannelCount = 15;
+
+    QGridLayout* buildChannelRows(QGroupBox* group, std::size_t first, std::size_t last);
+    QWidget* buildLineWidthStepper();
+    void stepLineWidth(int step);
+
+    void FormShow();
+    void OKBtnClick();
+    void TakeControlValues();
+    void DefaultButtonClick();
+    void PickChannelColor(std::size_t channel);
+    void ShowChannelColor(std::size_t channel);
+
+    ChildSettings SavedValues;
+    ChildSettings WorkingValues;
+    std::function<void(const QString& message)> ErrorDisplay;
+
+    QFrame* Panel = nullptr;
+    QLabel* LabelHeader = nullptr;
+    QGroupBox* GroupBoxInputs = nullptr;
+    QGroupBox* GroupBoxOthers = nullptr;
+    QGroupBox* GroupBoxExits = nullptr;
+    std::array<TChannelControls, ChannelCount> Channels;
+    QLabel* LabelOthersBHeader = nullptr;
+    QRadioButton* RadioOthersShowLines = nullptr;
+    QRadioButton* RadioOthersShowBars = nullptr;
+    QLabel* LabelRBHeader = nullptr;
+    QRadioButton* RadioRShowLines = nullptr;
+    QRadioButton* RadioRShowBars = nullptr;
+    QGroupBox* GroupLineWidth = nullptr;
+    QLineEdit* EditLineWidth = nullptr;
+    QGroupBox* GroupAxisLabels = nullptr;
+    QRadioButton* RadioAxisDynamic = nullptr;
+    QRadioButton* RadioAxisFixed = nullptr;
+    QLabel* LabelYMin = nullptr;
+    QLabel* LabelYMax = nullptr;
+    QLineEdit* EditYMin = nullptr;
+    QLineEdit* EditYMax = nullptr;
+    QLabel* LabelOutputHeadline = nullptr;
+    QLineEdit* EditOutputHeadline = nullptr;
+    QPushButton* DefaultButton = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+};
