@@ -1,6 +1,7 @@
 #include "Chart.h"
 
 #include <algorithm>
+#include <limits>
 
 TChart::TChart(QObject* parent) : QObject(parent) {}
 
@@ -64,4 +65,27 @@ void TChart::SetLeftAxis(const TValueAxis& value)
 void TChart::SetRightAxis(const TValueAxis& value)
 {
     assign(rightAxis, value);
+}
+
+void TChart::ValueRange(TVerticalAxis axis, double& minimum, double& maximum) const
+{
+    minimum = std::numeric_limits<double>::infinity();
+    maximum = -minimum;
+    for (const TSeries* series : members) {
+        if (series->Axis() != axis)
+            continue;
+        const TSeriesPoints& points = series->Points();
+        for (std::size_t i = 0; i < points.Count(); ++i) {
+            if (points.IsGap(i))
+                continue;
+            minimum = std::min(minimum, points.Y(i));
+            maximum = std::max(maximum, points.Y(i));
+        }
+        if (series->Kind() == TSeriesKind::Bar && !points.IsEmpty()) {
+            minimum = std::min(minimum, series->BarBase());
+            maximum = std::max(maximum, series->BarBase());
+        }
+    }
+    if (minimum > maximum)
+        minimum = maximum = 0;
 }

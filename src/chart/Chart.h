@@ -64,6 +64,9 @@ public:
     const TValueAxis& RightAxis() const { return rightAxis; }
     void SetRightAxis(const TValueAxis& value);
 
+    /// The range the values of the series on the axis span, bars with their base; 0 to 0 without any value.
+    void ValueRange(TVerticalAxis axis, double& minimum, double& maximum) const;
+
 signals:
     void seriesAdded(TSeries* series);
     void seriesRemoved(TSeries* series);

@@ -28,3 +28,14 @@ using TErrorHandler = std::function<void(const TError&)>;
 /// Installs the handler; an empty one restores the default, which writes the message to standard error.
 void SetApplicationErrorHandler(TErrorHandler handler);
 void HandleApplicationError(const TError& error);
+
+/// Runs an action of the user's and hands an error it raises to the application's error handler, so that no
+/// exception leaves an event handler.
+template <typename TAction> void ReportErrors(TAction&& action)
+{
+    try {
+        action();
+    } catch (const TError& error) {
+        HandleApplicationError(error);
+    }
+}

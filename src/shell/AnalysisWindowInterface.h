@@ -1,0 +1,22 @@
+// What the main window needs from its document windows, so that it can route commands without knowing them.
+#pragma once
+
+/// A document window of the main window. The class that implements it is a QWidget put into the frame with
+/// TMainform::AddAnalysisWindow.
+class TAnalysisWindowInterface
+{
+public:
+    virtual ~TAnalysisWindowInterface() = default;
+
+    /// True when the window holds an analysis with data.
+    virtual bool HasAnalysis() const = 0;
+    /// True when the window's charts draw at least one series; enables Save and Print.
+    virtual bool HasVisibleSeries() const = 0;
+    /// Refreshes the window's own commands; called whenever the main window refreshes its command states
+    /// while this window is the active one.
+    virtual void OnActivate() = 0;
+    /// Sets every caption of the window from the current text row.
+    virtual void UpdateCaptions() = 0;
+    virtual void SaveChart() = 0;
+    virtual void PrintChart() = 0;
+};

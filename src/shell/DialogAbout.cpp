@@ -1,0 +1,149 @@
+#include "DialogAbout.h"
+
+#include "CommonDialogs.h"
+#include "Logo.h"
+#include "TextTable.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString ProductName = u"Varno Quellix 1"_s;
+const QString Version = u"1.04"_s;
+// A fictional maker: the .example domain can never belong to anyone.
+const QString PostalAddress = u"Varno Solartechnik GmbH\nSonnenstraße 12\n79098 Freiburg"_s;
+
+QFont fontOf(const QString& family)
+{
+    QFont font(family);
+    font.setPixelSize(11);
+    return font;
+}
+
+QPlainTextEdit* makeMemo(QWidget* parent, const QString& name, QRect place)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setGeometry(place);
+    memo->document()->setDocumentMargin(0);
+    return memo;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, QPoint place)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->move(place);
+    return label;
+}
+
+QLabel* makeLink(QWidget* parent, const QString& name, QPoint place, const QString& text)
+{
+    QLabel* label = makeLabel(parent, name, place);
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    label->setText(u"<a href=\"link\">%1</a>"_s.arg(text.toHtmlEscaped()));
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+const QString TDialogAbout::MailAddress = u"info@varno-solar.example"_s;
+const QString TDialogAbout::WebAddress = u"https://www.varno-solar.example"_s;
+
+TDialogAbout::TDialogAbout(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(u"DialogAbout"_s);
+    setFixedSize(470, 399);
+    setFont(fontOf(u"MS Sans Serif"_s));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Base));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    VarnoLogo = makeLabel(this, u"VarnoLogo"_s, QPoint(287, 8));
+    QImage logo = DrawVarnoLogo(QSize(140, 46), Qt::white, QColor(226, 0, 26));
+    CleanUpAboutLogo(logo);
+    VarnoLogo->setPixmap(QPixmap::fromImage(logo));
+    VarnoLogo->resize(140, 46);
+
+    LabelAppName = makeLabel(this, u"LabelAppName"_s, QPoint(327, 56));
+    LabelAppName->setFont(fontOf(u"Arial"_s));
+    LabelAppName->setAlignment(Qt::AlignRight);
+    LabelAppName->resize(100, 16);
+    LabelVersion = makeLabel(this, u"LabelVersion"_s, QPoint(331, 72));
+    LabelVersion->setFont(fontOf(u"Arial"_s));
+    LabelVersion->setAlignment(Qt::AlignRight);
+    LabelVersion->resize(96, 16);
+
+    Disclaimer = makeMemo(this, u"Disclaimer"_s, QRect(5, 96, 460, 193));
+    Disclaimer->setReadOnly(true);
+    LabelByOrderOf = makeLabel(this, u"LabelByOrderOf"_s, QPoint(5, 293));
+    Memo1 = makeMemo(this, u"Memo1"_s, QRect(5, 309, 200, 41));
+    Memo1->setPlainText(PostalAddress);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LabelCountry = makeLabel(this, u"LabelCountry"_s, QPoint(5, 350));
+
+    LabelMailTo = makeLink(this, u"LabelMailTo"_s, QPoint(5, 365), MailAddress);
+    LabelWebLink = makeLink(this, u"LabelWebLink"_s, QPoint(5, 380), WebAddress);
+    connect(LabelMailTo, &QLabel::linkActivated, this, &TDialogAbout::LabelMailToClick);
+    connect(LabelWebLink, &QLabel::linkActivated, this, &TDialogAbout::LabelWebLinkClick);
+
+    OKBtn = new QPushButton(u"&OK"_s, this);
+    OKBtn->setObjectName(u"OKBtn"_s);
+    OKBtn->setGeometry(376, 369, 85, 25);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+    setTabOrder(OKBtn, Disclaimer);
+    setTabOrder(Disclaimer, Memo1);
+}
+
+void TDialogAbout::showEvent(QShowEvent* event)
+{
+    FormShow();
+    CenterDialogOnScreen(*this);
+    QDialog::showEvent(event);
+}
+
+void TDialogAbout::FormShow()
+{
+    LabelAppName->setText(ProductName);
+    setWindowTitle(GetText(TxtInfo) + u": "_s + ProductName);
+    LabelVersion->setText(GetText(TxtVersion) + u' ' + Version);
+    Disclaimer->setPlainText(GetText(TxtDisclaimer) + u' ' + GetText(TxtDisclaimerMore));
+    LabelByOrderOf->setText(GetText(TxtByOrderOf));
+    LabelByOrderOf->adjustSize();
+    LabelCountry->setText(GetText(TxtCountry));
+    LabelCountry->adjustSize();
+    OKBtn->setFocus();
+}
+
+void TDialogAbout::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes with OK like the button; Enter reaches the default button through QDialog.
+    if (event->key() == Qt::Key_Escape)
+        accept();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+void TDialogAbout::LabelMailToClick()
+{
+    QDesktopServices::openUrl(QUrl(u"mailto:"_s + MailAddress));
+}
+
+void TDialogAbout::LabelWebLinkClick()
+{
+    QDesktopServices::openUrl(QUrl(WebAddress));
+}

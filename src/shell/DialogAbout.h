@@ -1,0 +1,44 @@
+// The about box: the maker's logo, product and version, the disclaimer, the maker's address and links.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+/// Created once with the main window and shown modally by the About command; its texts follow the language
+/// current at each show.
+class TDialogAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static const QString MailAddress;
+    static const QString WebAddress;
+
+    explicit TDialogAbout(QWidget* parent = nullptr);
+
+    /// Opens a new message to the maker in the user's mail program.
+    void LabelMailToClick();
+    /// Opens the maker's web site in the user's browser.
+    void LabelWebLinkClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormShow();
+
+    QLabel* VarnoLogo;
+    QLabel* LabelAppName;
+    QLabel* LabelVersion;
+    QPlainTextEdit* Disclaimer;
+    QLabel* LabelByOrderOf;
+    QPlainTextEdit* Memo1;
+    QLabel* LabelCountry;
+    QLabel* LabelMailTo;
+    QLabel* LabelWebLink;
+    QPushButton* OKBtn;
+};

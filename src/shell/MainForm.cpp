@@ -1,0 +1,294 @@
+#include "MainForm.h"
+
+#include "Application.h"
+#include "DialogAbout.h"
+#include "Logo.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString ProductName = u"Varno Quellix 1"_s;
+const QColor BackgroundColour(219, 224, 227);
+
+void setBackground(QWidget& widget, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace
+
+TMainform::TMainform(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(u"Mainform"_s);
+    setBackground(*this, BackgroundColour);
+    QFont arial(u"Arial"_s);
+    arial.setPixelSize(11);
+    setFont(arial);
+
+    SetCurrentTextRow(RowGerman);
+    setWindowTitle(ProductName);
+    setMinimumSize(494, 371);
+    resize(934, 648);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    MdiArea = new QMdiArea(this);
+    MdiArea->setObjectName(u"MdiArea"_s);
+    MdiArea->setBackground(BackgroundColour);
+    createActions();
+    createMenus();
+
+    auto* client = new QWidget(this);
+    auto* clientLayout = new QVBoxLayout(client);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    clientLayout->setSpacing(0);
+    clientLayout->addWidget(createPanelTop());
+    clientLayout->addWidget(MdiArea, 1);
+    setCentralWidget(client);
+    UpdateCaptions();
+
+    try {
+        IniSettings = TIniSettings::CreateForUser();
+    } catch (const std::exception&) {
+        // The language is not known yet, so the message comes in both.
+        ShowErrorMessage(GetTextOfRow(RowEnglish, TxtMsgIniAccessFailed) + u"\n\n"_s +
+                         GetTextOfRow(RowGerman, TxtMsgIniAccessFailed));
+    }
+
+    connect(qApp, &QApplication::focusChanged, this, &TMainform::UpdateActionStates);
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainform::UpdateActionStates);
+    UpdateActionStates();
+
+    DialogAbout = new TDialogAbout(this);
+}
+
+TMainform::~TMainform()
+{
+    // The children go after this class: focus changes and window activations then must not reach it.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(MdiArea, nullptr, this, nullptr);
+}
+
+void TMainform::createActions()
+{
+    ActionOpen = makeAction(u"ActionOpen"_s, QKeySequence(Qt::CTRL | Qt::Key_O), u":/icons/folder.png"_s);
+    ActionMultiDayAnalysis = makeAction(u"ActionMultiDayAnalysis"_s, QKeySequence(Qt::CTRL | Qt::Key_N));
+    ActionClose = makeAction(u"ActionClose"_s, QKeySequence(Qt::CTRL | Qt::Key_W));
+    ActionSave = makeAction(u"ActionSave"_s, QKeySequence(Qt::CTRL | Qt::Key_S), u":/icons/disk.png"_s);
+    ActionPrint = makeAction(u"ActionPrint"_s, QKeySequence(Qt::CTRL | Qt::Key_P), u":/icons/printer.png"_s);
+    ActionExit = makeAction(u"ActionExit"_s);
+    ActionDefaultSettings = makeAction(u"ActionDefaultSettings"_s);
+    ActionWindowSettings = makeAction(u"ActionWindowSettings"_s);
+    ActionAbout = makeAction(u"ActionAbout"_s, {}, u":/icons/help.png"_s);
+    ActionCascade = makeAction(u"ActionCascade"_s);
+    ActionTileHorizontal = makeAction(u"ActionTileHorizontal"_s);
+    ActionMinimizeAll = makeAction(u"ActionMinimizeAll"_s);
+
+    connect(ActionOpen, &QAction::triggered, this, &TMainform::ActionOpenExecute);
+    connect(ActionMultiDayAnalysis, &QAction::triggered, this, &TMainform::ActionMultiDayAnalysisExecute);
+    connect(ActionClose, &QAction::triggered, this, &TMainform::ActionCloseExecute);
+    connect(ActionSave, &QAction::triggered, this, &TMainform::ActionSaveExecute);
+    connect(ActionPrint, &QAction::triggered, this, &TMainform::ActionPrintExecute);
+    connect(ActionExit, &QAction::triggered, this, &TMainform::ActionExitExecute);
+    connect(ActionDefaultSettings, &QAction::triggered, this, &TMainform::ActionDefaultSettingsExecute);
+    connect(ActionWindowSettings, &QAction::triggered, this, &TMainform::ActionWindowSettingsExecute);
+    connect(ActionAbout, &QAction::triggered, this, &TMainform::ActionAboutExecute);
+    connect(ActionCascade, &QAction::triggered, MdiArea, &QMdiArea::cascadeSubWindows);
+    connect(ActionTileHorizontal, &QAction::triggered, this, &TMainform::ActionTileHorizontalExecute);
+    connect(ActionMinimizeAll, &QAction::triggered, this, &TMainform::ActionMinimizeAllExecute);
+
+    Languages = {{
+        {makeAction(u"ActionLanguageGerman"_s, {}, u":/icons/flag_de.png"_s), 1, RowGerman},
+        {makeAction(u"ActionLanguageEnglish"_s, {}, u":/icons/flag_gb.png"_s), 2, RowEnglish},
+        {makeAction(u"ActionLanguageFrench"_s, {}, u":/icons/flag_fr.png"_s), 3, RowFrench},
+        {makeAction(u"ActionLanguageSpanish"_s, {}, u":/icons/flag_es.png"_s), 4, RowSpanish},
+        {makeAction(u"ActionLanguageItalian"_s, {}, u":/icons/flag_it.png"_s), 5, RowItalian},
+        {makeAction(u"ActionLanguagePortuguese"_s, {}, u":/icons/flag_pt.png"_s), 6, RowPortuguese},
+        {makeAction(u"ActionLanguageAmerican"_s, {}, u":/icons/flag_us.png"_s), 7, RowEnglish},
+    }};
+    const std::array<QString, 7> captions = {u"Deutsch"_s,  u"English (GB)"_s, u"Français"_s,    u"Español"_s,
+                                             u"Italiano"_s, u"Português"_s,    u"English (US)"_s};
+    auto* group = new QActionGroup(this);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (std::size_t i = 0; i < Languages.size(); ++i) {
+        QAction* action = Languages[i].Action;
+        action->setText(captions[i]);
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, action] { ActionLanguageSelection(action); });
+    }
+    Languages.front().Action->setChecked(true);
+    CheckedLanguage = &Languages.front();
+}
+
+QAction* TMainform::makeAction(const QString& name, const QKeySequence& shortcut, const QString& image)
+{
+    auto* action = new QAction(this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    if (!image.isEmpty()) {
+        action->setIcon(QIcon(image));
+        action->setIconVisibleInMenu(false);
+    }
+    return action;
+}
+
+void TMainform::createMenus()
+{
+    MenuFile = menuBar()->addMenu(QString());
+    MenuFile->addActions({ActionOpen, ActionMultiDayAnalysis, ActionClose});
+    MenuFile->addSeparator();
+    MenuFile->addActions({ActionSave, ActionPrint});
+    MenuFile->addSeparator();
+    MenuFile->addAction(ActionExit);
+
+    MenuSettings = menuBar()->addMenu(QString());
+    MenuSettings->addActions({ActionDefaultSettings, ActionWindowSettings});
+
+    MenuLanguage = menuBar()->addMenu(QString());
+    for (const TLanguage& language : Languages)
+        MenuLanguage->addAction(language.Action);
+
+    MenuWindow = menuBar()->addMenu(QString());
+    MenuWindow->addActions({ActionCascade, ActionTileHorizontal, ActionMinimizeAll});
+
+    MenuHelp = menuBar()->addMenu(u"&?"_s);
+    MenuHelp->addAction(ActionAbout);
+
+    MenuFile->setObjectName(u"MenuFile"_s);
+    MenuSettings->setObjectName(u"MenuSettings"_s);
+    MenuLanguage->setObjectName(u"MenuLanguage"_s);
+    MenuWindow->setObjectName(u"MenuWindow"_s);
+    MenuHelp->setObjectName(u"MenuHelp"_s);
+}
+
+QWidget* TMainform::createPanelTop()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(u"PanelTop"_s);
+    panel->setFixedHeight(44);
+    setBackground(*panel, BackgroundColour);
+
+    auto* toolBar = new QToolBar(panel);
+    toolBar->setObjectName(u"ToolBar"_s);
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->setFixedSize(321, 30);
+    toolBar->addActions({ActionOpen, ActionSave});
+    toolBar->addSeparator();
+    toolBar->addAction(ActionPrint);
+    toolBar->addSeparator();
+    for (const TLanguage& language : Languages)
+        toolBar->addAction(language.Action);
+    toolBar->addSeparator();
+    toolBar->addAction(ActionAbout);
+
+    VarnoLogo = new QLabel(panel);
+    VarnoLogo->setObjectName(u"VarnoLogo"_s);
+    VarnoLogo->setPixmap(QPixmap::fromImage(DrawVarnoLogo(QSize(144, 37), BackgroundColour, Qt::black)));
+
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 7, 0, 0);
+    layout->addWidget(toolBar, 0, Qt::AlignTop);
+    layout->addStretch(1);
+    layout->addWidget(VarnoLogo, 0, Qt::AlignTop);
+    return panel;
+}
+
+bool TMainform::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate && FirstActivation)
+        OnActivate();
+    return handled;
+}
+
+void TMainform::OnActivate()
+{
+    FirstActivation = false;
+    QImage logo = VarnoLogo->pixmap().toImage();
+    CleanUpMainLogo(logo);
+    VarnoLogo->setPixmap(QPixmap::fromImage(logo));
+    ApplyStoredLanguage();
+}
+
+void TMainform::closeEvent(QCloseEvent* event)
+{
+    for (TAnalysisWindowInterface* window : AnalysisWindows())
+        CloseAnalysisWindow(window);
+    event->accept();
+}
+
+QList<TAnalysisWindowInterface*> TMainform::AnalysisWindows() const
+{
+    QList<TAnalysisWindowInterface*> windows;
+    for (QMdiSubWindow* subWindow : MdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* window = dynamic_cast<TAnalysisWindowInterface*>(subWindow->widget()))
+            windows.append(window);
+    }
+    return windows;
+}
+
+TAnalysisWindowInterface* TMainform::ActiveAnalysisWindow() const
+{
+    // The current subwindow stays current while a dialog or another program is active, as the commands expect.
+    const QMdiSubWindow* subWindow = MdiArea->currentSubWindow();
+    return subWindow ? dynamic_cast<TAnalysisWindowInterface*>(subWindow->widget()) : nullptr;
+}
+
+QMdiSubWindow* TMainform::subWindowOf(const TAnalysisWindowInterface* window) const
+{
+    for (QMdiSubWindow* subWindow : MdiArea->subWindowList()) {
+        if (dynamic_cast<TAnalysisWindowInterface*>(subWindow->widget()) == window)
+            return subWindow;
+    }
+    return nullptr;
+}
+
+void TMainform::CloseAnalysisWindow(TAnalysisWindowInterface* window)
+{
+    if (QMdiSubWindow* subWindow = subWindowOf(window)) {
+        subWindow->close();
+        // At once rather than later, so that the window counts are right for the states below.
+        delete subWindow;
+    }
+    UpdateActionStates();
+}
+
+void TMainform::UpdateActionStates()
+{
+    TAnalysisWindowInterface* active = ActiveAnalysisWindow();
+    bool chartShown = false;
+    if (active) {
+        active->OnActivate();
+        chartShown = active->HasVisibleSeries();
+    }
+    const bool anyWindow = !AnalysisWindows().isEmpty();
+
+    ActionOpen->setEnabled(true);
+    ActionMultiDayAnalysis->setEnabled(true);
+    ActionSave->setEnabled(chartShown);
+    ActionPrint->setEnabled(chartShown);
+    ActionExit->setEnabled(true);
+    ActionClose->setEnabled(active != nullptr);
+    ActionDefaultSettings->setEnabled(true);
+    ActionWindowSettings->setEnabled(active != nullptr);
+    ActionCascade->setEnabled(anyWindow);
+    ActionMinimizeAll->setEnabled(anyWindow);
+    ActionTileHorizontal->setEnabled(anyWindow);
+    ActionAbout->setEnabled(true);
+}

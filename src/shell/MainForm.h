@@ -1,0 +1,124 @@
+// The main window: the frame of the analysis windows, with the menus, the tool bar and the command states.
+#pragma once
+
+#include "AnalysisWindowInterface.h"
+#include "IniSettings.h"
+#include "TextTable.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QMdiArea>
+
+#include <array>
+#include <concepts>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMdiSubWindow;
+class QToolBar;
+class TDialogAbout;
+
+/// The one main window. Owns the settings store, the analysis windows and the about dialog; the commands are
+/// its slots, grouped by menu in FileCommands, SettingsCommands, LanguageCommands and WindowCommands.
+class TMainform : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    /// Makes German current and creates the settings store; when that fails, shows the failure in English and
+    /// German and goes on without a store.
+    explicit TMainform(QWidget* parent = nullptr);
+    ~TMainform() override;
+
+    /// Puts a new analysis window into the frame, which owns it from now on; the caller shows the returned
+    /// subwindow (maximised or in its own size).
+    template <class TWindow>
+    requires std::derived_from<TWindow, QWidget> && std::derived_from<TWindow, TAnalysisWindowInterface> QMdiSubWindow*
+    AddAnalysisWindow(std::unique_ptr<TWindow> window)
+    {
+        return MdiArea->addSubWindow(window.release());
+    }
+
+    /// The analysis windows, oldest first.
+    QList<TAnalysisWindowInterface*> AnalysisWindows() const;
+    /// The active analysis window, or null when there is none.
+    TAnalysisWindowInterface* ActiveAnalysisWindow() const;
+    /// Closes the window through its own close handling and destroys it.
+    void CloseAnalysisWindow(TAnalysisWindowInterface* window);
+
+    /// Sets the enabled state of every command from the analysis windows. Runs on every focus change;
+    /// analysis windows call it after they show or hide a channel.
+    void UpdateActionStates();
+
+    /// Makes the language stored in the settings store current, checks its command and relabels; writes nothing.
+    void ApplyStoredLanguage();
+    /// Sets the captions of the menus and commands from the current text row and relabels every analysis window.
+    void UpdateCaptions();
+    /// Shared handler of the seven language commands: switches to the sender's language, relabels and stores it.
+    void ActionLanguageSelection(QAction* sender);
+
+    void ActionOpenExecute();
+    void ActionMultiDayAnalysisExecute();
+    void ActionCloseExecute();
+    void ActionSaveExecute();
+    void ActionPrintExecute();
+    void ActionExitExecute();
+    void ActionDefaultSettingsExecute();
+    void ActionWindowSettingsExecute();
+    void ActionAboutExecute();
+    void ActionTileHorizontalExecute();
+    void ActionMinimizeAllExecute();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct TLanguage
+    {
+        QAction* Action;
+        std::int8_t Code; ///< the value stored as MainSettings::Language
+        TTextRow Row;
+    };
+
+    void OnActivate();
+    void createActions();
+    void createMenus();
+    QWidget* createPanelTop();
+    QAction* makeAction(const QString& name, const QKeySequence& shortcut = {}, const QString& image = {});
+    void selectLanguage(const TLanguage& language);
+    QMdiSubWindow* subWindowOf(const TAnalysisWindowInterface* window) const;
+
+    bool FirstActivation = true;
+    std::unique_ptr<TIniSettings> IniSettings;
+
+    QMdiArea* MdiArea = nullptr;
+    QLabel* VarnoLogo = nullptr;
+    TDialogAbout* DialogAbout = nullptr;
+
+    QMenu* MenuFile = nullptr;
+    QMenu* MenuSettings = nullptr;
+    QMenu* MenuLanguage = nullptr;
+    QMenu* MenuWindow = nullptr;
+    QMenu* MenuHelp = nullptr;
+
+    QAction* ActionOpen = nullptr;
+    QAction* ActionMultiDayAnalysis = nullptr;
+    QAction* ActionClose = nullptr;
+    QAction* ActionSave = nullptr;
+    QAction* ActionPrint = nullptr;
+    QAction* ActionExit = nullptr;
+    QAction* ActionDefaultSettings = nullptr;
+    QAction* ActionWindowSettings = nullptr;
+    QAction* ActionAbout = nullptr;
+    QAction* ActionCascade = nullptr;
+    QAction* ActionTileHorizontal = nullptr;
+    QAction* ActionMinimizeAll = nullptr;
+
+    std::array<TLanguage, 7> Languages{};
+    /// The language command that is checked; a click on it changes nothing.
+    const TLanguage* CheckedLanguage = nullptr;
+};

@@ -1,0 +1,6 @@
+// The commands of the Settings menu.
+#include "MainForm.h"
+
+void TMainform::ActionDefaultSettingsExecute() {}
+
+void TMainform::ActionWindowSettingsExecute() {}

@@ -1,0 +1,145 @@
+// The common dialogs: how the filter text becomes the list of file types, and that the dialogs open centred
+// on the desktop and leave the caller's values alone when cancelled.
+#include "CommonDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+TEST(FileDialogNameFiltersTest, PairsBecomeQtFiltersWithTheRealPatterns)
+{
+    struct Case
+    {
+        QString filter;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {u"Log files (*.csv)|*.csv|All files (*.*)|*"_s, {u"Log files (*.csv)"_s, u"All files (*)"_s}},
+        {u"Log files (*.csv)|*.csv|All files (*.*)|*|"_s, {u"Log files (*.csv)"_s, u"All files (*)"_s}},
+        {u"Pictures|*.bmp;*.png|"_s, {u"Pictures (*.bmp *.png)"_s}},
+        {u"Fichiers (journal) (*.csv)|*.csv|"_s, {u"Fichiers (journal) (*.csv)"_s}},
+        {QString(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter.toStdString());
+        EXPECT_EQ(FileDialogNameFilters(c.filter), c.expected);
+    }
+}
+
+// Cancels the dialog as soon as it is shown and tells where it was.
+QRect cancelAndMeasure(const std::function<void()>& showDialog)
+{
+    QRect shownAt;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+            shownAt = dialog->frameGeometry();
+            dialog->reject();
+        }
+    });
+    watcher.start();
+    showDialog();
+    return shownAt;
+}
+
+void expectCentredOnDesktop(const QRect& shownAt)
+{
+    ASSERT_TRUE(shownAt.isValid());
+    const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+    // The window frame, added once the dialog is placed, may shift it by its width.
+    const int frameAllowance = 10;
+    EXPECT_LE(std::abs(shownAt.center().x() - desktop.center().x()), frameAllowance);
+    EXPECT_LE(std::abs(shownAt.center().y() - desktop.center().y()), frameAllowance);
+}
+
+class CommonDialogsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // An owner at the edge of the screen: the dialogs still open in the middle.
+        owner.setGeometry(0, 0, 200, 150);
+        owner.show();
+    }
+
+    QWidget owner;
+};
+
+TEST_F(CommonDialogsTest, CancelledFileDialogOpensCentredAndKeepsThePath)
+{
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "save");
+        QString path = u"Chart 2009-03-05.bmp"_s;
+        bool chosen = true;
+        const QRect shownAt = cancelAndMeasure(
+            [&] { chosen = ShowFileDialog(path, &owner, u"Pictures|*.bmp|"_s, QString(), u"*.bmp"_s, open); });
+        EXPECT_FALSE(chosen);
+        EXPECT_EQ(path, u"Chart 2009-03-05.bmp"_s);
+        expectCentredOnDesktop(shownAt);
+    }
+}
+
+TEST_F(CommonDialogsTest, CancelledColourDialogOpensCentredAndKeepsTheColourAndTheCustomColours)
+{
+    const QColor customBefore(1, 2, 3);
+    QColorDialog::setCustomColor(0, customBefore);
+    std::int32_t colour = 0x123456;
+    const QRect shownAt = cancelAndMeasure([&] { ShowColorDialog(colour, &owner, ChildSettings()); });
+    EXPECT_EQ(colour, 0x123456);
+    expectCentredOnDesktop(shownAt);
+    EXPECT_EQ(QColorDialog::customColor(0), customBefore);
+}
+
+TEST_F(CommonDialogsTest, ColourDialogOffersTheChannelColoursPowerBeforeVolume)
+{
+    ChildSettings settings;
+    settings.T1Color = 0x0000FF;
+    settings.PowerColor = 0x00FF00;
+    settings.VolumeColor = 0xFF0000;
+    settings.RErrorColor = 0x808080;
+    std::int32_t colour = 0;
+    QList<QColor> offered;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+            for (int i = 0; i < 15; ++i)
+                offered.append(QColorDialog::customColor(i));
+            dialog->reject();
+        }
+    });
+    watcher.start();
+    ShowColorDialog(colour, &owner, settings);
+
+    ASSERT_EQ(offered.size(), 15);
+    EXPECT_EQ(offered[0], QColor(255, 0, 0));      // T1
+    EXPECT_EQ(offered[8], QColor(0, 255, 0));      // Power
+    EXPECT_EQ(offered[9], QColor(0, 0, 255));      // Volume
+    EXPECT_EQ(offered[14], QColor(128, 128, 128)); // RError
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Also when the tests are only listed at build time, where no display may exist.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

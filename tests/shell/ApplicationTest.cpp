@@ -1,0 +1,73 @@
+// The application-wide exception display: every exception from an event handler is shown, none escapes.
+#include "Application.h"
+#include "Error.h"
+#include "ShellTestSupport.h"
+#include "TextTable.h"
+
+#include <QEvent>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TThrowingObject : public QObject
+{
+public:
+    explicit TThrowingObject(std::function<void()> raise) : raise(std::move(raise)) {}
+
+    int handled = 0;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        ++handled;
+        raise();
+        return true;
+    }
+
+private:
+    std::function<void()> raise;
+};
+
+TEST(ApplicationTest, ExceptionFromAnEventIsShownInAnErrorBoxAndTheRunGoesOn)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> raise;
+        QString message;
+    };
+    const Case cases[] = {
+        {"own error", [] { throw TError(GetText(TxtMsgInvalidLogFile)); },
+         GetTextOfRow(RowFrench, TxtMsgInvalidLogFile)},
+        {"standard exception", [] { throw std::runtime_error("Illegal State (6)."); }, u"Illegal State (6)."_s},
+    };
+    SetCurrentTextRow(RowFrench);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TThrowingObject receiver(c.raise);
+        QEvent event(QEvent::User);
+        bool delivered = true;
+        const QList<TShownDialog> shown =
+            AnswerDialogsDuring([&] { delivered = QCoreApplication::sendEvent(&receiver, &event); });
+
+        EXPECT_FALSE(delivered);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].title, GetTextOfRow(RowFrench, TxtError));
+        EXPECT_EQ(shown[0].text, c.message);
+
+        // The object and the application keep working.
+        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+        AnswerDialogsDuring([] { QCoreApplication::sendPostedEvents(); });
+        EXPECT_EQ(receiver.handled, 2);
+    }
+    SetCurrentTextRow(RowGerman);
+}
+
+} // namespace

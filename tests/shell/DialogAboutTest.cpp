@@ -1,0 +1,102 @@
+// The about box: texts in the current language on every show, closing keys, and the two links.
+#include "DialogAbout.h"
+#include "ShellTestSupport.h"
+#include "TextTable.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TUrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class DialogAboutTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { SetCurrentTextRow(RowGerman); }
+
+    QString labelText(const QString& name) const { return dialog.findChild<QLabel*>(name)->text(); }
+    QString memoText(const QString& name) const { return dialog.findChild<QPlainTextEdit*>(name)->toPlainText(); }
+
+    TDialogAbout dialog;
+};
+
+TEST_F(DialogAboutTest, EveryShowTakesTheTextsOfTheCurrentLanguage)
+{
+    for (const TTextRow row : {RowGerman, RowFrench, RowSpanish}) {
+        SCOPED_TRACE(int(row));
+        SetCurrentTextRow(row);
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), GetText(TxtInfo) + u": Varno Quellix 1"_s);
+        EXPECT_EQ(labelText(u"LabelVersion"_s), GetText(TxtVersion) + u" 1.04"_s);
+        EXPECT_EQ(memoText(u"Disclaimer"_s), GetText(TxtDisclaimer) + u' ' + GetText(TxtDisclaimerMore));
+        EXPECT_EQ(labelText(u"LabelByOrderOf"_s), GetText(TxtByOrderOf));
+        EXPECT_EQ(labelText(u"LabelCountry"_s), GetText(TxtCountry));
+        EXPECT_EQ(labelText(u"LabelAppName"_s), u"Varno Quellix 1"_s);
+        EXPECT_TRUE(labelText(u"LabelMailTo"_s).contains(TDialogAbout::MailAddress));
+        EXPECT_TRUE(labelText(u"LabelWebLink"_s).contains(TDialogAbout::WebAddress));
+        dialog.hide();
+    }
+}
+
+TEST_F(DialogAboutTest, EscapeEnterAndOkCloseItWithOk)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(QDialog&)> close;
+    };
+    const auto pressKey = [](Qt::Key key) {
+        return [key](QDialog& shown) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(shown.focusWidget() ? shown.focusWidget() : &shown, &press);
+        };
+    };
+    const Case cases[] = {
+        {"Escape", pressKey(Qt::Key_Escape)},
+        {"Enter", pressKey(Qt::Key_Return)},
+        {"OK button", [](QDialog& shown) { shown.findChild<QPushButton*>(u"OKBtn"_s)->click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int result = -1;
+        const QList<TShownDialog> shown = AnswerDialogsDuring([&] { result = dialog.exec(); }, c.close);
+        EXPECT_EQ(shown.size(), 1);
+        EXPECT_EQ(result, QDialog::Accepted);
+    }
+}
+
+TEST_F(DialogAboutTest, LinksOpenTheMailProgramAndTheBrowser)
+{
+    TUrlRecorder recorder;
+    QDesktopServices::setUrlHandler(u"mailto"_s, &recorder, "open");
+    QDesktopServices::setUrlHandler(u"https"_s, &recorder, "open");
+    emit dialog.findChild<QLabel*>(u"LabelMailTo"_s)->linkActivated(u"link"_s);
+    emit dialog.findChild<QLabel*>(u"LabelWebLink"_s)->linkActivated(u"link"_s);
+    QDesktopServices::unsetUrlHandler(u"mailto"_s);
+    QDesktopServices::unsetUrlHandler(u"https"_s);
+
+    EXPECT_EQ(recorder.opened,
+              (QList<QUrl>{QUrl(u"mailto:info@varno-solar.example"_s), QUrl(u"https://www.varno-solar.example"_s)}));
+}
+
+} // namespace
+
+#include "DialogAboutTest.moc"

@@ -1,0 +1,213 @@
+// The main window: command states, routing to analysis windows, closing, and the start without a settings store.
+#include "MainForm.h"
+#include "ShellTestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class MainformTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(base.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.path()));
+    }
+    void TearDown() override { SetCurrentTextRow(RowGerman); }
+
+    static QAction* action(const TMainform& mainform, const QString& name)
+    {
+        auto* found = mainform.findChild<QAction*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    static TFakeAnalysisWindow* addActiveWindow(TMainform& mainform, QStringList* closeLog = nullptr,
+                                                const QString& name = {})
+    {
+        auto window = std::make_unique<TFakeAnalysisWindow>(closeLog, name);
+        TFakeAnalysisWindow* added = window.get();
+        QMdiSubWindow* subWindow = mainform.AddAnalysisWindow(std::move(window));
+        subWindow->show();
+        subWindow->mdiArea()->setActiveSubWindow(subWindow);
+        return added;
+    }
+
+    QTemporaryDir base;
+};
+
+TEST_F(MainformTest, CommandStatesFollowTheAnalysisWindows)
+{
+    struct Case
+    {
+        const char* name;
+        int windows;
+        bool activeShowsChart;
+        bool saveAndPrint;
+        bool closeAndWindowSettings;
+        bool arrangements;
+    };
+    const Case cases[] = {
+        {"no analysis window", 0, false, false, false, false},
+        {"empty active window", 1, false, false, true, true},
+        {"active window with a chart", 1, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMainform mainform;
+        for (int i = 0; i < c.windows; ++i)
+            addActiveWindow(mainform)->visibleSeries = c.activeShowsChart;
+        mainform.UpdateActionStates();
+
+        EXPECT_EQ(action(mainform, u"ActionSave"_s)->isEnabled(), c.saveAndPrint);
+        EXPECT_EQ(action(mainform, u"ActionPrint"_s)->isEnabled(), c.saveAndPrint);
+        EXPECT_EQ(action(mainform, u"ActionClose"_s)->isEnabled(), c.closeAndWindowSettings);
+        EXPECT_EQ(action(mainform, u"ActionWindowSettings"_s)->isEnabled(), c.closeAndWindowSettings);
+        for (const QString& name : {u"ActionCascade"_s, u"ActionTileHorizontal"_s, u"ActionMinimizeAll"_s})
+            EXPECT_EQ(action(mainform, name)->isEnabled(), c.arrangements) << name.toStdString();
+        for (const QString& name : {u"ActionOpen"_s, u"ActionMultiDayAnalysis"_s, u"ActionExit"_s,
+                                    u"ActionDefaultSettings"_s, u"ActionAbout"_s})
+            EXPECT_TRUE(action(mainform, name)->isEnabled()) << name.toStdString();
+    }
+}
+
+TEST_F(MainformTest, ActiveWindowRefreshesItsOwnCommandsWithTheStates)
+{
+    TMainform mainform;
+    TFakeAnalysisWindow* window = addActiveWindow(mainform);
+    const int before = window->activations;
+    mainform.UpdateActionStates();
+    EXPECT_EQ(window->activations, before + 1);
+}
+
+TEST_F(MainformTest, ArrangementsStayEnabledWhenAllWindowsAreMinimised)
+{
+    TMainform mainform;
+    mainform.show();
+    addActiveWindow(mainform);
+    addActiveWindow(mainform);
+    action(mainform, u"ActionMinimizeAll"_s)->trigger();
+    for (QMdiSubWindow* subWindow : mainform.findChild<QMdiArea*>()->subWindowList())
+        EXPECT_TRUE(subWindow->isMinimized());
+    mainform.UpdateActionStates();
+    for (const QString& name : {u"ActionCascade"_s, u"ActionTileHorizontal"_s, u"ActionMinimizeAll"_s})
+        EXPECT_TRUE(action(mainform, name)->isEnabled()) << name.toStdString();
+}
+
+TEST_F(MainformTest, TileHorizontalStacksTheWindowsAtFullWidth)
+{
+    TMainform mainform;
+    mainform.show();
+    addActiveWindow(mainform);
+    addActiveWindow(mainform);
+    action(mainform, u"ActionTileHorizontal"_s)->trigger();
+
+    const QMdiArea* area = mainform.findChild<QMdiArea*>();
+    const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(windows.size(), 2);
+    const QRect first = windows[0]->geometry();
+    const QRect second = windows[1]->geometry();
+    EXPECT_EQ(first.width(), area->viewport()->width());
+    EXPECT_EQ(second.width(), area->viewport()->width());
+    EXPECT_EQ(first.top(), 0);
+    EXPECT_EQ(second.top(), first.bottom() + 1);
+    EXPECT_EQ(first.height(), second.height());
+}
+
+TEST_F(MainformTest, WindowCommandsGoToTheActiveWindow)
+{
+    TMainform mainform;
+    QStringList closed;
+    addActiveWindow(mainform, &closed, u"first"_s);
+    TFakeAnalysisWindow* active = addActiveWindow(mainform, &closed, u"second"_s);
+    active->visibleSeries = true;
+    mainform.UpdateActionStates();
+
+    action(mainform, u"ActionSave"_s)->trigger();
+    action(mainform, u"ActionPrint"_s)->trigger();
+    EXPECT_EQ(active->saves, 1);
+    EXPECT_EQ(active->prints, 1);
+
+    action(mainform, u"ActionClose"_s)->trigger();
+    EXPECT_EQ(closed, QStringList{u"second"_s});
+    EXPECT_EQ(mainform.AnalysisWindows().size(), 1);
+}
+
+TEST_F(MainformTest, CloseWithoutAnalysisWindowDoesNothingAndDisablesItself)
+{
+    TMainform mainform;
+    mainform.show();
+    QStringList closed;
+    addActiveWindow(mainform, &closed, u"only"_s);
+    action(mainform, u"ActionClose"_s)->trigger();
+    ASSERT_TRUE(mainform.AnalysisWindows().isEmpty());
+    EXPECT_FALSE(action(mainform, u"ActionClose"_s)->isEnabled());
+    EXPECT_FALSE(action(mainform, u"ActionCascade"_s)->isEnabled());
+
+    for (const QString& name : {u"ActionClose"_s, u"ActionSave"_s, u"ActionPrint"_s})
+        action(mainform, name)->trigger();
+    EXPECT_EQ(closed, QStringList{u"only"_s});
+    EXPECT_TRUE(mainform.isVisible());
+}
+
+TEST_F(MainformTest, ClosingTheMainWindowClosesEveryAnalysisWindowThroughItsOwnHandling)
+{
+    TMainform mainform;
+    mainform.show();
+    QStringList closed;
+    addActiveWindow(mainform, &closed, u"first"_s);
+    addActiveWindow(mainform, &closed, u"second"_s);
+    addActiveWindow(mainform, &closed, u"third"_s);
+
+    action(mainform, u"ActionExit"_s)->trigger();
+    EXPECT_EQ(closed, (QStringList{u"first"_s, u"second"_s, u"third"_s}));
+    EXPECT_TRUE(mainform.AnalysisWindows().isEmpty());
+    EXPECT_FALSE(mainform.isVisible());
+}
+
+TEST_F(MainformTest, CaptionAndGermanCaptionsAtCreation)
+{
+    SetCurrentTextRow(RowFrench);
+    TMainform mainform;
+    EXPECT_EQ(mainform.windowTitle(), u"Varno Quellix 1"_s);
+    EXPECT_EQ(CurrentTextRow(), RowGerman);
+    EXPECT_EQ(action(mainform, u"ActionOpen"_s)->text(), GetTextOfRow(RowGerman, TxtOpen));
+    EXPECT_TRUE(action(mainform, u"ActionLanguageGerman"_s)->isChecked());
+}
+
+TEST_F(MainformTest, UnusableSettingsFolderShowsTheMessageInEnglishThenGermanAndGoesOn)
+{
+    // A regular file where the settings folder's base should be: the folder cannot be created.
+    const QString blocker = base.filePath(u"not-a-folder"_s);
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker));
+
+    std::unique_ptr<TMainform> mainform;
+    const QList<TShownDialog> shown = AnswerDialogsDuring([&] { mainform = std::make_unique<TMainform>(); });
+
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].title, GetTextOfRow(RowGerman, TxtError));
+    EXPECT_EQ(shown[0].text, GetTextOfRow(RowEnglish, TxtMsgIniAccessFailed) + u"\n\n"_s +
+                                 GetTextOfRow(RowGerman, TxtMsgIniAccessFailed));
+
+    // Without a store the language can still be chosen; it is only not kept.
+    action(*mainform, u"ActionLanguageItalian"_s)->trigger();
+    EXPECT_EQ(CurrentTextRow(), RowItalian);
+    mainform->ApplyStoredLanguage();
+    EXPECT_EQ(CurrentTextRow(), RowItalian);
+    EXPECT_TRUE(action(*mainform, u"ActionLanguageItalian"_s)->isChecked());
+}
+
+} // namespace
