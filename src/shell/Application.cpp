@@ -11,7 +11,15 @@ void ShowErrorMessage(const QString& text)
     box.exec();
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    SetApplicationErrorHandler([](const TError& error) { ShowErrorMessage(error.Message()); });
+}
+
+TApplication::~TApplication()
+{
+    SetApplicationErrorHandler({});
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -12,7 +12,9 @@ void ShowErrorMessage(const QString& text);
 class TApplication : public QApplication
 {
 public:
+    /// Makes the application's error handler show its errors with ShowErrorMessage.
     TApplication(int& argc, char** argv);
+    ~TApplication() override;
 
     /// Delivers the event like QApplication; an exception raised while handling it is shown with
     /// OnApplicationException and the run goes on.

@@ -1,7 +1,10 @@
 #include "MainForm.h"
 
 #include "Application.h"
+#include "ChildForm.h"
 #include "DialogAbout.h"
+#include "DialogSettings.h"
+#include "Error.h"
 #include "Logo.h"
 
 #include <QAction>
@@ -74,6 +77,8 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent)
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainform::UpdateActionStates);
     UpdateActionStates();
 
+    // Created once, in this order, and kept for the whole run.
+    DialogSettings = new TDialogSettings(this);
     DialogAbout = new TDialogAbout(this);
 }
 
@@ -99,18 +104,25 @@ void TMainform::createActions()
     ActionTileHorizontal = makeAction(u"ActionTileHorizontal"_s);
     ActionMinimizeAll = makeAction(u"ActionMinimizeAll"_s);
 
-    connect(ActionOpen, &QAction::triggered, this, &TMainform::ActionOpenExecute);
-    connect(ActionMultiDayAnalysis, &QAction::triggered, this, &TMainform::ActionMultiDayAnalysisExecute);
-    connect(ActionClose, &QAction::triggered, this, &TMainform::ActionCloseExecute);
-    connect(ActionSave, &QAction::triggered, this, &TMainform::ActionSaveExecute);
-    connect(ActionPrint, &QAction::triggered, this, &TMainform::ActionPrintExecute);
-    connect(ActionExit, &QAction::triggered, this, &TMainform::ActionExitExecute);
-    connect(ActionDefaultSettings, &QAction::triggered, this, &TMainform::ActionDefaultSettingsExecute);
-    connect(ActionWindowSettings, &QAction::triggered, this, &TMainform::ActionWindowSettingsExecute);
-    connect(ActionAbout, &QAction::triggered, this, &TMainform::ActionAboutExecute);
+    // An error of a command is shown and the run goes on.
+    const std::pair<QAction*, void (TMainform::*)()> commands[] = {
+        {ActionOpen, &TMainform::ActionOpenExecute},
+        {ActionMultiDayAnalysis, &TMainform::ActionMultiDayAnalysisExecute},
+        {ActionClose, &TMainform::ActionCloseExecute},
+        {ActionSave, &TMainform::ActionSaveExecute},
+        {ActionPrint, &TMainform::ActionPrintExecute},
+        {ActionExit, &TMainform::ActionExitExecute},
+        {ActionDefaultSettings, &TMainform::ActionDefaultSettingsExecute},
+        {ActionWindowSettings, &TMainform::ActionWindowSettingsExecute},
+        {ActionAbout, &TMainform::ActionAboutExecute},
+        {ActionTileHorizontal, &TMainform::ActionTileHorizontalExecute},
+        {ActionMinimizeAll, &TMainform::ActionMinimizeAllExecute},
+    };
+    for (const auto& [action, command] : commands) {
+        connect(action, &QAction::triggered, this,
+                [this, command] { ReportErrors([this, command] { (this->*command)(); }); });
+    }
     connect(ActionCascade, &QAction::triggered, MdiArea, &QMdiArea::cascadeSubWindows);
-    connect(ActionTileHorizontal, &QAction::triggered, this, &TMainform::ActionTileHorizontalExecute);
-    connect(ActionMinimizeAll, &QAction::triggered, this, &TMainform::ActionMinimizeAllExecute);
 
     Languages = {{
         {makeAction(u"ActionLanguageGerman"_s, {}, u":/icons/flag_de.png"_s), 1, RowGerman},
@@ -130,7 +142,8 @@ void TMainform::createActions()
         action->setText(captions[i]);
         action->setCheckable(true);
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, action] { ActionLanguageSelection(action); });
+        connect(action, &QAction::triggered, this,
+                [this, action] { ReportErrors([this, action] { ActionLanguageSelection(action); }); });
     }
     Languages.front().Action->setChecked(true);
     CheckedLanguage = &Languages.front();
@@ -212,17 +225,25 @@ QWidget* TMainform::createPanelTop()
 bool TMainform::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate && FirstActivation)
+    if (event->type() == QEvent::WindowActivate)
         OnActivate();
     return handled;
 }
 
 void TMainform::OnActivate()
 {
+    if (!FirstActivation)
+        return;
     FirstActivation = false;
     QImage logo = VarnoLogo->pixmap().toImage();
     CleanUpMainLogo(logo);
     VarnoLogo->setPixmap(QPixmap::fromImage(logo));
+    // The empty window the first Open fills; without a settings store there is none, and no message.
+    try {
+        if (IniSettings)
+            subWindowOf(createAnalysisWindow())->showMaximized();
+    } catch (const std::exception&) {
+    }
     ApplyStoredLanguage();
 }
 

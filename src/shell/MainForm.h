@@ -19,7 +19,9 @@ class QLabel;
 class QMenu;
 class QMdiSubWindow;
 class QToolBar;
+class TChildform;
 class TDialogAbout;
+class TDialogSettings;
 
 /// The one main window. Owns the settings store, the analysis windows and the about dialog; the commands are
 /// its slots, grouped by menu in FileCommands, SettingsCommands, LanguageCommands and WindowCommands.
@@ -60,6 +62,13 @@ public:
     /// Shared handler of the seven language commands: switches to the sender's language, relabels and stores it.
     void ActionLanguageSelection(QAction* sender);
 
+    /// Opens each file as if chosen with Open, one after the other; an error of one file is shown and the next
+    /// goes on. Runs the first activation first if the window was never activated.
+    void OpenFiles(const QStringList& paths);
+    /// The analysis window to load into: the active one if it is empty, a new one while fewer than three exist,
+    /// else the active one after the user agreed to lose its analysis. Null when the user declined.
+    TChildform* SelectAnalysisWindow();
+
     void ActionOpenExecute();
     void ActionMultiDayAnalysisExecute();
     void ActionCloseExecute();
@@ -84,7 +93,11 @@ private:
         TTextRow Row;
     };
 
+    /// The first activation: logo clean-up, the first empty analysis window, the stored language. Runs once.
     void OnActivate();
+    /// A new analysis window with the settings of new windows, not yet shown.
+    TChildform* createAnalysisWindow();
+    void openFile(const QString& path);
     void createActions();
     void createMenus();
     QWidget* createPanelTop();
@@ -98,6 +111,7 @@ private:
     QMdiArea* MdiArea = nullptr;
     QLabel* VarnoLogo = nullptr;
     TDialogAbout* DialogAbout = nullptr;
+    TDialogSettings* DialogSettings = nullptr;
 
     QMenu* MenuFile = nullptr;
     QMenu* MenuSettings = nullptr;

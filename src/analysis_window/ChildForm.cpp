@@ -1,0 +1,421 @@
+#include "ChildForm.h"
+
+#include "ChannelSettings.h"
+#include "ChartView.h"
+#include "CommonDialogs.h"
+#include "DialogSettings.h"
+#include "Error.h"
+#include "IniSettings.h"
+#include "MessageBoxes.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <span>
+
+namespace {
+
+const QColor panelColour(219, 224, 227);
+
+// The rows of the three groups, top to bottom.
+constexpr TChannel inputRows[] = {T1, T2, T3, T4, T5, T6, TD};
+constexpr TChannel otherRows[] = {Flow, Power, Volume, Energy};
+constexpr TChannel outputRows[] = {R1, R2, R3, RError};
+
+QColor toQColor(std::int32_t colour)
+{
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+void paint(QWidget& widget, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+/// The window's settings before the first ApplySettings: empty texts, zero numbers, false flags, default colours.
+ChildSettings initialSettings()
+{
+    const ChildSettings defaults;
+    ChildSettings settings;
+    settings.LineWidth = settings.AxisMin = settings.AxisMax = 0;
+    settings.DynamicScaling = settings.OthersShowBars = settings.RShowBars = false;
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        LabelOf(settings, TChannel(channel)).clear();
+    return settings;
+}
+
+} // namespace
+
+TChildform::TChildform(TDialogSettings& settingsDialog, QWidget* parent)
+    : QWidget(parent), SettingsDialog(settingsDialog), Settings(initialSettings())
+{
+    setObjectName(QStringLiteral("Childform"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    createPanelLeft();
+    createPanelGraph();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(PanelLeft);
+    layout->addWidget(ChartSplitter->parentWidget(), 1);
+
+    // Larger fonts on screens of 120 pixels per inch and more need a larger window.
+    const bool largeFonts = GetScreenPixelsPerInch() >= 120;
+    resize(largeFonts ? QSize(875, 568).expandedTo(QSize(860, 602)) : QSize(860, 602));
+    if (largeFonts) {
+        PanelLeft->setMinimumHeight(518);
+        PanelZoomX->setMinimumWidth(605);
+    }
+
+    setSlider(0, false);
+    fillSpanItems(false);
+
+    TValueAxis left = Chart.LeftAxis();
+    left.Automatic = false;
+    left.Minimum = -40;
+    left.Maximum = 250;
+    Chart.SetLeftAxis(left);
+    TValueAxis right = Chart.RightAxis();
+    right.Automatic = false;
+    right.Maximum = 100;
+    Chart.SetRightAxis(right);
+    Chart.SetBottomAxis({0, 1, QStringLiteral("hh:mm")});
+    Chart2.SetBottomAxis(Chart.BottomAxis());
+    Chart2.SetLeftAxis({false, -2, 57, QString()});
+    Chart.SetTitleLines({});
+    Chart.SetLegendVisible(false);
+    Chart2.SetLegendVisible(false);
+    Chart.SetMargins({0, 2, 0, 0});
+    Chart2.SetMargins({0, 2, 0, 0});
+
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        paint(*Channels[channel].ColourMark, toQColor(ColourOf(Settings, TChannel(channel))));
+    UpdateCaptions();
+}
+
+TChildform::~TChildform()
+{
+    Analysis.reset();
+}
+
+void TChildform::createPanelLeft()
+{
+    PanelLeft = new QFrame(this);
+    PanelLeft->setObjectName(QStringLiteral("PanelLeft"));
+    PanelLeft->setFixedWidth(208);
+    PanelLeft->setMinimumHeight(415);
+    paint(*PanelLeft, panelColour);
+    auto* layout = new QVBoxLayout(PanelLeft);
+
+    LabelHeadline = new QLabel(PanelLeft);
+    LabelHeadline->setObjectName(QStringLiteral("LabelHeadline"));
+    QFont headlineFont = LabelHeadline->font();
+    headlineFont.setBold(true);
+    headlineFont.setUnderline(true);
+    headlineFont.setPixelSize(12);
+    LabelHeadline->setFont(headlineFont);
+    layout->addWidget(LabelHeadline);
+
+    const auto makeGroup = [&](const QString& name, std::span<const TChannel> rows) {
+        auto* group = new QGroupBox(PanelLeft);
+        group->setObjectName(name);
+        auto* grid = new QGridLayout(group);
+        for (int row = 0; row < int(rows.size()); ++row) {
+            const TChannel channel = rows[row];
+            TChannelRow& channelRow = Channels[channel];
+            channelRow.Box = new QCheckBox(group);
+            channelRow.Box->setObjectName(QStringLiteral("CB_") + ChannelName(channel));
+            channelRow.Box->setProperty("tag", int(channel));
+            channelRow.ColourMark = new QFrame(group);
+            channelRow.ColourMark->setObjectName(QStringLiteral("Color_") + ChannelName(channel));
+            channelRow.ColourMark->setFixedSize(16, 16);
+            channelRow.ColourMark->setFrameStyle(QFrame::Box | QFrame::Plain);
+            grid->addWidget(channelRow.Box, row, 0);
+            grid->addWidget(channelRow.ColourMark, row, 1);
+            QCheckBox* box = channelRow.Box;
+            connect(box, &QCheckBox::toggled, this,
+                    [this, box, channel] { ReportErrors([&] { GraphCheckboxClicked(box, channel); }); });
+        }
+        layout->addWidget(group);
+        return group;
+    };
+    GroupBoxInputs = makeGroup(QStringLiteral("GroupBoxInputs"), inputRows);
+    GroupBoxOthers = makeGroup(QStringLiteral("GroupBoxOthers"), otherRows);
+    GroupBoxOutputs = makeGroup(QStringLiteral("GroupBoxOutputs"), outputRows);
+    // The daily totals exist only in the month span.
+    Channels[Volume].Box->setEnabled(false);
+    Channels[Energy].Box->setEnabled(false);
+
+    ActionOpenSettings = new QAction(this);
+    connect(ActionOpenSettings, &QAction::triggered, this,
+            [this] { ReportErrors([&] { ActionOpenSettingsExecute(); }); });
+    ActionOpenExcel = new QAction(this);
+    ButtonSettings = new QPushButton(PanelLeft);
+    ButtonSettings->setObjectName(QStringLiteral("ButtonSettings"));
+    connect(ButtonSettings, &QPushButton::clicked, ActionOpenSettings, &QAction::trigger);
+    ButtonOpenExcel = new QPushButton(PanelLeft);
+    ButtonOpenExcel->setObjectName(QStringLiteral("ButtonOpenExcel"));
+    connect(ButtonOpenExcel, &QPushButton::clicked, ActionOpenExcel, &QAction::trigger);
+    connect(ActionOpenExcel, &QAction::changed, ButtonOpenExcel,
+            [this] { ButtonOpenExcel->setEnabled(ActionOpenExcel->isEnabled()); });
+    layout->addWidget(ButtonSettings);
+    layout->addWidget(ButtonOpenExcel);
+    layout->addStretch(1);
+}
+
+void TChildform::createPanelGraph()
+{
+    auto* panelGraph = new QWidget(this);
+    panelGraph->setObjectName(QStringLiteral("PanelGraph"));
+    auto* layout = new QVBoxLayout(panelGraph);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    ChartSplitter = new QSplitter(Qt::Vertical, panelGraph);
+    ChartSplitter->setObjectName(QStringLiteral("ChartSplitter"));
+    ChartSplitter->setHandleWidth(3);
+    ChartSplitter->setChildrenCollapsible(false);
+    ChartView = new TChartView(Chart, ChartSplitter);
+    ChartView->setObjectName(QStringLiteral("Chart"));
+    Chart2View = new TChartView(Chart2, ChartSplitter);
+    Chart2View->setObjectName(QStringLiteral("Chart2"));
+    Chart2View->setMinimumHeight(95);
+    Chart2View->SetAxisLabelFunction(GetAxisLabel);
+    ChartView->AlignWith(*Chart2View);
+    ChartSplitter->addWidget(ChartView);
+    ChartSplitter->addWidget(Chart2View);
+    ChartSplitter->setSizes({602 - 119 - 63, 119});
+    ChartSplitter->setStretchFactor(0, 1);
+    layout->addWidget(ChartSplitter, 1);
+
+    PanelZoomX = new QFrame(panelGraph);
+    PanelZoomX->setObjectName(QStringLiteral("PanelZoomX"));
+    PanelZoomX->setFixedHeight(63);
+    PanelZoomX->setMinimumWidth(484);
+    paint(*PanelZoomX, panelColour);
+    auto* zoomLayout = new QGridLayout(PanelZoomX);
+    LabelDisplayedTimeSpan = new QLabel(PanelZoomX);
+    SpanTime = new QComboBox(PanelZoomX);
+    SpanTime->setObjectName(QStringLiteral("SpanTime"));
+    SpanTime->setEditable(true);
+    LabelSelectTimeSpan = new QLabel(PanelZoomX);
+    SliderTime = new QSlider(Qt::Horizontal, PanelZoomX);
+    SliderTime->setObjectName(QStringLiteral("SliderTime"));
+    SliderTime->setTickInterval(1);
+    SliderTime->setTickPosition(QSlider::TicksBelow);
+    zoomLayout->addWidget(LabelDisplayedTimeSpan, 0, 0);
+    zoomLayout->addWidget(SpanTime, 0, 1);
+    zoomLayout->addWidget(LabelSelectTimeSpan, 1, 0);
+    zoomLayout->addWidget(SliderTime, 1, 1);
+    zoomLayout->setColumnStretch(1, 1);
+    layout->addWidget(PanelZoomX);
+}
+
+bool TChildform::HasAnalysis() const
+{
+    return Analysis && Analysis->HasData();
+}
+
+bool TChildform::HasVisibleSeries() const
+{
+    return Chart.Series().size() + Chart2.Series().size() > 0;
+}
+
+void TChildform::OnActivate()
+{
+    UpdateLocalActions();
+}
+
+void TChildform::closeEvent(QCloseEvent* event)
+{
+    ResetWindow();
+    event->accept();
+}
+
+void TChildform::ApplySettings(const ChildSettings& settings)
+{
+    Settings = settings;
+    // An empty or reversed range from the settings would leave no room to draw: keep at least one unit.
+    const double minimum = std::min(Settings.AxisMin, Settings.AxisMax);
+    const double maximum = std::max<double>(std::max(Settings.AxisMin, Settings.AxisMax), minimum + 1);
+    for (auto [get, set] :
+         {std::pair{&TChart::LeftAxis, &TChart::SetLeftAxis}, std::pair{&TChart::RightAxis, &TChart::SetRightAxis}}) {
+        TValueAxis axis = (Chart.*get)();
+        axis.Automatic = false;
+        axis.Minimum = minimum;
+        axis.Maximum = maximum;
+        (Chart.*set)(axis);
+    }
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        paint(*Channels[channel].ColourMark, toQColor(ColourOf(Settings, TChannel(channel))));
+        SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
+                          ChannelTextEntry(TChannel(channel)));
+    }
+    if (Analysis) {
+        Analysis->ApplySettings(Settings);
+        UpdateAxes();
+    }
+}
+
+void TChildform::SetChannelCaption(QCheckBox* box, const QString& label, TTextEntry defaultText)
+{
+    if (!box)
+        throw TError(QStringLiteral("Illegal State(20)"));
+    box->setText(label == DefaultLabel ? GetText(defaultText) : label);
+}
+
+void TChildform::UpdateCaptions()
+{
+    LabelHeadline->setText(GetText(TxtSelectableValues) + u':');
+    GroupBoxInputs->setTitle(GetText(TxtInputs) + u' ');
+    GroupBoxOthers->setTitle(GetText(TxtOtherValues) + u' ');
+    GroupBoxOutputs->setTitle(GetText(TxtOutputs) + u' ');
+    ActionOpenExcel->setText(GetText(TxtOpenInExcel));
+    ActionOpenSettings->setText(GetText(TxtSettings));
+    ButtonOpenExcel->setText(ActionOpenExcel->text());
+    ButtonSettings->setText(ActionOpenSettings->text());
+    LabelDisplayedTimeSpan->setText(GetText(TxtDisplayedTimeWindow) + u':');
+    LabelSelectTimeSpan->setText(GetText(TxtScrollBar) + u':');
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
+                          ChannelTextEntry(TChannel(channel)));
+    UpdateWindowCaption();
+    UpdateSpanItems();
+}
+
+void TChildform::SetAnalysisCaption(const QString& first, const QString& last, int filesFound)
+{
+    CaptionFrom = first;
+    CaptionTo = last;
+    FilesFound = filesFound;
+    UpdateWindowCaption();
+}
+
+void TChildform::UpdateWindowCaption()
+{
+    if (CaptionFrom.isEmpty())
+        setWindowTitle(GetText(TxtNew));
+    else if (CaptionTo.isEmpty())
+        setWindowTitle(GetText(TxtAnalysisFrom) + CaptionFrom + u'.');
+    else
+        setWindowTitle(GetText(TxtAnalysisFromRange) + CaptionFrom + GetText(TxtTo) + CaptionTo +
+                       GetText(TxtFilesFoundOpen) + QString::number(FilesFound) + GetText(TxtFilesFoundClose));
+}
+
+void TChildform::UpdateSpanItems()
+{
+    static constexpr TTextEntry spans[] = {TxtSpan1Hour, TxtSpan3Hours, TxtSpan8Hours, TxtSpan1Day, TxtSpan1Month};
+    const QSignalBlocker blocker(SpanTime);
+    for (int item = std::min<int>(SpanTime->count(), 5) - 1; item >= 0; --item) {
+        SpanTime->setItemText(item, GetText(spans[item]));
+        // The editable field shows the selected item's old text until it is selected again.
+        if (item == SpanTime->currentIndex())
+            SpanTime->setCurrentIndex(item);
+    }
+}
+
+void TChildform::fillSpanItems(bool withMonth)
+{
+    const QSignalBlocker blocker(SpanTime);
+    SpanTime->clear();
+    for (int item = 0; item < (withMonth ? 5 : 4); ++item)
+        SpanTime->addItem(QString());
+    SpanTime->setCurrentIndex(3);
+    UpdateSpanItems();
+}
+
+void TChildform::setSlider(int maximum, bool enabled)
+{
+    const QSignalBlocker blocker(SliderTime);
+    SliderTime->setRange(0, maximum);
+    SliderTime->setValue(0);
+    SliderTime->setEnabled(enabled);
+}
+
+void TChildform::UpdateLocalActions()
+{
+    ActionOpenExcel->setEnabled(HasAnalysis() && !MonthMode && DayIndex < unsigned(Analysis->GetDayCount()));
+    ActionOpenSettings->setEnabled(true);
+}
+
+void TChildform::GraphCheckboxClicked(QCheckBox* box, TChannel channel)
+{
+    if (!box)
+        throw TError(QStringLiteral("Internal Error. Assertion Failed GraphCheckboxClicked - CheckBox == NULL"));
+    if (!box->isChecked()) {
+        HideGraph(channel);
+        return;
+    }
+    try {
+        if (ShowGraph(channel) != dsValues)
+            throw TError(GetText(TxtMsgNoData));
+    } catch (const TError& error) {
+        {
+            const QSignalBlocker blocker(box);
+            box->setChecked(false);
+        }
+        HideGraph(channel);
+        throw TError(error.Message());
+    }
+}
+
+TDataState TChildform::ShowGraph(TChannel channel)
+{
+    if (channel >= ChannelCount)
+        throw TError(QStringLiteral("Internal Error - ENUM OVERFLOW"));
+    if (!HasAnalysis())
+        throw TError(GetText(TxtMsgOpenLogFirst));
+    TDataState status = dsNone;
+    Analysis->ShowChannel(Chart, channel, status, Chart.BottomAxis().Minimum, Chart.BottomAxis().Maximum);
+    Analysis->ApplySettings(Settings);
+    UpdateAxes();
+    emit channelsChanged();
+    return status;
+}
+
+void TChildform::HideGraph(TChannel channel)
+{
+    if (channel >= ChannelCount)
+        throw TError(QStringLiteral("Internal Error - ENUM OVERFLOW"));
+    if (!HasVisibleSeries() || !Analysis)
+        return;
+    Analysis->HideChannel(Chart, channel);
+    UpdateAxes();
+    emit channelsChanged();
+}
+
+void TChildform::ActionOpenSettingsExecute()
+{
+    SettingsDialog.SetValues(Settings);
+    if (SettingsDialog.exec() != QDialog::Accepted)
+        return;
+    ApplySettings(SettingsDialog.GetValues());
+    if (IniSettings && IniSettings->IsIniAccessible() &&
+        MessageBoxes().AskYesNo(this, GetText(TxtQuestion) + u':', GetText(TxtMsgSaveForFuture),
+                                TQuestionIcon::Question))
+        IniSettings->SetChildSettings(Settings);
+}
+
+QString GetAxisLabel(double value)
+{
+    static constexpr std::pair<double, const char*> lanes[] = {{50, "R1"}, {35, "R2"}, {20, "R3"}, {5, "RErr"}};
+    for (const auto& [laneValue, name] : lanes) {
+        if (value == laneValue)
+            return QString::fromLatin1(name);
+    }
+    return {};
+}

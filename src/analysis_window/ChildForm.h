@@ -1,0 +1,146 @@
+// The analysis window: one analysis shown in a values chart and an outputs chart, with a check box per channel.
+#pragma once
+
+#include "AnalysisWindowInterface.h"
+#include "Chart.h"
+#include "LogAnalysis.h"
+#include "Settings.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSplitter;
+class TChartView;
+class TDialogSettings;
+class TIniSettings;
+
+class TChildform : public QWidget, public TAnalysisWindowInterface
+{
+    Q_OBJECT
+
+public:
+    /// `settingsDialog` is the application's one settings dialog, used by the window's settings command.
+    TChildform(TDialogSettings& settingsDialog, QWidget* parent = nullptr);
+    ~TChildform() override;
+
+    void SetIniSettings(TIniSettings* store) { IniSettings = store; }
+    /// Takes a copy of the settings and applies them to the charts, the boxes and the analysis.
+    void ApplySettings(const ChildSettings& settings);
+    const ChildSettings& GetSettings() const { return Settings; }
+
+    bool HasAnalysis() const override;
+    bool HasVisibleSeries() const override;
+    void OnActivate() override;
+    void UpdateCaptions() override;
+    void SaveChart() override {}
+    void PrintChart() override {}
+
+    /// The window's settings command: edits this window's settings and offers to keep them for new windows.
+    void ActionOpenSettingsExecute();
+
+    // Loading. Each starts from an empty window; errors reach the caller.
+    void LoadFile(const QString& path);
+    void BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate, TDateTime endDate);
+    void AddMultiDayFile(const QString& path);
+    void AbortMultiDay();
+    void FinishMultiDay();
+    void ResetWindow();
+    /// Makes both charts show a to b; renews the shown series only when other days come into view.
+    void SetTimeWindow(TDateTime a, TDateTime b);
+    void SetAnalysisCaption(const QString& first, const QString& last, int filesFound);
+
+    /// Ticks or unticks a channel as a click on its box does; an error is raised after the box is unticked.
+    void GraphCheckboxClicked(QCheckBox* box, TChannel channel);
+    QCheckBox* ChannelBox(TChannel channel) const { return Channels[channel].Box; }
+
+    TChart& ValuesChart() { return Chart; }
+    TChart& OutputsChart() { return Chart2; }
+    const TLogAnalysis* GetAnalysis() const { return Analysis.get(); }
+
+    /// The outputs chart's margin on one side, in percent, so that its plot area lines up with the values chart.
+    enum class TSide
+    {
+        Left,
+        Right
+    };
+    int OutputsMargin(TSide side) const;
+
+signals:
+    /// A channel was shown or hidden: the main window's command states may have changed.
+    void channelsChanged();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct TChannelRow
+    {
+        QCheckBox* Box = nullptr;
+        QFrame* ColourMark = nullptr;
+    };
+
+    void createPanelLeft();
+    void createPanelGraph();
+    void SetChannelCaption(QCheckBox* box, const QString& label, TTextEntry defaultText);
+    void UpdateWindowCaption();
+    void UpdateSpanItems();
+    void UpdateLocalActions();
+    TDataState ShowGraph(TChannel channel);
+    void HideGraph(TChannel channel);
+    void HideCheckedGraphs();
+    void ShowCheckedGraphs();
+    void UpdateAxes();
+    void applyOutputsMargins(bool othersOnRight);
+    void fillSpanItems(bool withMonth);
+    void setSlider(int maximum, bool enabled);
+    void setTitleLine(const QString& line);
+
+    TChart Chart;
+    TChart Chart2;
+    std::unique_ptr<TLogAnalysis> Analysis;
+    TIniSettings* IniSettings = nullptr;
+    TDialogSettings& SettingsDialog;
+    ChildSettings Settings;
+
+    bool MonthMode = false;
+    TDateTime CurrentStart = 0;
+    unsigned StartHour = 0;
+    unsigned EndHour = 24;
+    unsigned DayIndex = 0;
+    unsigned MonthIndex = 0;
+    QString CaptionFrom;
+    QString CaptionTo;
+    int FilesFound = 0;
+
+    QFrame* PanelLeft = nullptr;
+    QLabel* LabelHeadline = nullptr;
+    QGroupBox* GroupBoxInputs = nullptr;
+    QGroupBox* GroupBoxOthers = nullptr;
+    QGroupBox* GroupBoxOutputs = nullptr;
+    std::array<TChannelRow, ChannelCount> Channels;
+    QPushButton* ButtonSettings = nullptr;
+    QPushButton* ButtonOpenExcel = nullptr;
+    QAction* ActionOpenExcel = nullptr;
+    QAction* ActionOpenSettings = nullptr;
+    QFrame* PanelZoomX = nullptr;
+    QLabel* LabelDisplayedTimeSpan = nullptr;
+    QComboBox* SpanTime = nullptr;
+    QLabel* LabelSelectTimeSpan = nullptr;
+    QSlider* SliderTime = nullptr;
+    QSplitter* ChartSplitter = nullptr;
+    TChartView* ChartView = nullptr;
+    TChartView* Chart2View = nullptr;
+};
+
+/// The outputs chart's lane names in place of the value labels: "R1" at 50, "R2" at 35, "R3" at 20, "RErr" at 5.
+QString GetAxisLabel(double value);

@@ -1,0 +1,238 @@
+// Loading an analysis into the window, the visible stretch of time, and the layout of the chart axes.
+#include "ChildForm.h"
+
+#include "ChartView.h"
+#include "Error.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLocale>
+#include <QSlider>
+
+#include <cmath>
+
+namespace {
+
+// Hide in channel-table order, show in the reverse, so the first channel ends on top.
+constexpr TChannel hideOrder[] = {T1, T2, T3, T4, T5, T6, TD, Flow, Power, Volume, Energy, R1, R2, R3, RError};
+
+QDate toQDate(TDateTime value)
+{
+    const TDate date = DecodeDate(value);
+    return QDate(date.Year, date.Month, date.Day);
+}
+
+QString longDate(TDateTime value)
+{
+    return QLocale::system().toString(toQDate(value), QStringLiteral("dd. MMMM yyyy"));
+}
+
+QString shortDate(TDateTime value)
+{
+    return toQDate(value).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace
+
+void TChildform::ResetWindow()
+{
+    Analysis.reset();
+    // All fifteen: a daily total left ticked from the month span would come back on the next range.
+    for (const TChannelRow& row : Channels)
+        row.Box->setChecked(false);
+    Channels[Volume].Box->setEnabled(false);
+    Channels[Energy].Box->setEnabled(false);
+    setSlider(0, SliderTime->isEnabled());
+    {
+        const QSignalBlocker blocker(SpanTime);
+        SpanTime->setCurrentIndex(3);
+    }
+    Chart.SetTitleLines({});
+    CaptionFrom.clear();
+    CaptionTo.clear();
+    FilesFound = 0;
+    setWindowTitle(GetText(TxtNew));
+}
+
+void TChildform::SetTimeWindow(TDateTime a, TDateTime b)
+{
+    const TDateTimeAxis current = Chart.BottomAxis();
+    const bool changed = std::ceil(b) != std::ceil(current.Maximum) || std::floor(a) != std::floor(current.Minimum);
+    if (changed)
+        HideCheckedGraphs();
+    TDateTimeAxis axis = current;
+    axis.Minimum = a;
+    axis.Maximum = b;
+    Chart.SetBottomAxis(axis);
+    Chart2.SetBottomAxis(axis);
+    if (changed)
+        ShowCheckedGraphs();
+}
+
+void TChildform::HideCheckedGraphs()
+{
+    for (TChannel channel : hideOrder) {
+        if (Channels[channel].Box->isChecked())
+            HideGraph(channel);
+    }
+}
+
+void TChildform::ShowCheckedGraphs()
+{
+    for (auto channel = std::rbegin(hideOrder); channel != std::rend(hideOrder); ++channel) {
+        if (Channels[*channel].Box->isChecked())
+            ShowGraph(*channel);
+    }
+}
+
+void TChildform::setTitleLine(const QString& line)
+{
+    Chart.SetTitleLines({line});
+}
+
+void TChildform::LoadFile(const QString& path)
+{
+    ResetWindow();
+    try {
+        Analysis = std::make_unique<TLogAnalysis>(path, &Chart, &Chart2);
+    } catch (const TError& error) {
+        ResetWindow();
+        UpdateLocalActions();
+        if (error.Message() == GetText(TxtMsgInvalidLogFile))
+            throw;
+        throw TError(GetText(TxtMsgOpenFileError));
+    }
+    fillSpanItems(false);
+    MonthMode = false;
+    MonthIndex = DayIndex = StartHour = 0;
+    EndHour = 24;
+    setSlider(Analysis->GetDayCount() - 1, false);
+    CurrentStart = Analysis->GetStartDate(0);
+    setTitleLine(longDate(CurrentStart));
+    SetTimeWindow(CurrentStart, CurrentStart + 1);
+    SetAnalysisCaption(longDate(CurrentStart), QString(), 0);
+    UpdateLocalActions();
+}
+
+void TChildform::BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate, TDateTime endDate)
+{
+    ResetWindow();
+    SetAnalysisCaption(shortDate(startDate), shortDate(endDate), int(fileCount));
+    Analysis = std::make_unique<TLogAnalysis>(startDate, endDate, fileCount, firstPath, &Chart, &Chart2);
+}
+
+void TChildform::AddMultiDayFile(const QString& path)
+{
+    Analysis->AddFile(path);
+}
+
+void TChildform::AbortMultiDay()
+{
+    ResetWindow();
+}
+
+void TChildform::FinishMultiDay()
+{
+    fillSpanItems(true);
+    MonthMode = false;
+    MonthIndex = DayIndex = StartHour = 0;
+    EndHour = 24;
+    setSlider(Analysis->GetDayCount() - 1, true);
+    CurrentStart = Analysis->GetStartDate(0);
+    SetTimeWindow(CurrentStart, CurrentStart + 1);
+    setTitleLine(longDate(CurrentStart));
+    Analysis->BuildSums();
+    UpdateLocalActions();
+}
+
+int TChildform::OutputsMargin(TSide side) const
+{
+    const int width = Chart2View->width();
+    const auto firstExceeded = [width](std::initializer_list<std::pair<int, int>> thresholds, int otherwise) {
+        for (const auto& [threshold, margin] : thresholds) {
+            if (width > threshold)
+                return margin;
+        }
+        return otherwise;
+    };
+    if (side == TSide::Left) {
+        if (Chart.LeftAxis().Maximum < 1000)
+            return 3;
+        return firstExceeded({{1190, 4}, {730, 5}}, 6);
+    }
+    if (Chart.RightAxis().Maximum < 1000)
+        return firstExceeded({{1450, 5}, {1020, 6}, {800, 7}, {650, 8}}, 9);
+    return firstExceeded({{1450, 6}, {1100, 7}, {935, 8}, {775, 9}, {680, 10}, {590, 11}}, 12);
+}
+
+void TChildform::applyOutputsMargins(bool othersOnRight)
+{
+    TMargins margins = Chart2.Margins();
+    margins.Right = othersOnRight ? OutputsMargin(TSide::Right) : 3;
+    margins.Left = OutputsMargin(TSide::Left);
+    Chart2.SetMargins(margins);
+}
+
+void TChildform::UpdateAxes()
+{
+    const auto groupTitle = [this](std::initializer_list<TChannel> group, bool skipEmpty, bool& anyTicked) {
+        QString title;
+        anyTicked = false;
+        for (TChannel channel : group) {
+            if (!Channels[channel].Box->isChecked())
+                continue;
+            anyTicked = true;
+            const QString unit = Analysis->GetUnit(channel);
+            if ((!unit.isEmpty() && title.contains(unit)) || (skipEmpty && unit.isEmpty()))
+                continue;
+            title = title.isEmpty() ? unit : title + QStringLiteral("   ") + unit;
+        }
+        return title;
+    };
+    bool anyInput, anyOther, anyOutput;
+    const QString inputsTitle = groupTitle({T1, T2, T3, T4, T5, T6, TD}, false, anyInput);
+    const QString othersTitle = groupTitle({Flow, Power, Volume, Energy}, false, anyOther);
+    const QString outputsTitle = groupTitle({R1, R2, R3, RError}, true, anyOutput);
+
+    TValueAxis left = Chart.LeftAxis();
+    TValueAxis right = Chart.RightAxis();
+    TValueAxis outputsLeft = Chart2.LeftAxis();
+    left.Title = inputsTitle;
+    right.Title.clear();
+    outputsLeft.Title = outputsTitle;
+    const bool othersOnRight = anyInput && anyOther;
+    if (othersOnRight)
+        right.Title = othersTitle;
+    else if (!othersTitle.isEmpty())
+        left.Title = left.Title.isEmpty() ? othersTitle : left.Title + QStringLiteral("   ") + othersTitle;
+    Chart.SetLeftAxis(left);
+    Chart.SetRightAxis(right);
+    Chart2.SetLeftAxis(outputsLeft);
+    applyOutputsMargins(othersOnRight);
+
+    for (TChannel channel : {Flow, Power, Volume, Energy})
+        Analysis->SetChannelAxis(channel, othersOnRight ? TVerticalAxis::Right : TVerticalAxis::Left);
+    for (TChannel channel : {R1, R2, R3, RError})
+        Analysis->SetChannelAxis(channel, TVerticalAxis::Left);
+
+    if (!Settings.DynamicScaling)
+        return;
+    for (auto [get, set, side] : {std::tuple{&TChart::LeftAxis, &TChart::SetLeftAxis, TVerticalAxis::Left},
+                                  std::tuple{&TChart::RightAxis, &TChart::SetRightAxis, TVerticalAxis::Right}}) {
+        TValueAxis axis = (Chart.*get)();
+        double minimum = 0, maximum = 0;
+        Chart.ValueRange(side, minimum, maximum);
+        axis.Automatic = false;
+        axis.Minimum = std::floor(minimum) - 0.2;
+        axis.Maximum = std::trunc(maximum) + 1;
+        (Chart.*set)(axis);
+    }
+    applyOutputsMargins(othersOnRight);
+    if (!anyInput && !anyOther) {
+        left = Chart.LeftAxis();
+        left.Minimum = std::min(Settings.AxisMin, Settings.AxisMax);
+        left.Maximum = std::max<double>(std::max(Settings.AxisMin, Settings.AxisMax), left.Minimum + 1);
+        Chart.SetLeftAxis(left);
+    }
+}

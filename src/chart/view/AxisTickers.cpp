@@ -1,0 +1,32 @@
+#include "AxisTickers.h"
+
+#include "Conversion.h"
+
+QVector<double> TDateTimeTicker::createTickVector(double tickStep, const QCPRange& range)
+{
+    // QCPAxisTickerDateTime places day steps on local midnight even with the UTC spec, which moves the ticks
+    // by the zone offset; plain multiples of the step from key 0 are wall-clock midnights. Steps of a month
+    // and more need its calendar arithmetic.
+    constexpr double monthSeconds = 28 * 86400.0;
+    if (tickStep < monthSeconds)
+        return QCPAxisTicker::createTickVector(tickStep, range);
+    return QCPAxisTickerDateTime::createTickVector(tickStep, range);
+}
+
+QString TValueTicker::getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision)
+{
+    QString label = QCPAxisTicker::getTickLabel(tick, locale, formatChar, precision);
+    label.replace(locale.decimalPoint(), QString(DecimalSeparator()));
+    return label;
+}
+
+TLaneTicker::TLaneTicker(std::function<QString(double value)> labelOf) : labelOf(std::move(labelOf))
+{
+    setTickStep(LaneLabelStep);
+    setScaleStrategy(ssNone);
+}
+
+QString TLaneTicker::getTickLabel(double tick, const QLocale&, QChar, int)
+{
+    return labelOf(tick);
+}

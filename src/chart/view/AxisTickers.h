@@ -1,0 +1,36 @@
+// Axis tickers of the chart view: day ticks on wall-clock midnight, value labels with the program's decimal
+// separator, and lanes labelled by a function.
+#pragma once
+
+#include <qcustomplot.h>
+
+#include <functional>
+
+/// Date-time ticks that fall on midnight of the shown wall-clock time whatever the system's time zone.
+class TDateTimeTicker : public QCPAxisTickerDateTime
+{
+protected:
+    QVector<double> createTickVector(double tickStep, const QCPRange& range) override;
+};
+
+/// Number labels with the program's decimal separator instead of the locale's.
+class TValueTicker : public QCPAxisTicker
+{
+protected:
+    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override;
+};
+
+/// Ticks every LaneLabelStep units, each labelled by a function; an empty text leaves the tick unlabelled.
+class TLaneTicker : public QCPAxisTickerFixed
+{
+public:
+    static constexpr double LaneLabelStep = 5;
+
+    explicit TLaneTicker(std::function<QString(double value)> labelOf);
+
+protected:
+    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override;
+
+private:
+    std::function<QString(double value)> labelOf;
+};

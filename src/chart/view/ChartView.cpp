@@ -1,0 +1,397 @@
+#include "ChartView.h"
+
+#include "AxisTickers.h"
+#include "Chart.h"
+#include "DateTime.h"
+
+#include <QPointer>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+QColor toQColor(TColour colour)
+{
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+double keyOf(const TSeriesPoints& points, std::size_t i)
+{
+    return ToChartKey(points.X(i));
+}
+
+// QCPGraph finds the visible points by binary search, so keys must never go back.
+bool keysAscend(const TSeriesPoints& points)
+{
+    for (std::size_t i = 1; i < points.Count(); ++i)
+        if (keyOf(points, i) < keyOf(points, i - 1))
+            return false;
+    return true;
+}
+
+QVector<QCPGraphData> graphPoints(const TSeriesPoints& points)
+{
+    Q_ASSERT(keysAscend(points));
+    QVector<QCPGraphData> result;
+    result.reserve(static_cast<qsizetype>(points.Count()));
+    for (std::size_t i = 0; i < points.Count(); ++i)
+        result.append(QCPGraphData(keyOf(points, i), points.Y(i)));
+    return result;
+}
+
+// QCPBars draws a bar from its base to base + value, while the model's values are absolute.
+QVector<QCPBarsData> barPoints(const TSeriesPoints& points, double base)
+{
+    Q_ASSERT(keysAscend(points));
+    QVector<QCPBarsData> result;
+    result.reserve(static_cast<qsizetype>(points.Count()));
+    for (std::size_t i = 0; i < points.Count(); ++i)
+        result.append(QCPBarsData(keyOf(points, i), points.Y(i) - base));
+    return result;
+}
+
+// The room one bar has: the smallest step between two points, in key units. A gap marker shares the key of
+// the point after it and so adds no step.
+double pointSpacing(const TSeriesPoints& points)
+{
+    constexpr double oneMinute = 60;
+    double spacing = 0;
+    for (std::size_t i = 1; i < points.Count(); ++i) {
+        const double step = keyOf(points, i) - keyOf(points, i - 1);
+        if (step > 0 && (spacing == 0 || step < spacing))
+            spacing = step;
+    }
+    return spacing > 0 ? spacing : oneMinute;
+}
+
+} // namespace
+
+class TChartViewImpl
+{
+public:
+    TChartViewImpl(TChartView& view, TChart& model);
+
+    void AddSeries(TSeries& series);
+    void RemoveSeries(TSeries& series);
+    void ChangeSeries(TSeries& series);
+    void ApplyLayout();
+    void ApplyMargins(QSize size);
+    void SetAxisLabelFunction(std::function<QString(double value)> labelOf);
+    void AlignWith(TChartViewImpl& other);
+    void RequestUpdate();
+    QPixmap ToPixmap(int width, int height);
+    int PlottableCount() const { return plot->plottableCount(); }
+
+private:
+    QCPAbstractPlottable* createPlottable(const TSeries& series);
+    void style(QCPAbstractPlottable& plottable, const TSeries& series);
+    QCPAxis* valueAxisOf(const TSeries& series) const;
+    void rebuildHeader();
+    void prepare();
+    void flush();
+
+    TChartView& view;
+    QPointer<TChart> model;
+    QCustomPlot* plot;
+    QSharedPointer<TDateTimeTicker> dateTimeTicker{new TDateTimeTicker};
+    std::unordered_map<const TSeries*, QCPAbstractPlottable*> plottables;
+    QCPTextElement* title = nullptr;
+    // The aligned view's own part; valid while partner lives.
+    QPointer<TChartView> partner;
+    TChartViewImpl* partnerImpl = nullptr;
+    bool updatePending = false;
+};
+
+TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model)
+    : view(view), model(&model), plot(new QCustomPlot(&view))
+{
+    auto* layout = new QVBoxLayout(&view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(plot);
+
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    plot->setLocale(locale);
+    // Wide pens decide the drawing time of a month of data; polylines without antialiasing keep it short.
+    plot->setPlottingHint(QCP::phFastPolylines, true);
+    plot->plotLayout()->setAutoMargins(QCP::msNone);
+
+    // Day counts are wall-clock times without a zone; shown in UTC no daylight-saving shift moves them.
+    dateTimeTicker->setDateTimeSpec(Qt::UTC);
+    plot->xAxis->setTicker(dateTimeTicker);
+    plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker));
+    plot->yAxis2->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker));
+    plot->legend->setFillOrder(QCPLegend::foColumnsFirst);
+    plot->legend->setWrap(0);
+
+    QObject::connect(&model, &TChart::seriesAdded, &view, [this](TSeries* series) { AddSeries(*series); });
+    QObject::connect(&model, &TChart::seriesRemoved, &view, [this](TSeries* series) { RemoveSeries(*series); });
+    QObject::connect(&model, &TChart::seriesChanged, &view, [this](TSeries* series) { ChangeSeries(*series); });
+    QObject::connect(&model, &TChart::layoutChanged, &view, [this] { ApplyLayout(); });
+
+    for (TSeries* series : model.Series())
+        AddSeries(*series);
+    ApplyLayout();
+}
+
+void TChartViewImpl::AddSeries(TSeries& series)
+{
+    Q_ASSERT(!plottables.contains(&series));
+    plottables[&series] = createPlottable(series);
+    RequestUpdate();
+}
+
+void TChartViewImpl::RemoveSeries(TSeries& series)
+{
+    const auto found = plottables.find(&series);
+    if (found == plottables.end())
+        return;
+    plot->removePlottable(found->second);
+    plottables.erase(found);
+    RequestUpdate();
+}
+
+void TChartViewImpl::ChangeSeries(TSeries& series)
+{
+    QCPAbstractPlottable*& plottable = plottables.at(&series);
+    auto* bars = qobject_cast<QCPBars*>(plottable);
+    const bool isBar = series.Kind() == TSeriesKind::Bar;
+    // The two kinds keep different containers, and bars store values relative to their base.
+    if (isBar != (bars != nullptr) || (bars && bars->baseValue() != series.BarBase())) {
+        plot->removePlottable(plottable);
+        plottable = createPlottable(series);
+    } else {
+        style(*plottable, series);
+    }
+    RequestUpdate();
+}
+
+QCPAxis* TChartViewImpl::valueAxisOf(const TSeries& series) const
+{
+    return series.Axis() == TVerticalAxis::Right ? plot->yAxis2 : plot->yAxis;
+}
+
+QCPAbstractPlottable* TChartViewImpl::createPlottable(const TSeries& series)
+{
+    QCPAbstractPlottable* result;
+    if (series.Kind() == TSeriesKind::Line) {
+        QCPGraph* graph = plot->addGraph(plot->xAxis, valueAxisOf(series));
+        graph->data()->set(graphPoints(series.Points()), true);
+        result = graph;
+    } else {
+        // The plot takes ownership of the bars on construction.
+        auto* bars = new QCPBars(plot->xAxis, valueAxisOf(series));
+        bars->setBaseValue(series.BarBase());
+        bars->data()->set(barPoints(series.Points(), series.BarBase()), true);
+        result = bars;
+    }
+    style(*result, series);
+    return result;
+}
+
+void TChartViewImpl::style(QCPAbstractPlottable& plottable, const TSeries& series)
+{
+    const QColor colour = toQColor(series.Colour());
+    plottable.setName(series.Title());
+    plottable.setValueAxis(valueAxisOf(series));
+    if (series.LegendVisible())
+        plottable.addToLegend();
+    else
+        plottable.removeFromLegend();
+    if (auto* graph = qobject_cast<QCPGraph*>(&plottable)) {
+        graph->setPen(QPen(colour, series.LineWidth()));
+        graph->setLineStyle(series.Stairs() ? QCPGraph::lsStepLeft : QCPGraph::lsLine);
+        graph->setAntialiased(false);
+    } else if (auto* bars = qobject_cast<QCPBars*>(&plottable)) {
+        bars->setPen(series.BarOutline() ? QPen(Qt::black) : QPen(Qt::NoPen));
+        bars->setBrush(colour);
+        bars->setWidthType(QCPBars::wtPlotCoords);
+        bars->setWidth(series.BarWidthPercent() / 100.0 * pointSpacing(series.Points()));
+    }
+}
+
+void TChartViewImpl::ApplyLayout()
+{
+    if (!model)
+        return;
+    const TDateTimeAxis& bottom = model->BottomAxis();
+    dateTimeTicker->setDateTimeFormat(bottom.LabelFormat);
+    plot->xAxis->setRange(ToChartKey(bottom.Minimum), ToChartKey(bottom.Maximum));
+
+    const auto applyValueAxis = [](QCPAxis& axis, const TValueAxis& values) {
+        axis.setLabel(values.Title);
+        // An empty range is refused and the axis keeps its previous one; a reversed one is shown in order.
+        if (!values.Automatic)
+            axis.setRange(values.Minimum, values.Maximum);
+    };
+    applyValueAxis(*plot->yAxis, model->LeftAxis());
+    applyValueAxis(*plot->yAxis2, model->RightAxis());
+
+    rebuildHeader();
+    ApplyMargins(view.size());
+    RequestUpdate();
+    if (partner) {
+        partnerImpl->ApplyMargins(partner->size());
+        partnerImpl->RequestUpdate();
+    }
+}
+
+void TChartViewImpl::rebuildHeader()
+{
+    QCPLayoutGrid* layout = plot->plotLayout();
+    if (title) {
+        layout->remove(title);
+        title = nullptr;
+    }
+    if (plot->legend->layout() == layout)
+        plot->axisRect()->insetLayout()->addElement(plot->legend, Qt::AlignRight | Qt::AlignTop);
+    layout->simplify();
+
+    plot->legend->setVisible(model->LegendVisible());
+    if (model->LegendVisible()) {
+        layout->insertRow(0);
+        layout->addElement(0, 0, plot->legend);
+    }
+    if (!model->TitleLines().isEmpty()) {
+        layout->insertRow(0);
+        title = new QCPTextElement(plot, model->TitleLines().join(u'\n'));
+        layout->addElement(0, 0, title);
+    }
+}
+
+void TChartViewImpl::ApplyMargins(QSize size)
+{
+    if (!model)
+        return;
+    TMargins margins = model->Margins();
+    // Aligned charts share their side margins, or the plot areas would not line up.
+    if (partner && partnerImpl->model) {
+        margins.Left = std::max(margins.Left, partnerImpl->model->Margins().Left);
+        margins.Right = std::max(margins.Right, partnerImpl->model->Margins().Right);
+    }
+    const auto percentOf = [](int percent, int length) { return qRound(percent * length / 100.0); };
+    plot->plotLayout()->setMargins(
+        QMargins(percentOf(margins.Left, size.width()), percentOf(margins.Top, size.height()),
+                 percentOf(margins.Right, size.width()), percentOf(margins.Bottom, size.height())));
+}
+
+void TChartViewImpl::SetAxisLabelFunction(std::function<QString(double value)> labelOf)
+{
+    if (labelOf)
+        plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TLaneTicker(std::move(labelOf))));
+    else
+        plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker));
+    RequestUpdate();
+}
+
+void TChartViewImpl::AlignWith(TChartViewImpl& other)
+{
+    // Automatic margins differ with the label widths; one margin group gives both plots the larger ones.
+    auto* group = new QCPMarginGroup(plot);
+    plot->axisRect()->setMarginGroup(QCP::msLeft | QCP::msRight, group);
+    other.plot->axisRect()->setMarginGroup(QCP::msLeft | QCP::msRight, group);
+    partner = &other.view;
+    partnerImpl = &other;
+    other.partner = &view;
+    other.partnerImpl = this;
+
+    const auto follow = [](TChartViewImpl& from, TChartViewImpl& to) {
+        QObject::connect(from.plot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), &to.view,
+                         [&to](const QCPRange& range) {
+                             to.plot->xAxis->setRange(range);
+                             to.RequestUpdate();
+                         });
+    };
+    follow(*this, other);
+    follow(other, *this);
+    RequestUpdate();
+    other.RequestUpdate();
+}
+
+void TChartViewImpl::RequestUpdate()
+{
+    if (updatePending)
+        return;
+    updatePending = true;
+    QMetaObject::invokeMethod(
+        &view, [this] { flush(); }, Qt::QueuedConnection);
+}
+
+void TChartViewImpl::prepare()
+{
+    if (!model)
+        return;
+    const bool rightAxisUsed = std::ranges::any_of(
+        model->Series(), [](const TSeries* series) { return series->Axis() == TVerticalAxis::Right; });
+    plot->yAxis2->setVisible(rightAxisUsed);
+    if (model->LeftAxis().Automatic)
+        plot->yAxis->rescale();
+    if (model->RightAxis().Automatic)
+        plot->yAxis2->rescale();
+    // The partner's margins take part in ours, so its tick labels must be current before either is laid out.
+    plot->plotLayout()->update(QCPLayoutElement::upPreparation);
+}
+
+void TChartViewImpl::flush()
+{
+    if (!updatePending)
+        return;
+    updatePending = false;
+    TChartViewImpl* other = partner ? partnerImpl : nullptr;
+    prepare();
+    if (other)
+        other->prepare();
+    const QMargins before = plot->axisRect()->margins();
+    plot->replot();
+    if (other && plot->axisRect()->margins() != before)
+        other->RequestUpdate();
+}
+
+QPixmap TChartViewImpl::ToPixmap(int width, int height)
+{
+    prepare();
+    if (partner)
+        partnerImpl->prepare();
+    ApplyMargins(QSize(width, height));
+    QPixmap result = plot->toPixmap(width, height);
+    ApplyMargins(view.size());
+    return result;
+}
+
+TChartView::TChartView(TChart& model, QWidget* parent)
+    : QWidget(parent), impl(std::make_unique<TChartViewImpl>(*this, model))
+{
+}
+
+TChartView::~TChartView() = default;
+
+void TChartView::SetAxisLabelFunction(std::function<QString(double value)> labelOf)
+{
+    impl->SetAxisLabelFunction(std::move(labelOf));
+}
+
+void TChartView::AlignWith(TChartView& other)
+{
+    impl->AlignWith(*other.impl);
+}
+
+int TChartView::PlottableCount() const
+{
+    return impl->PlottableCount();
+}
+
+QPixmap TChartView::ToPixmap(int width, int height)
+{
+    return impl->ToPixmap(width, height);
+}
+
+void TChartView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    impl->ApplyMargins(event->size());
+    impl->RequestUpdate();
+}

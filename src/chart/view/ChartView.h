@@ -1,0 +1,37 @@
+// The widget that draws one chart model; the model's signals keep it up to date.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class TChart;
+class TChartViewImpl;
+
+class TChartView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// Draws the series in the model, and follows its changes until either is destroyed.
+    explicit TChartView(TChart& model, QWidget* parent = nullptr);
+    ~TChartView() override;
+
+    /// Labels the left axis every 5 units with the function's text for the value there, an empty text
+    /// leaving a tick unlabelled; an empty function restores the value labels.
+    void SetAxisLabelFunction(std::function<QString(double value)> labelOf);
+    /// Keeps the left and right plot edges of the two views equal, and their time ranges.
+    void AlignWith(TChartView& other);
+
+    /// The number of drawn series.
+    int PlottableCount() const;
+    /// The chart rendered at the given size, with everything the model changed so far.
+    QPixmap ToPixmap(int width, int height);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::unique_ptr<TChartViewImpl> impl;
+};

@@ -1,0 +1,217 @@
+#include "../data/LogFixtures.h"
+
+#include "ChildForm.h"
+#include "DialogSettings.h"
+#include "Error.h"
+#include "TextTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QByteArray unitHeader = "dd.mm.yy hh:mm;T1[C];T2[C];T3[C];T4;T5;T6;Tds;V'[l/min];P[kW];R1[%];R2;R3;R!";
+
+QByteArray sampleDay()
+{
+    return Lines({unitHeader,
+                  Record("15.05.2008 00:00", {{T1, "12,6"}, {T2, "20"}, {Power, "0"}, {Flow, "0"}, {R1, "0"}}),
+                  Record("15.05.2008 12:00", {{T1, "61,3"}, {T2, "40"}, {Power, "3,5"}, {Flow, "8"}, {R1, "100"}}),
+                  Record("16.05.2008 00:00", {{T1, "15"}, {T2, "38"}, {Power, "0"}, {Flow, "0"}, {R1, "0"}})});
+}
+
+class ChildFormTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetCurrentTextRow(RowEnglish);
+        SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
+        window = std::make_unique<TChildform>(dialog);
+        ChildSettings settings;
+        settings.DynamicScaling = false;
+        window->ApplySettings(settings);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        SetApplicationErrorHandler({});
+        SetCurrentTextRow(RowGerman);
+    }
+
+    QString write(const QString& name, const QByteArray& content)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(WriteFile(path, content));
+        return path;
+    }
+    void click(TChannel channel) { QTest::mouseClick(window->ChannelBox(channel), Qt::LeftButton); }
+    bool ticked(TChannel channel) const { return window->ChannelBox(channel)->isChecked(); }
+
+    QTemporaryDir folder;
+    TDialogSettings dialog;
+    std::unique_ptr<TChildform> window;
+    QStringList errors;
+};
+
+TEST_F(ChildFormTest, TickingWithoutAnAnalysisAsksForALogFile)
+{
+    click(T1);
+    EXPECT_EQ(errors, QStringList{GetText(TxtMsgOpenLogFirst)});
+    EXPECT_FALSE(ticked(T1));
+    EXPECT_EQ(window->windowTitle(), GetText(TxtNew));
+    EXPECT_FALSE(window->HasVisibleSeries());
+}
+
+TEST_F(ChildFormTest, LoadingADayShowsItWholeWithNothingTicked)
+{
+    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    EXPECT_TRUE(window->HasAnalysis());
+    EXPECT_FALSE(window->HasVisibleSeries());
+    EXPECT_EQ(window->ValuesChart().BottomAxis().Minimum, EncodeDate(2008, 5, 15));
+    EXPECT_EQ(window->OutputsChart().BottomAxis().Maximum, EncodeDate(2008, 5, 16));
+    EXPECT_TRUE(window->windowTitle().startsWith(GetText(TxtAnalysisFrom)));
+    EXPECT_TRUE(window->windowTitle().endsWith(u"2008."));
+    EXPECT_EQ(window->ValuesChart().TitleLines().size(), 1);
+}
+
+TEST_F(ChildFormTest, AxesFollowTheTickedChannels)
+{
+    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    for (TChannel channel : {T1, T2, Power})
+        click(channel);
+    EXPECT_TRUE(errors.isEmpty());
+    const TChart& values = window->ValuesChart();
+    EXPECT_EQ(values.Series().size(), 3u);
+    EXPECT_EQ(values.LeftAxis().Title, u"[°C]");
+    EXPECT_EQ(values.RightAxis().Title, u"[kW]");
+    EXPECT_EQ(window->GetAnalysis()->SingleDay->Channels[Power].Series->Axis(), TVerticalAxis::Right);
+    EXPECT_EQ(window->OutputsChart().Margins().Right, window->OutputsMargin(TChildform::TSide::Right));
+
+    click(R1);
+    ASSERT_EQ(window->OutputsChart().Series().size(), 1u);
+    EXPECT_EQ(window->OutputsChart().LeftAxis().Title, u"[%]");
+
+    click(T1);
+    click(T2);
+    EXPECT_EQ(values.LeftAxis().Title, u"[kW]");
+    EXPECT_TRUE(values.RightAxis().Title.isEmpty());
+    EXPECT_EQ(window->GetAnalysis()->SingleDay->Channels[Power].Series->Axis(), TVerticalAxis::Left);
+    EXPECT_EQ(window->OutputsChart().Margins().Right, 3);
+}
+
+TEST_F(ChildFormTest, DynamicScalingRoundsOutwards)
+{
+    ChildSettings settings;
+    settings.DynamicScaling = true;
+    window->ApplySettings(settings);
+    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    click(T1);
+    EXPECT_DOUBLE_EQ(window->ValuesChart().LeftAxis().Minimum, 11.8);
+    EXPECT_DOUBLE_EQ(window->ValuesChart().LeftAxis().Maximum, 62);
+    click(T1);
+    EXPECT_DOUBLE_EQ(window->ValuesChart().LeftAxis().Minimum, settings.AxisMin);
+    EXPECT_DOUBLE_EQ(window->ValuesChart().LeftAxis().Maximum, settings.AxisMax);
+}
+
+TEST_F(ChildFormTest, FixedScalingNeverMovesAndSurvivesAReversedRange)
+{
+    ChildSettings settings;
+    settings.DynamicScaling = false;
+    settings.AxisMin = 80;
+    settings.AxisMax = 0;
+    window->ApplySettings(settings);
+    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    click(T1);
+    EXPECT_EQ(window->ValuesChart().LeftAxis().Minimum, 0);
+    EXPECT_EQ(window->ValuesChart().LeftAxis().Maximum, 80);
+}
+
+TEST_F(ChildFormTest, AChannelWithoutValuesIsRefused)
+{
+    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    click(T5);
+    EXPECT_EQ(errors, QStringList{GetText(TxtMsgNoData)});
+    EXPECT_FALSE(ticked(T5));
+    EXPECT_TRUE(window->ValuesChart().Series().empty());
+}
+
+TEST_F(ChildFormTest, BadFilesLeaveTheWindowEmpty)
+{
+    const QString good = write(QStringLiteral("20080515.csv"), sampleDay());
+    struct Case
+    {
+        QString path;
+        TTextEntry message;
+    };
+    for (const Case& c :
+         {Case{write(QStringLiteral("order.csv"), "dd.mm.yy hh:mm;T2;T1;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!\r\n"),
+               TxtMsgInvalidLogFile},
+          Case{folder.filePath(QStringLiteral("missing.csv")), TxtMsgOpenFileError},
+          Case{write(QStringLiteral("empty.csv"), ""), TxtMsgOpenFileError}}) {
+        window->LoadFile(good);
+        click(T1);
+        try {
+            window->LoadFile(c.path);
+            ADD_FAILURE() << "no error for " << c.path.toStdString();
+        } catch (const TError& error) {
+            EXPECT_EQ(error.Message(), GetText(c.message));
+        }
+        EXPECT_FALSE(window->HasAnalysis());
+        EXPECT_FALSE(window->HasVisibleSeries());
+        EXPECT_FALSE(ticked(T1));
+        EXPECT_EQ(window->windowTitle(), GetText(TxtNew));
+    }
+}
+
+TEST_F(ChildFormTest, LabelsAndSpanItemsFollowTheLanguage)
+{
+    ChildSettings settings;
+    settings.T2Label = QStringLiteral("Speicher unten");
+    window->ApplySettings(settings);
+    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    auto* span = window->findChild<QComboBox*>(QStringLiteral("SpanTime"));
+    ASSERT_EQ(span->count(), 4);
+    span->setCurrentIndex(1);
+    SetCurrentTextRow(RowFrench);
+    window->UpdateCaptions();
+    EXPECT_EQ(window->ChannelBox(T1)->text(), GetText(TxtSensorT1));
+    EXPECT_EQ(window->ChannelBox(T2)->text(), u"Speicher unten");
+    EXPECT_EQ(span->count(), 4);
+    EXPECT_EQ(span->currentIndex(), 1);
+    EXPECT_EQ(span->currentText(), GetText(TxtSpan3Hours));
+    EXPECT_TRUE(window->windowTitle().startsWith(GetText(TxtAnalysisFrom)));
+}
+
+TEST_F(ChildFormTest, RangeCaptionAndDailyTotals)
+{
+    const QString first = write(DayFileName(2008, 5, 14), DayFile(2008, 5, 14));
+    const QString second = write(DayFileName(2008, 5, 15), DayFile(2008, 5, 15));
+    window->BeginMultiDay(2, first, EncodeDate(2008, 5, 14), EncodeDate(2008, 5, 15));
+    window->AddMultiDayFile(second);
+    window->FinishMultiDay();
+    EXPECT_EQ(window->windowTitle(), u"Analysis from 14.05.2008 to 15.05.2008. (2 files found)");
+    EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("SpanTime"))->count(), 5);
+    EXPECT_EQ(window->GetAnalysis()->FirstMonth()->SumSlot(Volume).Series->Points().Count(), 31u);
+    window->AbortMultiDay();
+    EXPECT_EQ(window->windowTitle(), GetText(TxtNew));
+}
+
+TEST(AxisLabels, OnlyTheLaneNames)
+{
+    EXPECT_EQ(GetAxisLabel(50), u"R1");
+    EXPECT_EQ(GetAxisLabel(35), u"R2");
+    EXPECT_EQ(GetAxisLabel(20), u"R3");
+    EXPECT_EQ(GetAxisLabel(5), u"RErr");
+    for (double other : {-2.0, 0.0, 10.0, 45.0, 55.0, 50.5})
+        EXPECT_TRUE(GetAxisLabel(other).isEmpty()) << other;
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "ChartView.h"
+
+#include "Chart.h"
+#include "DateTime.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace {
+
+const TDateTime Day = EncodeDate(2008, 5, 15);
+constexpr int ImageWidth = 600;
+constexpr int ImageHeight = 400;
+
+// One day on the bottom axis, 0 to 100 on the left, no margins, title or legend.
+void setUpDay(TChart& chart)
+{
+    chart.SetLegendVisible(false);
+    chart.SetBottomAxis({Day, Day + 1, QStringLiteral("hh:mm")});
+    chart.SetLeftAxis({false, 0, 100, QString()});
+}
+
+QColor colourOf(TColour colour)
+{
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+struct TPixels
+{
+    std::set<int> columns;
+    std::set<int> rows;
+    int count = 0;
+};
+
+TPixels pixelsOf(TChartView& view, QColor colour)
+{
+    const QImage image = view.ToPixmap(ImageWidth, ImageHeight).toImage();
+    TPixels result;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour) {
+                result.columns.insert(x);
+                result.rows.insert(y);
+                ++result.count;
+            }
+    return result;
+}
+
+int widestGap(const std::set<int>& columns)
+{
+    int widest = 0;
+    for (auto it = columns.begin(); std::next(it) != columns.end(); ++it)
+        widest = std::max(widest, *std::next(it) - *it);
+    return widest;
+}
+
+TEST(ChartView, DrawsOnlyTheSeriesInTheChart)
+{
+    TChart chart;
+    TSeries first(chart, TSeriesKind::Line);
+    TSeries second(chart, TSeriesKind::Bar);
+    auto third = std::make_unique<TSeries>(chart, TSeriesKind::Line);
+    chart.AddSeries(first);
+    TChartView view(chart);
+    EXPECT_EQ(view.PlottableCount(), 1);
+
+    chart.AddSeries(second);
+    chart.AddSeries(*third);
+    EXPECT_EQ(view.PlottableCount(), 3);
+    chart.RemoveSeries(first);
+    EXPECT_EQ(view.PlottableCount(), 2);
+    third.reset();
+    EXPECT_EQ(view.PlottableCount(), 1);
+    second.SetKind(TSeriesKind::Line);
+    EXPECT_EQ(view.PlottableCount(), 1);
+    chart.RemoveSeries(second);
+    EXPECT_EQ(view.PlottableCount(), 0);
+}
+
+TEST(ChartView, DrawsADaySeriesInItsColour)
+{
+    // Blue and a half-green in 0x00BBGGRR; the same bytes read the other way round would be orange.
+    constexpr TColour colour = 0x00FF8000;
+    TChart chart;
+    setUpDay(chart);
+    TSeries series(chart, TSeriesKind::Line);
+    for (int minute = 0; minute < 1440; minute += 5)
+        series.Points().Append(Day + minute * OneMinute, 20 + minute % 60);
+    series.SetColour(colour);
+    chart.AddSeries(series);
+    TChartView view(chart);
+
+    EXPECT_GT(pixelsOf(view, colourOf(colour)).count, ImageWidth / 2);
+    EXPECT_EQ(pixelsOf(view, QColor(0xFF, 0x80, 0x00)).count, 0);
+}
+
+TEST(ChartView, AGapMarkerBreaksTheLine)
+{
+    constexpr TColour red = 0x000000FF;
+    TChart chart;
+    setUpDay(chart);
+    TSeries series(chart, TSeriesKind::Line);
+    for (int hour = 0; hour <= 6; ++hour)
+        series.Points().Append(Day + hour * OneHour, 50);
+    series.Points().AppendGap(Day + 12 * OneHour);
+    for (int hour = 12; hour <= 24; ++hour)
+        series.Points().Append(Day + hour * OneHour, 50);
+    series.SetColour(red);
+    chart.AddSeries(series);
+    TChartView view(chart);
+
+    // Six of 24 hours stay empty: about a quarter of the plot's width.
+    const TPixels pixels = pixelsOf(view, colourOf(red));
+    ASSERT_FALSE(pixels.columns.empty());
+    EXPECT_GT(widestGap(pixels.columns), ImageWidth / 6);
+}
+
+TEST(ChartView, BarsStandOnTheirBaseWithThreeQuartersOfTheirRoom)
+{
+    constexpr TColour green = 0x0000FF00;
+    TChart chart;
+    setUpDay(chart);
+    TSeries series(chart, TSeriesKind::Bar);
+    for (int hour = 0; hour < 24; ++hour)
+        series.Points().Append(Day + (hour + 0.5) * OneHour, 75);
+    series.SetBarBase(50);
+    series.SetColour(green);
+    chart.AddSeries(series);
+    TChartView view(chart);
+
+    const TPixels pixels = pixelsOf(view, colourOf(green));
+    ASSERT_FALSE(pixels.rows.empty());
+    // From 50 to 75 of 0 to 100: a quarter of the plot's height, which is most of the image.
+    const double height = *pixels.rows.rbegin() - *pixels.rows.begin() + 1;
+    EXPECT_GT(height / ImageHeight, 0.18);
+    EXPECT_LT(height / ImageHeight, 0.26);
+    const double span = *pixels.columns.rbegin() - *pixels.columns.begin() + 1;
+    EXPECT_NEAR(pixels.columns.size() / span, 0.75, 0.06);
+}
+
+// The column of the left axis line: the longest vertical run of black.
+int leftAxisColumn(TChartView& view)
+{
+    const QImage image = view.ToPixmap(ImageWidth, ImageHeight).toImage();
+    int column = -1;
+    int longest = 0;
+    for (int x = 0; x < image.width() / 2; ++x) {
+        int black = 0;
+        for (int y = 0; y < image.height(); ++y)
+            black += image.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+        if (black > longest) {
+            longest = black;
+            column = x;
+        }
+    }
+    return column;
+}
+
+TEST(ChartView, AlignedViewsShareTheirLeftPlotEdge)
+{
+    TChart values;
+    setUpDay(values);
+    values.SetLeftAxis({false, -1000, 25000, QStringLiteral("[kWh]")});
+    TChart outputs;
+    setUpDay(outputs);
+    outputs.SetLeftAxis({false, -2, 57, QString()});
+    TChartView valuesView(values);
+    TChartView outputsView(outputs);
+    outputsView.SetAxisLabelFunction(
+        [](double value) { return qFuzzyCompare(value, 50) ? QStringLiteral("R1") : QString(); });
+    ASSERT_NE(leftAxisColumn(valuesView), leftAxisColumn(outputsView));
+
+    valuesView.AlignWith(outputsView);
+    EXPECT_EQ(leftAxisColumn(valuesView), leftAxisColumn(outputsView));
+}
+
+} // namespace
