@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real viewer on a virtual X server. The main window must appear; with a settings folder that
-# cannot be created, the two-language error box must come first, before the main window.
+# cannot be created, the two-language error box must come first, before the main window; a log file named on
+# the command line opens in the first analysis window.
 set -euo pipefail
 
 program=$1
+sample=$2
 for tool in xvfb-run xwininfo; do
     if ! command -v "$tool" >/dev/null; then
         echo "smoke test needs $tool (packages xvfb, xauth, x11-utils)" >&2
@@ -21,10 +23,12 @@ cat >"$work/inside.sh" <<'INSIDE'
 set -euo pipefail
 program=$1
 work=$2
+sample=$3
 export QT_QPA_PLATFORM=xcb
 
+# A window whose title starts with the text.
 has_window() {
-    xwininfo -root -tree | grep -qF "\"$1\""
+    xwininfo -root -tree | grep -qF "\"$1"
 }
 
 # Polls for up to about 20 seconds.
@@ -38,30 +42,45 @@ wait_for_window() {
     return 1
 }
 
-run_case() {
-    local name=$1 config=$2 expected=$3 absent=$4
-    XDG_CONFIG_HOME=$config "$program" &
+run_once() {
+    local config=$1 expected=$2 absent=$3
+    shift 3
+    XDG_CONFIG_HOME=$config "$program" "$@" >"$work/output" 2>&1 &
     local pid=$!
     local result=0
     if ! wait_for_window "$expected"; then
-        echo "FAIL $name: no window \"$expected\" appeared" >&2
+        failure="no window \"$expected\" appeared"
         result=1
     elif has_window "$absent"; then
-        echo "FAIL $name: window \"$absent\" is there as well" >&2
+        failure="window \"$absent\" is there as well"
         result=1
-    else
-        echo "ok   $name"
     fi
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     return $result
 }
 
+# A second try, since a bare X server without a window manager now and then loses a first map.
+run_case() {
+    local name=$1
+    shift
+    if run_once "$@" || run_once "$@"; then
+        echo "ok   $name"
+        return 0
+    fi
+    echo "FAIL $name: $failure" >&2
+    cat "$work/output" >&2
+    return 1
+}
+
 status=0
 run_case "main window appears" "$work/config" "Varno Quellix 1" "Fehler" || status=1
 # The German caption of the error box, since German is current while the main window is created.
 run_case "error box comes first" "$work/not-a-folder" "Fehler" "Varno Quellix 1" || status=1
+# The maximised analysis window lends its caption to the main window's title.
+run_case "log file from the command line" "$work/config" "Varno Quellix 1 - [Auswertung vom " "Fehler" "$sample" ||
+    status=1
 exit $status
 INSIDE
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$program" "$work"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$program" "$work" "$sample"

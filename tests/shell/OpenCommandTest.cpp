@@ -1,0 +1,203 @@
+// Opening log files and the settings commands with real analysis windows: the window choice, its question,
+// the last used folder and bad files.
+#include "ChildForm.h"
+#include "CommonDialogs.h"
+#include "Error.h"
+#include "IniSettings.h"
+#include "MainForm.h"
+#include "MessageBoxes.h"
+#include "SettingsFolder.h"
+#include "ShellTestSupport.h"
+
+#include "Application.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TFakeDialogs : public TCommonDialogs
+{
+public:
+    bool ShowFileDialog(QString& path, QWidget*, const QString&, const QString& initialFolder, const QString&,
+                        bool) override
+    {
+        initialFolders << initialFolder;
+        if (next.isEmpty())
+            return false;
+        path = next;
+        return true;
+    }
+    void ShowColorDialog(std::int32_t&, QWidget*, const ChildSettings&) override {}
+
+    QString next;
+    QStringList initialFolders;
+};
+
+class TFakeBoxes : public TMessageBoxes
+{
+public:
+    bool AskYesNo(QWidget*, const QString&, const QString& text, TQuestionIcon) override
+    {
+        questions << text;
+        const bool answer = !answers.empty() && answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return answer;
+    }
+    void ShowInformation(QWidget*, const QString&, const QString&) override {}
+
+    QStringList questions;
+    std::deque<bool> answers;
+};
+
+const QByteArray header = "dd.mm.yy hh:mm;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!\r\n";
+
+class OpenCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(base.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.path()));
+        SetCommonDialogs(&dialogs);
+        SetMessageBoxes(&boxes);
+        SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
+        mainform = std::make_unique<TMainform>();
+        mainform->OpenFiles({}); // the first activation, as when the window is first shown
+    }
+    void TearDown() override
+    {
+        mainform.reset();
+        SetCommonDialogs(nullptr);
+        SetMessageBoxes(nullptr);
+        SetApplicationErrorHandler([](const TError& error) { ShowErrorMessage(error.Message()); });
+        SetCurrentTextRow(RowGerman);
+    }
+
+    QString writeDay(const QString& name, int day)
+    {
+        const QString path = logs.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(header);
+        file.write(QStringLiteral("%1.05.2008 00:00;20;30\r\n%1.05.2008 00:01;21;31\r\n").arg(day).toLatin1());
+        return path;
+    }
+    void open(const QString& path)
+    {
+        dialogs.next = path;
+        mainform->findChild<QAction*>(u"ActionOpen"_s)->trigger();
+    }
+    QList<TChildform*> windows() const
+    {
+        QList<TChildform*> result;
+        for (TAnalysisWindowInterface* window : mainform->AnalysisWindows())
+            result << dynamic_cast<TChildform*>(window);
+        return result;
+    }
+    TChildform* active() const { return dynamic_cast<TChildform*>(mainform->ActiveAnalysisWindow()); }
+
+    QTemporaryDir base;
+    QTemporaryDir logs;
+    TFakeDialogs dialogs;
+    TFakeBoxes boxes;
+    QStringList errors;
+    std::unique_ptr<TMainform> mainform;
+};
+
+TEST_F(OpenCommandTest, FirstOpenFillsTheEmptyFirstWindow)
+{
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_FALSE(windows()[0]->HasAnalysis());
+    open(writeDay(u"20080515.csv"_s, 15));
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_TRUE(windows()[0]->HasAnalysis());
+    EXPECT_TRUE(boxes.questions.isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(OpenCommandTest, ThreeWindowsAtMostAndAQuestionBeforeReplacing)
+{
+    for (int day = 15; day <= 17; ++day)
+        open(writeDay(QStringLiteral("200805%1.csv").arg(day), day));
+    ASSERT_EQ(windows().size(), 3);
+    const QList<TChildform*> before = windows();
+    QList<QString> captions;
+    for (TChildform* window : before)
+        captions << window->windowTitle();
+
+    // A new folder is remembered even when the user then declines.
+    QTemporaryDir other;
+    const QString elsewhere = other.filePath(u"20080518.csv"_s);
+    QFile::copy(writeDay(u"20080518.csv"_s, 18), elsewhere);
+    boxes.answers = {false};
+    open(elsewhere);
+    EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgMaxAnalyses)});
+    EXPECT_EQ(windows(), before);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(before[i]->windowTitle(), captions[i]);
+    const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
+    EXPECT_EQ(QDir(stored.GetMainSettings().LastUsedDir), QDir(other.path()));
+
+    boxes.answers = {true};
+    TChildform* replaced = active();
+    open(elsewhere);
+    EXPECT_EQ(windows().size(), 3);
+    EXPECT_NE(replaced->windowTitle(), captions[before.indexOf(replaced)]);
+    EXPECT_EQ(dialogs.initialFolders.back(), QDir::toNativeSeparators(other.path()));
+}
+
+TEST_F(OpenCommandTest, BadFileLeavesItsWindowEmptyAndTheOthersAlone)
+{
+    open(writeDay(u"20080515.csv"_s, 15));
+    open(writeDay(u"20080516.csv"_s, 16));
+    const QString firstCaption = windows()[0]->windowTitle();
+    const QString wrongHeader = logs.filePath(u"wrong.csv"_s);
+    QFile file(wrongHeader);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("dd.mm.yy hh:mm;T2;T1\r\n15.05.2008 00:00;1\r\n");
+    file.close();
+
+    open(wrongHeader); // a third window
+    EXPECT_EQ(errors, QStringList{GetText(TxtMsgInvalidLogFile)});
+    ASSERT_EQ(windows().size(), 3);
+    EXPECT_FALSE(windows()[2]->HasAnalysis());
+    EXPECT_EQ(windows()[2]->windowTitle(), GetText(TxtNew));
+    EXPECT_EQ(windows()[0]->windowTitle(), firstCaption);
+
+    // The active window is empty now: it is reused without a question.
+    open(logs.filePath(u"missing.csv"_s));
+    EXPECT_EQ(errors.last(), GetText(TxtMsgOpenFileError));
+    open(writeDay(u"20080517.csv"_s, 17));
+    EXPECT_TRUE(boxes.questions.isEmpty());
+    EXPECT_TRUE(windows()[2]->HasAnalysis());
+}
+
+TEST_F(OpenCommandTest, WindowSettingsAreOfferedForNewWindows)
+{
+    open(writeDay(u"20080515.csv"_s, 15));
+    boxes.answers = {true};
+    AnswerDialogsDuring([&] { mainform->ActionWindowSettingsExecute(); },
+                        [](QDialog& dialog) {
+                            if (auto* ok = dialog.findChild<QPushButton*>(u"OKBtn"_s))
+                                ok->click();
+                        });
+    EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgSaveForFuture)});
+    EXPECT_TRUE(errors.isEmpty());
+    const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
+    EXPECT_EQ(stored.GetChildSettings(), active()->GetSettings());
+}
+
+} // namespace
