@@ -1,5 +1,6 @@
 #include "ChildForm.h"
 
+#include "ChannelFields.h"
 #include "ChannelSettings.h"
 #include "ChartView.h"
 #include "CommonDialogs.h"
@@ -275,7 +276,7 @@ void TChildform::SetChannelCaption(QCheckBox* box, const QString& label, TTextEn
 {
     if (!box)
         throw TError(QStringLiteral("Illegal State(20)"));
-    box->setText(label == DefaultLabel ? GetText(defaultText) : label);
+    box->setText(LabelForDisplay(label, defaultText));
 }
 
 void TChildform::UpdateCaptions()

@@ -1,5 +1,7 @@
 #include "DialogSettings.h"
 
+#include "ChannelFields.h"
+
 #include "CommonDialogs.h"
 #include "Error.h"
 #include "TextTable.h"
@@ -25,41 +27,9 @@ namespace {
 constexpr int MinLineWidth = 1;
 constexpr int MaxLineWidth = 99;
 
-struct TChannelFields
-{
-    const char* Name;
-    QString ChildSettings::*Label;
-    std::int32_t ChildSettings::*Color;
-    TTextEntry DefaultName;
-};
-
-// Dialog order, Power above Volume; the record's own order differs, so the fields go by name.
-constexpr auto ChannelFields = std::to_array<TChannelFields>({
-    {"T1", &ChildSettings::T1Label, &ChildSettings::T1Color, TxtSensorT1},
-    {"T2", &ChildSettings::T2Label, &ChildSettings::T2Color, TxtSensorT2},
-    {"T3", &ChildSettings::T3Label, &ChildSettings::T3Color, TxtSensorT3},
-    {"T4", &ChildSettings::T4Label, &ChildSettings::T4Color, TxtSensorT4},
-    {"T5", &ChildSettings::T5Label, &ChildSettings::T5Color, TxtSensorT5},
-    {"T6", &ChildSettings::T6Label, &ChildSettings::T6Color, TxtSensorT6},
-    {"TD", &ChildSettings::TDLabel, &ChildSettings::TDColor, TxtSensorTD},
-    {"Flow", &ChildSettings::FlowLabel, &ChildSettings::FlowColor, TxtFlow},
-    {"Power", &ChildSettings::PowerLabel, &ChildSettings::PowerColor, TxtPower},
-    {"Volume", &ChildSettings::VolumeLabel, &ChildSettings::VolumeColor, TxtVolume},
-    {"Energy", &ChildSettings::EnergyLabel, &ChildSettings::EnergyColor, TxtEnergy},
-    {"R1", &ChildSettings::R1Label, &ChildSettings::R1Color, TxtOutputR1},
-    {"R2", &ChildSettings::R2Label, &ChildSettings::R2Color, TxtOutputR2},
-    {"R3", &ChildSettings::R3Label, &ChildSettings::R3Color, TxtOutputR3},
-    {"RError", &ChildSettings::RErrorLabel, &ChildSettings::RErrorColor, TxtOutputRError},
-});
-static_assert(ChannelFields.size() == 15);
 // Rows of the three groups: inputs, other measured values, outputs.
 constexpr std::size_t FirstOther = 7;
 constexpr std::size_t FirstOutput = 11;
-
-QString LabelForDisplay(const QString& label, TTextEntry defaultName)
-{
-    return label == DefaultLabel ? GetText(defaultName) : label;
-}
 
 QString LabelForStorage(const QString& text, TTextEntry defaultName)
 {
@@ -210,7 +180,7 @@ QGridLayout* TDialogSettings::buildChannelRows(QGroupBox* group, std::size_t fir
 {
     auto* grid = new QGridLayout(group);
     for (std::size_t channel = first; channel < last; ++channel) {
-        const QLatin1String name(ChannelFields[channel].Name);
+        const QStringView name = ChannelFields[channel].Name;
         TChannelControls& controls = Channels[channel];
         controls.Label = makeNamed<QLabel>(group, QStringLiteral("Label%1").arg(name));
         controls.Edit = makeNamed<QLineEdit>(group, QStringLiteral("Edit%1").arg(name));
