@@ -1,4 +1,5 @@
 #include "ChildForm.h"
+#include "Colours.h"
 
 #include "ChannelFields.h"
 #include "ChannelSettings.h"
@@ -33,11 +34,6 @@ const QColor panelColour(219, 224, 227);
 constexpr TChannel inputRows[] = {T1, T2, T3, T4, T5, T6, TD};
 constexpr TChannel otherRows[] = {Flow, Power, Volume, Energy};
 constexpr TChannel outputRows[] = {R1, R2, R3, RError};
-
-QColor toQColor(std::int32_t colour)
-{
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
 
 void paint(QWidget& widget, const QColor& colour)
 {
@@ -104,7 +100,7 @@ TChildform::TChildform(TDialogSettings& settingsDialog, QWidget* parent)
     Chart2.SetMargins({0, 2, 0, 0});
 
     for (int channel = 0; channel < ChannelCount; ++channel)
-        paint(*Channels[channel].ColourMark, toQColor(ColourOf(Settings, TChannel(channel))));
+        paint(*Channels[channel].ColourMark, ToQColor(ColourOf(Settings, TChannel(channel))));
     UpdateCaptions();
 }
 
@@ -262,7 +258,7 @@ void TChildform::ApplySettings(const ChildSettings& settings)
         (Chart.*set)(axis);
     }
     for (int channel = 0; channel < ChannelCount; ++channel) {
-        paint(*Channels[channel].ColourMark, toQColor(ColourOf(Settings, TChannel(channel))));
+        paint(*Channels[channel].ColourMark, ToQColor(ColourOf(Settings, TChannel(channel))));
         SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
                           ChannelTextEntry(TChannel(channel)));
     }

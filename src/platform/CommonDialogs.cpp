@@ -1,4 +1,5 @@
 #include "CommonDialogs.h"
+#include "Colours.h"
 
 #include <QColorDialog>
 #include <QDir>
@@ -9,16 +10,6 @@
 #include <array>
 
 namespace {
-
-QColor toQColor(std::int32_t colour)
-{
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-std::int32_t fromQColor(const QColor& colour)
-{
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
 
 class QtCommonDialogs : public TCommonDialogs
 {
@@ -63,14 +54,14 @@ public:
         for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i)
             saved[i] = QColorDialog::customColor(i);
         for (std::size_t i = 0; i < customColours.size(); ++i)
-            QColorDialog::setCustomColor(int(i), toQColor(customColours[i]));
+            QColorDialog::setCustomColor(int(i), ToQColor(customColours[i]));
         QColorDialog::setCustomColor(15, Qt::white);
 
-        QColorDialog dialog(toQColor(colour), owner);
+        QColorDialog dialog(ToQColor(colour), owner);
         dialog.setOption(QColorDialog::DontUseNativeDialog);
         CenterDialogOnScreen(dialog);
         if (dialog.exec() == QDialog::Accepted)
-            colour = fromQColor(dialog.selectedColor());
+            colour = FromQColor(dialog.selectedColor());
         for (int i = 0; i < 16; ++i)
             QColorDialog::setCustomColor(i, saved[i]);
     }

@@ -14,16 +14,6 @@
 
 namespace {
 
-QString errorOf(const auto& action)
-{
-    try {
-        action();
-    } catch (const TError& error) {
-        return error.Message();
-    }
-    return QStringLiteral("(no error)");
-}
-
 const QByteArray wrongOrderHeader = "dd.mm.yy hh:mm;T2;T1;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!";
 
 class AnalysisTest : public testing::Test
@@ -82,11 +72,11 @@ TEST_F(AnalysisTest, OneFile)
     EXPECT_EQ(analysis->GetStartDate(0), EncodeDate(2008, 5, 15));
     EXPECT_EQ(analysis->GetFileName(0), folder.filePath(QStringLiteral("20080515.csv")));
     EXPECT_FALSE(analysis->IsMultiDay());
-    EXPECT_EQ(errorOf([&] { analysis->GetStartDate(1); }), u"Illegal State (6).");
-    EXPECT_EQ(errorOf([&] { analysis->GetDateByMonthIndex(0); }), u"Illegal State (8).");
-    EXPECT_EQ(errorOf([&] { analysis->GetMonthIndexByDay(0); }), u"Illegal State (10).");
-    EXPECT_EQ(errorOf([&] { analysis->GetDayIndexByMonth(0); }), u"Illegal State (12).");
-    EXPECT_EQ(errorOf([&] { analysis->GetFileName(1); }), u"Illegal State(5).");
+    EXPECT_EQ(ErrorOf([&] { analysis->GetStartDate(1); }), u"Illegal State (6).");
+    EXPECT_EQ(ErrorOf([&] { analysis->GetDateByMonthIndex(0); }), u"Illegal State (8).");
+    EXPECT_EQ(ErrorOf([&] { analysis->GetMonthIndexByDay(0); }), u"Illegal State (10).");
+    EXPECT_EQ(ErrorOf([&] { analysis->GetDayIndexByMonth(0); }), u"Illegal State (12).");
+    EXPECT_EQ(ErrorOf([&] { analysis->GetFileName(1); }), u"Illegal State(5).");
     EXPECT_EQ(analysis->GetUnit(Energy), u"[kWh]");
     EXPECT_EQ(analysis->GetUnit(15), QString());
 
@@ -99,14 +89,14 @@ TEST_F(AnalysisTest, OneFile)
 
 TEST_F(AnalysisTest, OneFileFailures)
 {
-    const auto open = [&](const QString& path) { return errorOf([&] { TLogAnalysis(path, &values, &outputs); }); };
+    const auto open = [&](const QString& path) { return ErrorOf([&] { TLogAnalysis(path, &values, &outputs); }); };
     const QString missing = folder.filePath(QStringLiteral("20080515.csv"));
     EXPECT_EQ(open(missing), QStringLiteral("Error occurred while opening file\n\n") + missing);
     EXPECT_EQ(open(write(QStringLiteral("order.csv"), DayFile(2008, 5, 15, wrongOrderHeader))),
               GetText(TxtMsgInvalidLogFile));
     EXPECT_EQ(open(write(QStringLiteral("empty.csv"), "")), GetText(TxtMsgNoMeasuredValues));
     EXPECT_EQ(open(write(QStringLiteral("header.csv"), DayFirstHeader + "\r\n")), GetText(TxtMsgNoMeasuredValues));
-    EXPECT_EQ(errorOf([&] { TLogAnalysis(missing, nullptr, &outputs); }), u"Illegal State (2)");
+    EXPECT_EQ(ErrorOf([&] { TLogAnalysis(missing, nullptr, &outputs); }), u"Illegal State (2)");
     EXPECT_TRUE(values.Series().empty());
 }
 
@@ -115,7 +105,7 @@ TEST_F(AnalysisTest, EmptyFirstLineIsAcceptedForOneFileButNotForARange)
     const QString path = write(QStringLiteral("20080515.csv"), "\r\n" + DayFile(2008, 5, 15));
     EXPECT_EQ(TLogAnalysis(path, &values, &outputs).GetDayCount(), 1);
     EXPECT_EQ(
-        errorOf([&] { TLogAnalysis(EncodeDate(2008, 5, 15), EncodeDate(2008, 5, 16), 2, path, &values, &outputs); }),
+        ErrorOf([&] { TLogAnalysis(EncodeDate(2008, 5, 15), EncodeDate(2008, 5, 16), 2, path, &values, &outputs); }),
         GetText(TxtMsgInvalidLogFile));
 }
 
@@ -177,8 +167,8 @@ TEST_F(AnalysisTest, RangeWhoseFirstFileFailsAfterItsHeaderStaysEmpty)
     EXPECT_EQ(reported, QStringList{GetText(TxtMsgNoMeasuredValues)});
     EXPECT_EQ(analysis->GetDayCount(), 0);
     EXPECT_EQ(analysis->GetMonthCount(), 0);
-    EXPECT_EQ(errorOf([&] { analysis->GetStartDate(0); }), u"Illegal State (6).");
-    EXPECT_EQ(errorOf([&] { TLogAnalysis(0, 1, 2, headerOnly, &values, nullptr); }), u"Illegal State (1)");
+    EXPECT_EQ(ErrorOf([&] { analysis->GetStartDate(0); }), u"Illegal State (6).");
+    EXPECT_EQ(ErrorOf([&] { TLogAnalysis(0, 1, 2, headerOnly, &values, nullptr); }), u"Illegal State (1)");
 }
 
 TEST_F(AnalysisTest, ShowAndHideOverATimeWindow)
@@ -284,7 +274,7 @@ TEST_F(FileRangeTest, NameChecks)
                           Case{"log20080515.csv", "20080516.csv", TxtMsgStartFileNoDate},
                           Case{"20080515.csv", "20081316.csv", TxtMsgEndFileNoDate},
                           Case{"20080516.csv", "20080515.csv", TxtMsgEndBeforeStart}}) {
-        EXPECT_EQ(errorOf([&] {
+        EXPECT_EQ(ErrorOf([&] {
                       ScanFileRange(folder.filePath(QString::fromLatin1(c.first)),
                                     folder.filePath(QString::fromLatin1(c.last)));
                   }),

@@ -18,16 +18,6 @@ constexpr double minute = 1.0 / 1440;
 // 2008-05-15 as a day count.
 const TDateTime may15 = EncodeDate(2008, 5, 15);
 
-QString errorOf(const auto& action)
-{
-    try {
-        action();
-    } catch (const TError& error) {
-        return error.Message();
-    }
-    return QStringLiteral("(no error)");
-}
-
 class LogFileTest : public testing::Test
 {
 protected:
@@ -79,13 +69,13 @@ TEST_F(LogFileTest, ReadLogLinesFailures)
 {
     TLogLines lines;
     const QString missing = folder.filePath(QStringLiteral("20080515.csv"));
-    EXPECT_EQ(errorOf([&] { ReadLogLines(missing, lines); }), u"Error occurred while opening file\n\n20080515.csv");
-    EXPECT_EQ(errorOf([&] { ReadLogLines(folder.path(), lines); }),
+    EXPECT_EQ(ErrorOf([&] { ReadLogLines(missing, lines); }), u"Error occurred while opening file\n\n20080515.csv");
+    EXPECT_EQ(ErrorOf([&] { ReadLogLines(folder.path(), lines); }),
               QStringLiteral("Error occurred while opening file\n\n") + QDir(folder.path()).dirName());
     const QString blank = write(QStringLiteral("blank.csv"), "\r\n\n\r");
-    EXPECT_EQ(errorOf([&] { ReadLogLines(blank, lines); }), GetText(TxtMsgNoMeasuredValues));
+    EXPECT_EQ(ErrorOf([&] { ReadLogLines(blank, lines); }), GetText(TxtMsgNoMeasuredValues));
     const QString empty = write(QStringLiteral("empty.csv"), "");
-    EXPECT_EQ(errorOf([&] { ReadLogLines(empty, lines); }), GetText(TxtMsgNoMeasuredValues));
+    EXPECT_EQ(ErrorOf([&] { ReadLogLines(empty, lines); }), GetText(TxtMsgNoMeasuredValues));
 }
 
 // --- Header ---
@@ -144,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LogFileTest, CheckHeaderWithoutSeparatorIsNoLogFile)
 {
     TColumnUnits columns;
-    EXPECT_EQ(errorOf([&] { CheckHeader(columns, QStringLiteral("DATE & TIME T1 T2")); }),
+    EXPECT_EQ(ErrorOf([&] { CheckHeader(columns, QStringLiteral("DATE & TIME T1 T2")); }),
               u"The file you specified is not a valid log file.");
 }
 
@@ -177,9 +167,9 @@ TEST_F(LogFileTest, GetFileDateFallsBackToDayFirstWithTime)
 
 TEST_F(LogFileTest, GetFileDateFailures)
 {
-    EXPECT_EQ(errorOf([] { GetFileDate(TLogLines()); }), GetText(TxtMsgNoMeasuredValues));
-    EXPECT_EQ(errorOf([] { GetFileDate(TLogLines(Lines({"garbage;1"}))); }), GetText(TxtMsgInvalidLogFile));
-    EXPECT_EQ(errorOf([] { GetFileDate(TLogLines(Lines({"31.02.2008 00:00;1"}))); }), GetText(TxtMsgInvalidLogFile));
+    EXPECT_EQ(ErrorOf([] { GetFileDate(TLogLines()); }), GetText(TxtMsgNoMeasuredValues));
+    EXPECT_EQ(ErrorOf([] { GetFileDate(TLogLines(Lines({"garbage;1"}))); }), GetText(TxtMsgInvalidLogFile));
+    EXPECT_EQ(ErrorOf([] { GetFileDate(TLogLines(Lines({"31.02.2008 00:00;1"}))); }), GetText(TxtMsgInvalidLogFile));
 }
 
 // --- Records ---

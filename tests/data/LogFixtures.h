@@ -3,6 +3,7 @@
 
 #include "Chart.h"
 #include "Day.h"
+#include "Error.h"
 #include "LogFile.h"
 
 #include <QByteArray>
@@ -23,6 +24,17 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 inline const QByteArray DayFirstHeader = "dd.mm.yy hh:mm;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!";
 inline const QByteArray YearFirstHeader = "DATE & TIME;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!";
+
+/// The message of the error the action raises.
+inline QString ErrorOf(const auto& action)
+{
+    try {
+        action();
+    } catch (const TError& error) {
+        return error.Message();
+    }
+    return QStringLiteral("(no error)");
+}
 
 /// A data line with the given fields set and the other columns empty.
 inline QByteArray Record(const QByteArray& timestamp, std::initializer_list<std::pair<TChannel, QByteArray>> fields)

@@ -10,16 +10,6 @@
 
 namespace {
 
-QString errorOf(const auto& action)
-{
-    try {
-        action();
-    } catch (const TError& error) {
-        return error.Message();
-    }
-    return QStringLiteral("(no error)");
-}
-
 // Months May (3 days), June (none) and July (2 days) of 2008, each day parsed from the same three records.
 class MonthChainTest : public testing::Test
 {
@@ -72,12 +62,12 @@ TEST_F(MonthChainTest, IndexQueries)
 
 TEST_F(MonthChainTest, IndexQueriesBeyondTheData)
 {
-    EXPECT_EQ(errorOf([&] { first().GetStartDate(5); }), u"Illegal State(41)");
-    EXPECT_EQ(errorOf([&] { first().GetMonthIndexByDay(5); }), u"TMonth::GetMonthIndexByDay - Reached End of Data");
-    EXPECT_EQ(errorOf([&] { first().GetDayIndexByMonth(2); }), u"TMonth::GetDayIndexByMonth - Reached End of Data");
-    EXPECT_EQ(errorOf([&] { first().GetDateByMonthIndex(2); }), u"GetDateByMonthIndex - Reached End of Data");
+    EXPECT_EQ(ErrorOf([&] { first().GetStartDate(5); }), u"Illegal State(41)");
+    EXPECT_EQ(ErrorOf([&] { first().GetMonthIndexByDay(5); }), u"TMonth::GetMonthIndexByDay - Reached End of Data");
+    EXPECT_EQ(ErrorOf([&] { first().GetDayIndexByMonth(2); }), u"TMonth::GetDayIndexByMonth - Reached End of Data");
+    EXPECT_EQ(ErrorOf([&] { first().GetDateByMonthIndex(2); }), u"GetDateByMonthIndex - Reached End of Data");
     TMonth empty(8, 2008, nullptr, &values);
-    EXPECT_EQ(errorOf([&] { empty.GetStartDate(0); }), u"TMonth->GetStartDate(Index) - Index out of Bounds Exception");
+    EXPECT_EQ(ErrorOf([&] { empty.GetStartDate(0); }), u"TMonth->GetStartDate(Index) - Index out of Bounds Exception");
 }
 
 TEST_F(MonthChainTest, ShowingAWindowAddsOnlyTheDaysInIt)
@@ -184,8 +174,8 @@ TEST(MonthNode, CalendarBoundsAndFailures)
     EXPECT_EQ(february.EndDate, EncodeDate(2024, 3, 1));
     TMonth december(12, 2023, nullptr, &chart);
     EXPECT_EQ(december.EndDate, EncodeDate(2024, 1, 1));
-    EXPECT_EQ(errorOf([] { TMonth(1, 2024, nullptr, nullptr); }), u"Illegal State (30)");
-    EXPECT_EQ(errorOf([&] { TMonth(13, 2024, nullptr, &chart); }), u"Illegal State(31).");
+    EXPECT_EQ(ErrorOf([] { TMonth(1, 2024, nullptr, nullptr); }), u"Illegal State (30)");
+    EXPECT_EQ(ErrorOf([&] { TMonth(13, 2024, nullptr, &chart); }), u"Illegal State(31).");
 }
 
 TEST(DayNode, ApplyingSettingsChangesOnlyWhatIsShown)

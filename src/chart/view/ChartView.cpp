@@ -1,4 +1,5 @@
 #include "ChartView.h"
+#include "Colours.h"
 
 #include "AxisTickers.h"
 #include "Chart.h"
@@ -13,11 +14,6 @@
 #include <unordered_map>
 
 namespace {
-
-QColor toQColor(TColour colour)
-{
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
 
 double keyOf(const TSeriesPoints& points, std::size_t i)
 {
@@ -195,7 +191,7 @@ QCPAbstractPlottable* TChartViewImpl::createPlottable(const TSeries& series)
 
 void TChartViewImpl::style(QCPAbstractPlottable& plottable, const TSeries& series)
 {
-    const QColor colour = toQColor(series.Colour());
+    const QColor colour = ToQColor(series.Colour());
     plottable.setName(series.Title());
     plottable.setValueAxis(valueAxisOf(series));
     if (series.LegendVisible())

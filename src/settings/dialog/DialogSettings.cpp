@@ -1,4 +1,5 @@
 #include "DialogSettings.h"
+#include "Colours.h"
 
 #include "ChannelFields.h"
 
@@ -34,11 +35,6 @@ constexpr std::size_t FirstOutput = 11;
 QString LabelForStorage(const QString& text, TTextEntry defaultName)
 {
     return text == GetText(defaultName) ? DefaultLabel.toString() : text;
-}
-
-QColor toQColor(std::int32_t colour)
-{
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
 /// A coloured field that reports a click with the left button.
@@ -373,6 +369,6 @@ void TDialogSettings::ShowChannelColor(std::size_t channel)
 {
     QFrame* panel = Channels[channel].Color;
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, toQColor(WorkingValues.*ChannelFields[channel].Color));
+    palette.setColor(QPalette::Window, ToQColor(WorkingValues.*ChannelFields[channel].Color));
     panel->setPalette(palette);
 }

@@ -1,0 +1,16 @@
+// Colour values of the settings and the chart model (0x00BBGGRR, red in the lowest byte) as Qt colours.
+#pragma once
+
+#include <QColor>
+
+#include <cstdint>
+
+inline QColor ToQColor(std::uint32_t colour)
+{
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+inline std::int32_t FromQColor(const QColor& colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
