@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -198,6 +199,24 @@ TEST_F(OpenCommandTest, WindowSettingsAreOfferedForNewWindows)
     EXPECT_TRUE(errors.isEmpty());
     const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
     EXPECT_EQ(stored.GetChildSettings(), active()->GetSettings());
+}
+
+TEST_F(OpenCommandTest, SettingsForNewWindowsAreStoredAndOfferedToTheOpenOnes)
+{
+    open(writeDay(u"20080515.csv"_s, 15));
+    open(writeDay(u"20080516.csv"_s, 16));
+    boxes.answers = {true};
+    AnswerDialogsDuring([&] { mainform->ActionDefaultSettingsExecute(); },
+                        [](QDialog& dialog) {
+                            dialog.findChild<QLineEdit*>(u"EditLineWidth"_s)->setText(u"5"_s);
+                            dialog.findChild<QPushButton*>(u"OKBtn"_s)->click();
+                        });
+    EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgApplyToOpen)});
+    const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
+    EXPECT_EQ(stored.GetChildSettings().LineWidth, 5);
+    for (TChildform* window : windows())
+        EXPECT_EQ(window->GetSettings().LineWidth, 5);
+    EXPECT_EQ(windows()[0]->GetAnalysis()->SingleDay->Channels[T1].Series->LineWidth(), 5);
 }
 
 } // namespace
