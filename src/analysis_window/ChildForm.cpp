@@ -1,9 +1,9 @@
 #include "ChildForm.h"
-#include "Colours.h"
 
 #include "ChannelFields.h"
 #include "ChannelSettings.h"
 #include "ChartView.h"
+#include "Colours.h"
 #include "CommonDialogs.h"
 #include "DialogSettings.h"
 #include "Error.h"
@@ -61,7 +61,6 @@ TChildform::TChildform(TDialogSettings& settingsDialog, QWidget* parent)
     : QWidget(parent), SettingsDialog(settingsDialog), Settings(initialSettings())
 {
     setObjectName(QStringLiteral("Childform"));
-    setAttribute(Qt::WA_DeleteOnClose);
     createPanelLeft();
     createPanelGraph();
     auto* layout = new QHBoxLayout(this);

@@ -1,4 +1,5 @@
 #include "CommonDialogs.h"
+
 #include "Colours.h"
 
 #include <QColorDialog>

@@ -1,8 +1,8 @@
 #include "ChartView.h"
-#include "Colours.h"
 
 #include "AxisTickers.h"
 #include "Chart.h"
+#include "Colours.h"
 #include "DateTime.h"
 
 #include <QPointer>

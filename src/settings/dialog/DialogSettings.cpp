@@ -1,8 +1,7 @@
 #include "DialogSettings.h"
-#include "Colours.h"
 
 #include "ChannelFields.h"
-
+#include "Colours.h"
 #include "CommonDialogs.h"
 #include "Error.h"
 #include "TextTable.h"
