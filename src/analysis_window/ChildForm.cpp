@@ -101,6 +101,7 @@ TChildform::TChildform(TDialogSettings& settingsDialog, QWidget* parent)
     for (int channel = 0; channel < ChannelCount; ++channel)
         paint(*Channels[channel].ColourMark, ToQColor(ColourOf(Settings, TChannel(channel))));
     UpdateCaptions();
+    UpdateLocalActions();
 }
 
 TChildform::~TChildform()

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,7 +73,10 @@ TEST_F(ChildFormTest, TickingWithoutAnAnalysisAsksForALogFile)
 
 TEST_F(ChildFormTest, LoadingADayShowsItWholeWithNothingTicked)
 {
+    auto* openInExcel = window->findChild<QPushButton*>(QStringLiteral("ButtonOpenExcel"));
+    EXPECT_FALSE(openInExcel->isEnabled());
     window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    EXPECT_TRUE(openInExcel->isEnabled());
     EXPECT_TRUE(window->HasAnalysis());
     EXPECT_FALSE(window->HasVisibleSeries());
     EXPECT_EQ(window->ValuesChart().BottomAxis().Minimum, EncodeDate(2008, 5, 15));
