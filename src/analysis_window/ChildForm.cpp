@@ -246,15 +246,11 @@ void TChildform::closeEvent(QCloseEvent* event)
 void TChildform::ApplySettings(const ChildSettings& settings)
 {
     Settings = settings;
-    // An empty or reversed range from the settings would leave no room to draw: keep at least one unit.
-    const double minimum = std::min(Settings.AxisMin, Settings.AxisMax);
-    const double maximum = std::max<double>(std::max(Settings.AxisMin, Settings.AxisMax), minimum + 1);
     for (auto [get, set] :
          {std::pair{&TChart::LeftAxis, &TChart::SetLeftAxis}, std::pair{&TChart::RightAxis, &TChart::SetRightAxis}}) {
         TValueAxis axis = (Chart.*get)();
         axis.Automatic = false;
-        axis.Minimum = minimum;
-        axis.Maximum = maximum;
+        setFixedRange(axis);
         (Chart.*set)(axis);
     }
     for (int channel = 0; channel < ChannelCount; ++channel) {
@@ -266,6 +262,13 @@ void TChildform::ApplySettings(const ChildSettings& settings)
         Analysis->ApplySettings(Settings);
         UpdateAxes();
     }
+}
+
+void TChildform::setFixedRange(TValueAxis& axis) const
+{
+    // An empty or reversed range from the settings would leave no room to draw: keep at least one unit.
+    axis.Minimum = std::min(Settings.AxisMin, Settings.AxisMax);
+    axis.Maximum = std::max<double>(std::max(Settings.AxisMin, Settings.AxisMax), axis.Minimum + 1);
 }
 
 void TChildform::SetChannelCaption(QCheckBox* box, const QString& label, TTextEntry defaultText)

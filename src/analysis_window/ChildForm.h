@@ -101,6 +101,8 @@ private:
     void ShowCheckedGraphs();
     void UpdateAxes();
     void applyOutputsMargins(bool othersOnRight);
+    /// The fixed range AxisMin to AxisMax of the settings.
+    void setFixedRange(TValueAxis& axis) const;
     void fillSpanItems(bool withMonth);
     void setSlider(int maximum, bool enabled);
     void setTitleLine(const QString& line);

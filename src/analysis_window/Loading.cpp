@@ -231,8 +231,7 @@ void TChildform::UpdateAxes()
     applyOutputsMargins(othersOnRight);
     if (!anyInput && !anyOther) {
         left = Chart.LeftAxis();
-        left.Minimum = std::min(Settings.AxisMin, Settings.AxisMax);
-        left.Maximum = std::max<double>(std::max(Settings.AxisMin, Settings.AxisMax), left.Minimum + 1);
+        setFixedRange(left);
         Chart.SetLeftAxis(left);
     }
 }

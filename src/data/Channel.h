@@ -43,11 +43,6 @@ constexpr bool IsOtherMeasuredValue(int channel)
     return channel == Flow || channel == Power || channel == Volume || channel == Energy;
 }
 
-constexpr bool IsInput(int channel)
-{
-    return channel >= T1 && channel <= TD;
-}
-
 /// 0 for R1 up to 3 for RError.
 constexpr int OutputNumber(int channel)
 {

@@ -38,11 +38,6 @@ std::int32_t ColourOf(const ChildSettings& settings, TChannel channel)
     return settings.*fieldsOf(channel).Color;
 }
 
-std::int32_t& ColourOf(ChildSettings& settings, TChannel channel)
-{
-    return settings.*fieldsOf(channel).Color;
-}
-
 QString ChannelTitle(const ChildSettings& settings, TChannel channel)
 {
     return LabelForDisplay(LabelOf(settings, channel), ChannelTextEntry(channel));

@@ -12,7 +12,6 @@
 const QString& LabelOf(const ChildSettings& settings, TChannel channel);
 QString& LabelOf(ChildSettings& settings, TChannel channel);
 std::int32_t ColourOf(const ChildSettings& settings, TChannel channel);
-std::int32_t& ColourOf(ChildSettings& settings, TChannel channel);
 
 /// The label as shown: the sentinel replaced by the channel's name in the current language.
 QString ChannelTitle(const ChildSettings& settings, TChannel channel);

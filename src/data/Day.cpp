@@ -42,6 +42,17 @@ void MakeLine(TSeries& series, bool stairs)
     series.SetStairs(stairs);
 }
 
+void ApplyLook(TChannelSlot& slot, const QString& title, int lineWidth, TColour colour, bool recolour)
+{
+    if (recolour && slot.Colour != colour) {
+        slot.Series->SetColour(colour);
+        slot.Colour = colour;
+    }
+    slot.Series->SetTitle(title);
+    if (slot.Series->Kind() == TSeriesKind::Line)
+        slot.Series->SetLineWidth(lineWidth);
+}
+
 TDateTime TDay::StartDateAt(unsigned n) const
 {
     const TDay* day = this;
@@ -108,21 +119,9 @@ void TDay::ApplyChannelSettings(TChannel channel, const QString& title, bool out
                 MakeBars(*lane.Series, LaneBase(laneNumber), false);
             else
                 MakeLine(*lane.Series, true);
-            if (lane.Colour != colour) {
-                lane.Series->SetColour(colour);
-                lane.Colour = colour;
-            }
-            lane.Series->SetTitle(title);
-            if (lane.Series->Kind() == TSeriesKind::Line)
-                lane.Series->SetLineWidth(lineWidth);
+            ApplyLook(lane, title, lineWidth, colour, true);
         }
-        if (slot.InChart() && slot.Colour != colour) {
-            series.SetColour(colour);
-            slot.Colour = colour;
-        }
-        series.SetTitle(title);
-        if (series.Kind() == TSeriesKind::Line)
-            series.SetLineWidth(lineWidth);
+        ApplyLook(slot, title, lineWidth, colour, slot.InChart());
     }
 }
 

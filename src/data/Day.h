@@ -26,6 +26,8 @@ struct TChannelSlot
 /// Gives every bar of a series the look bars have in both charts: standing on `base`, 75 % wide, not stacked.
 void MakeBars(TSeries& series, double base, bool outline);
 void MakeLine(TSeries& series, bool stairs);
+/// Gives a slot's series its title and, as a line, its width; with `recolour`, also the colour if it changed.
+void ApplyLook(TChannelSlot& slot, const QString& title, int lineWidth, TColour colour, bool recolour);
 
 /// Base of the bars of output lane k: the lanes lie 15 units apart from the top.
 constexpr double LaneBase(int lane)

@@ -47,18 +47,16 @@ TLogAnalysis::TLogAnalysis(TDateTime startDate, TDateTime endDate, unsigned file
       PlannedDays(fileCount)
 {
     requireFile(firstPath);
-    QByteArray bytes = ReadLogFile(firstPath);
+    const QByteArray bytes = ReadLogFile(firstPath);
+    TLogLines lines;
     // The first file of a range must begin with its header: not even an empty line may come before it.
-    if (!bytes.isEmpty()) {
-        if (StartsWithEmptyLine(bytes))
-            throw TError(GetText(TxtMsgInvalidLogFile));
-        TLogLines lines;
-        if (!CheckHeader(Columns, SplitLogLines(bytes, lines)))
-            throw TError(GetText(TxtMsgInvalidLogFile));
-    }
+    if (!bytes.isEmpty() && (StartsWithEmptyLine(bytes) || !CheckHeader(Columns, SplitLogLines(bytes, lines))))
+        throw TError(GetText(TxtMsgInvalidLogFile));
     BuildMonths();
     try {
-        addFile(firstPath, std::move(bytes));
+        if (bytes.isEmpty())
+            throw TError(GetText(TxtMsgNoMeasuredValues));
+        addDay(firstPath, lines);
     } catch (const TError& error) {
         HandleApplicationError(error);
     }
@@ -103,14 +101,9 @@ void TLogAnalysis::BuildMonths()
 
 void TLogAnalysis::AddFile(const QString& path)
 {
-    addFile(path, ReadLogFile(path));
-}
-
-void TLogAnalysis::addFile(const QString& path, QByteArray bytes)
-{
     TLogLines lines;
     // Only the separator is required here; the header's other effects (style, units, watts) apply.
-    CheckHeader(Columns, SplitLogLines(std::move(bytes), lines));
+    CheckHeader(Columns, ReadLogLines(path, lines));
     addDay(path, lines);
 }
 

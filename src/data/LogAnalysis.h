@@ -65,7 +65,6 @@ public:
 
 private:
     void BuildMonths();
-    void addFile(const QString& path, QByteArray bytes);
     void addDay(const QString& path, const TLogLines& lines);
     TMonth* findMonth(TDateTime date) const;
 };

@@ -180,14 +180,8 @@ void TMonth::ApplyChannelSettings(TChannel channel, const QString& title, bool o
             else
                 MakeLine(series, false);
             series.SetAxis(TVerticalAxis::Left);
-            if (slot.Colour != colour) {
-                series.SetColour(colour);
-                slot.Colour = colour;
-            }
         }
-        series.SetTitle(title);
-        if (series.Kind() == TSeriesKind::Line)
-            series.SetLineWidth(lineWidth);
+        ApplyLook(slot, title, lineWidth, colour, slot.InChart());
     }
 }
 

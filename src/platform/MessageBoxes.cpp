@@ -13,11 +13,6 @@ public:
                         QMessageBox::Yes | QMessageBox::No, owner);
         return box.exec() == QMessageBox::Yes;
     }
-
-    void ShowInformation(QWidget* owner, const QString& caption, const QString& text) override
-    {
-        QMessageBox::information(owner, caption, text);
-    }
 };
 
 QtMessageBoxes qtBoxes;

@@ -1,4 +1,4 @@
-// Questions and information boxes behind one interface, so that tests can answer them.
+// Yes/No questions behind one interface, so that tests can answer them.
 #pragma once
 
 #include <QString>
@@ -17,10 +17,9 @@ public:
     virtual ~TMessageBoxes() = default;
     /// A Yes/No question; true for Yes.
     virtual bool AskYesNo(QWidget* owner, const QString& caption, const QString& text, TQuestionIcon icon) = 0;
-    virtual void ShowInformation(QWidget* owner, const QString& caption, const QString& text) = 0;
 };
 
-/// The boxes in use: Qt's own, unless a test has put others in place.
+/// The questions in use: Qt's own, unless a test has put others in place.
 TMessageBoxes& MessageBoxes();
 /// Puts other boxes in place; nullptr restores Qt's own. The caller keeps ownership.
 void SetMessageBoxes(TMessageBoxes* boxes);

@@ -57,7 +57,6 @@ public:
             answers.pop_front();
         return answer;
     }
-    void ShowInformation(QWidget*, const QString&, const QString&) override {}
 
     QStringList questions;
     std::deque<bool> answers;
