@@ -67,6 +67,11 @@ void TChart::SetRightAxis(const TValueAxis& value)
     assign(rightAxis, value);
 }
 
+void TChart::SetMouseAction(TMouseAction value)
+{
+    assign(mouseAction, value);
+}
+
 void TChart::ValueRange(TVerticalAxis axis, double& minimum, double& maximum) const
 {
     minimum = std::numeric_limits<double>::infinity();

@@ -116,6 +116,12 @@ enum TTextEntry : int
     TxtDisclaimerMore,        // 107
     TxtByOrderOf,             // 108
     TxtCountry,               // 109
+    // Entries of this program beyond the original table.
+    TxtHintJumpBack,
+    TxtHintJumpForward,
+    TxtHintScrollBack,
+    TxtHintScrollForward,
+    TxtHintChart,
     TextEntryCount
 };
 

@@ -83,6 +83,12 @@ public:
     int PlottableCount() const { return plot->plottableCount(); }
 
 private:
+    void connectMouse();
+    void finishZoomRectangle(const QRect& dragged, const QMouseEvent& event);
+    void startPan(const QMouseEvent& event);
+    void movePan(const QMouseEvent& event);
+    void turnWheel(const QWheelEvent& event);
+
     QCPAbstractPlottable* createPlottable(const TSeries& series);
     void style(QCPAbstractPlottable& plottable, const TSeries& series);
     QCPAxis* valueAxisOf(const TSeries& series) const;
@@ -100,6 +106,14 @@ private:
     QPointer<TChartView> partner;
     TChartViewImpl* partnerImpl = nullptr;
     bool updatePending = false;
+
+    // Mouse gestures in progress; the window decides what they do to the model.
+    int zoomStartX = 0;
+    Qt::MouseButton zoomButton = Qt::NoButton;
+    bool panning = false;
+    int panStartX = 0;
+    QCPRange panStartRange;
+    int wheelAngle = 0;
 };
 
 TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model)
@@ -129,9 +143,77 @@ TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model)
     QObject::connect(&model, &TChart::seriesChanged, &view, [this](TSeries* series) { ChangeSeries(*series); });
     QObject::connect(&model, &TChart::layoutChanged, &view, [this] { ApplyLayout(); });
 
+    connectMouse();
     for (TSeries* series : model.Series())
         AddSeries(*series);
     ApplyLayout();
+}
+
+void TChartViewImpl::connectMouse()
+{
+    QObject::connect(plot->selectionRect(), &QCPSelectionRect::started, &view, [this](QMouseEvent* event) {
+        zoomStartX = event->pos().x();
+        zoomButton = event->button();
+    });
+    QObject::connect(plot->selectionRect(), &QCPSelectionRect::accepted, &view,
+                     [this](const QRect& rect, QMouseEvent* event) { finishZoomRectangle(rect, *event); });
+    QObject::connect(plot, &QCustomPlot::mousePress, &view, [this](QMouseEvent* event) { startPan(*event); });
+    QObject::connect(plot, &QCustomPlot::mouseMove, &view, [this](QMouseEvent* event) { movePan(*event); });
+    QObject::connect(plot, &QCustomPlot::mouseRelease, &view, [this] { panning = false; });
+    QObject::connect(plot, &QCustomPlot::mouseDoubleClick, &view, [this](QMouseEvent* event) {
+        if (event->button() == Qt::LeftButton)
+            emit view.undoZoomRequested();
+    });
+    QObject::connect(plot, &QCustomPlot::mouseWheel, &view, [this](QWheelEvent* event) { turnWheel(*event); });
+}
+
+void TChartViewImpl::finishZoomRectangle(const QRect& dragged, const QMouseEvent& event)
+{
+    const QRect rect = dragged.normalized();
+    // A rectangle a few pixels wide is a shaky click, not a choice of time.
+    constexpr int smallestWidth = 4;
+    if (zoomButton != Qt::LeftButton || rect.width() < smallestWidth)
+        return;
+    if (event.pos().x() < zoomStartX) {
+        emit view.undoZoomRequested();
+        return;
+    }
+    const QRect plotArea = plot->axisRect()->rect();
+    const int left = std::max(rect.left(), plotArea.left());
+    const int right = std::min(rect.right(), plotArea.right());
+    if (right <= left)
+        return;
+    emit view.zoomRequested(FromChartKey(plot->xAxis->pixelToCoord(left)),
+                            FromChartKey(plot->xAxis->pixelToCoord(right)));
+}
+
+void TChartViewImpl::startPan(const QMouseEvent& event)
+{
+    panning = model && model->MouseAction() == TMouseAction::Pan && event.button() == Qt::LeftButton;
+    panStartX = event.pos().x();
+    panStartRange = plot->xAxis->range();
+}
+
+void TChartViewImpl::movePan(const QMouseEvent& event)
+{
+    if (!panning || !(event.buttons() & Qt::LeftButton))
+        return;
+    // The axis follows the drag, so the scale is the one at the press.
+    const double keysPerPixel = panStartRange.size() / std::max(plot->axisRect()->width(), 1);
+    const double shift = (panStartX - event.pos().x()) * keysPerPixel;
+    emit view.panRequested(FromChartKey(panStartRange.lower + shift), FromChartKey(panStartRange.upper + shift));
+}
+
+void TChartViewImpl::turnWheel(const QWheelEvent& event)
+{
+    // A notch is 120; fine-grained wheels and touch pads send parts of it.
+    constexpr int notch = 120;
+    const QPoint angle = event.angleDelta();
+    wheelAngle -= angle.y() != 0 ? angle.y() : angle.x();
+    const int notches = wheelAngle / notch;
+    wheelAngle -= notches * notch;
+    if (notches != 0)
+        emit view.wheelTurned(notches);
 }
 
 void TChartViewImpl::AddSeries(TSeries& series)
@@ -226,6 +308,10 @@ void TChartViewImpl::ApplyLayout()
     };
     applyValueAxis(*plot->yAxis, model->LeftAxis());
     applyValueAxis(*plot->yAxis2, model->RightAxis());
+
+    const TMouseAction mouseAction = model->MouseAction();
+    plot->setSelectionRectMode(mouseAction == TMouseAction::Zoom ? QCP::srmCustom : QCP::srmNone);
+    plot->setCursor(mouseAction == TMouseAction::Pan ? Qt::SizeHorCursor : Qt::ArrowCursor);
 
     rebuildHeader();
     ApplyMargins(view.size());
@@ -361,6 +447,8 @@ QPixmap TChartViewImpl::ToPixmap(int width, int height)
 TChartView::TChartView(TChart& model, QWidget* parent)
     : QWidget(parent), impl(std::make_unique<TChartViewImpl>(*this, model))
 {
+    // A click gives the chart the keyboard, so that keys can move through the data.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 TChartView::~TChartView() = default;
