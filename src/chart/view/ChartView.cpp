@@ -3,6 +3,7 @@
 #include "AxisTickers.h"
 #include "Chart.h"
 #include "Colours.h"
+#include "ColumnBars.h"
 #include "DateTime.h"
 
 #include <QPointer>
@@ -89,8 +90,15 @@ private:
     void movePan(const QMouseEvent& event);
     void turnWheel(const QWheelEvent& event);
 
-    QCPAbstractPlottable* createPlottable(const TSeries& series);
-    void style(QCPAbstractPlottable& plottable, const TSeries& series);
+    // A series as drawn; the room of a bar is measured once, since points never change while in a chart.
+    struct TDrawnSeries
+    {
+        QCPAbstractPlottable* Plottable;
+        double BarSpacing;
+    };
+
+    TDrawnSeries createPlottable(const TSeries& series);
+    void style(QCPAbstractPlottable& plottable, const TSeries& series, double barSpacing);
     QCPAxis* valueAxisOf(const TSeries& series) const;
     void rebuildHeader();
     void prepare();
@@ -100,7 +108,7 @@ private:
     QPointer<TChart> model;
     QCustomPlot* plot;
     QSharedPointer<TDateTimeTicker> dateTimeTicker{new TDateTimeTicker};
-    std::unordered_map<const TSeries*, QCPAbstractPlottable*> plottables;
+    std::unordered_map<const TSeries*, TDrawnSeries> plottables;
     QCPTextElement* title = nullptr;
     // The aligned view's own part; valid while partner lives.
     QPointer<TChartView> partner;
@@ -228,22 +236,22 @@ void TChartViewImpl::RemoveSeries(TSeries& series)
     const auto found = plottables.find(&series);
     if (found == plottables.end())
         return;
-    plot->removePlottable(found->second);
+    plot->removePlottable(found->second.Plottable);
     plottables.erase(found);
     RequestUpdate();
 }
 
 void TChartViewImpl::ChangeSeries(TSeries& series)
 {
-    QCPAbstractPlottable*& plottable = plottables.at(&series);
-    auto* bars = qobject_cast<QCPBars*>(plottable);
+    TDrawnSeries& drawn = plottables.at(&series);
+    auto* bars = qobject_cast<QCPBars*>(drawn.Plottable);
     const bool isBar = series.Kind() == TSeriesKind::Bar;
     // The two kinds keep different containers, and bars store values relative to their base.
     if (isBar != (bars != nullptr) || (bars && bars->baseValue() != series.BarBase())) {
-        plot->removePlottable(plottable);
-        plottable = createPlottable(series);
+        plot->removePlottable(drawn.Plottable);
+        drawn = createPlottable(series);
     } else {
-        style(*plottable, series);
+        style(*drawn.Plottable, series, drawn.BarSpacing);
     }
     RequestUpdate();
 }
@@ -253,25 +261,27 @@ QCPAxis* TChartViewImpl::valueAxisOf(const TSeries& series) const
     return series.Axis() == TVerticalAxis::Right ? plot->yAxis2 : plot->yAxis;
 }
 
-QCPAbstractPlottable* TChartViewImpl::createPlottable(const TSeries& series)
+TChartViewImpl::TDrawnSeries TChartViewImpl::createPlottable(const TSeries& series)
 {
     QCPAbstractPlottable* result;
+    double barSpacing = 0;
     if (series.Kind() == TSeriesKind::Line) {
         QCPGraph* graph = plot->addGraph(plot->xAxis, valueAxisOf(series));
         graph->data()->set(graphPoints(series.Points()), true);
         result = graph;
     } else {
         // The plot takes ownership of the bars on construction.
-        auto* bars = new QCPBars(plot->xAxis, valueAxisOf(series));
+        auto* bars = new TColumnBars(plot->xAxis, valueAxisOf(series));
         bars->setBaseValue(series.BarBase());
         bars->data()->set(barPoints(series.Points(), series.BarBase()), true);
+        barSpacing = pointSpacing(series.Points());
         result = bars;
     }
-    style(*result, series);
-    return result;
+    style(*result, series, barSpacing);
+    return {result, barSpacing};
 }
 
-void TChartViewImpl::style(QCPAbstractPlottable& plottable, const TSeries& series)
+void TChartViewImpl::style(QCPAbstractPlottable& plottable, const TSeries& series, double barSpacing)
 {
     const QColor colour = ToQColor(series.Colour());
     plottable.setName(series.Title());
@@ -286,9 +296,10 @@ void TChartViewImpl::style(QCPAbstractPlottable& plottable, const TSeries& serie
         graph->setAntialiased(false);
     } else if (auto* bars = qobject_cast<QCPBars*>(&plottable)) {
         bars->setPen(series.BarOutline() ? QPen(Qt::black) : QPen(Qt::NoPen));
+        bars->setAntialiased(false);
         bars->setBrush(colour);
         bars->setWidthType(QCPBars::wtPlotCoords);
-        bars->setWidth(series.BarWidthPercent() / 100.0 * pointSpacing(series.Points()));
+        bars->setWidth(series.BarWidthPercent() / 100.0 * barSpacing);
     }
 }
 
