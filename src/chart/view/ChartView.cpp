@@ -65,6 +65,8 @@ double pointSpacing(const TSeriesPoints& points)
     return spacing > 0 ? spacing : oneMinute;
 }
 
+const QString barLayer = QStringLiteral("bars");
+
 } // namespace
 
 class TChartViewImpl
@@ -143,6 +145,8 @@ TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model)
     plot->xAxis->setTicker(dateTimeTicker);
     plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker));
     plot->yAxis2->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker));
+    // Bars lie beneath the lines, so that temperature curves stay visible while the pump runs.
+    plot->addLayer(barLayer, plot->layer(QStringLiteral("main")), QCustomPlot::limBelow);
     plot->legend->setFillOrder(QCPLegend::foColumnsFirst);
     plot->legend->setWrap(0);
 
@@ -272,6 +276,7 @@ TChartViewImpl::TDrawnSeries TChartViewImpl::createPlottable(const TSeries& seri
     } else {
         // The plot takes ownership of the bars on construction.
         auto* bars = new TColumnBars(plot->xAxis, valueAxisOf(series));
+        bars->setLayer(barLayer);
         bars->setBaseValue(series.BarBase());
         bars->data()->set(barPoints(series.Points(), series.BarBase()), true);
         barSpacing = pointSpacing(series.Points());
