@@ -1,5 +1,7 @@
 #include "DateTexts.h"
 
+#include "TextTable.h"
+
 #include <QDate>
 #include <QLocale>
 
@@ -11,9 +13,12 @@ QDate toQDate(TDateTime value)
     return QDate(date.Year, date.Month, date.Day);
 }
 
+// The system's month names, unless the system has none of its own ("C"): then the program's language's.
 QString withMonthNames(TDateTime value, const QString& format)
 {
-    return QLocale::system().toString(toQDate(value), format);
+    const QLocale system = QLocale::system();
+    const QLocale locale = system.language() == QLocale::C ? TextRowLocale(CurrentTextRow()) : system;
+    return locale.toString(toQDate(value), format);
 }
 
 } // namespace

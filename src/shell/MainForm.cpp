@@ -6,6 +6,7 @@
 #include "DialogSettings.h"
 #include "Error.h"
 #include "Logo.h"
+#include "QtTranslations.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -43,7 +44,7 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent)
     arial.setPixelSize(11);
     setFont(arial);
 
-    SetCurrentTextRow(RowGerman);
+    MakeLanguageCurrent(RowGerman);
     setWindowTitle(ProductName);
     setMinimumSize(494, 371);
     resize(934, 648);
