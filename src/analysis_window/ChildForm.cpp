@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
@@ -65,19 +67,25 @@ TChildform::TChildform(TDialogSettings& settingsDialog, QWidget* parent)
     setObjectName(QStringLiteral("Childform"));
     createPanelLeft();
     createPanelGraph();
+    auto* body = new QWidget;
+    auto* bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    bodyLayout->addWidget(PanelLeftScroll);
+    bodyLayout->addWidget(ChartSplitter->parentWidget(), 1);
+    // On a screen too small for the charts and the controls below them the window scrolls, so that no control
+    // is cut off; otherwise the body fills the window.
+    auto* bodyScroll = new QScrollArea(this);
+    bodyScroll->setFrameShape(QFrame::NoFrame);
+    bodyScroll->setWidgetResizable(true);
+    bodyScroll->setWidget(body);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(PanelLeft);
-    layout->addWidget(ChartSplitter->parentWidget(), 1);
+    layout->addWidget(bodyScroll);
 
     // Larger fonts on screens of 120 pixels per inch and more need a larger window.
     const bool largeFonts = GetScreenPixelsPerInch() >= 120;
     resize(largeFonts ? QSize(875, 568).expandedTo(QSize(860, 602)) : QSize(860, 602));
-    if (largeFonts) {
-        PanelLeft->setMinimumHeight(518);
-        PanelZoomX->setMinimumWidth(605);
-    }
 
     setSlider(0, false);
     fillSpanItems(false);
@@ -114,11 +122,18 @@ TChildform::~TChildform()
 
 void TChildform::createPanelLeft()
 {
-    PanelLeft = new QFrame(this);
+    // A short window scrolls the panel rather than squeezing its boxes onto each other.
+    PanelLeftScroll = new QScrollArea(this);
+    PanelLeftScroll->setObjectName(QStringLiteral("PanelLeftScroll"));
+    PanelLeftScroll->setFrameShape(QFrame::NoFrame);
+    PanelLeftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PanelLeftScroll->setWidgetResizable(true);
+    paint(*PanelLeftScroll, panelColour);
+    PanelLeft = new QFrame(PanelLeftScroll);
     PanelLeft->setObjectName(QStringLiteral("PanelLeft"));
-    PanelLeft->setFixedWidth(208);
-    PanelLeft->setMinimumHeight(415);
     paint(*PanelLeft, panelColour);
+    PanelLeftScroll->setWidget(PanelLeft);
+    connect(PanelLeftScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitPanelLeft(); });
     auto* layout = new QVBoxLayout(PanelLeft);
 
     LabelHeadline = new QLabel(PanelLeft);
@@ -204,10 +219,10 @@ void TChildform::createPanelGraph()
 
     PanelZoomX = new QFrame(panelGraph);
     PanelZoomX->setObjectName(QStringLiteral("PanelZoomX"));
-    PanelZoomX->setFixedHeight(63);
-    PanelZoomX->setMinimumWidth(484);
+    PanelZoomX->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     paint(*PanelZoomX, panelColour);
-    auto* zoomLayout = new QGridLayout(PanelZoomX);
+    PanelZoomX->installEventFilter(this);
+    new QGridLayout(PanelZoomX);
     LabelDisplayedTimeSpan = new QLabel(PanelZoomX);
     SpanTime = new QComboBox(PanelZoomX);
     SpanTime->setObjectName(QStringLiteral("SpanTime"));
@@ -217,12 +232,12 @@ void TChildform::createPanelGraph()
     SliderTime->setObjectName(QStringLiteral("SliderTime"));
     SliderTime->setTickInterval(1);
     SliderTime->setTickPosition(QSlider::TicksBelow);
-    zoomLayout->addWidget(LabelDisplayedTimeSpan, 0, 0);
-    zoomLayout->addWidget(SpanTime, 0, 1);
-    zoomLayout->addWidget(LabelSelectTimeSpan, 1, 0);
-    zoomLayout->addWidget(SliderTime, 1, 1);
-    zoomLayout->setColumnStretch(1, 1);
-    createNavigationButtons(*zoomLayout);
+    SliderRow = new QWidget(PanelZoomX);
+    auto* sliderRow = new QHBoxLayout(SliderRow);
+    sliderRow->setContentsMargins(0, 0, 0, 0);
+    sliderRow->addWidget(SliderTime, 1);
+    createNavigationButtons(*sliderRow);
+    fitPanelZoomX();
     layout->addWidget(PanelZoomX);
 
     SpanTime->setInsertPolicy(QComboBox::NoInsert);
@@ -288,6 +303,7 @@ void TChildform::ApplySettings(const ChildSettings& settings)
         SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
                           ChannelTextEntry(TChannel(channel)));
     }
+    fitPanelLeft();
     if (Analysis) {
         Analysis->ApplySettings(Settings);
         UpdateAxes();
@@ -306,6 +322,40 @@ void TChildform::SetChannelCaption(QCheckBox* box, const QString& label, TTextEn
     if (!box)
         throw TError(QStringLiteral("Illegal State(20)"));
     box->setText(LabelForDisplay(label, defaultText));
+    // A caption too long for the panel stays readable here.
+    box->setToolTip(box->text());
+}
+
+void TChildform::fitPanelZoomX()
+{
+    auto* layout = static_cast<QGridLayout*>(PanelZoomX->layout());
+    const QMargins margins = layout->contentsMargins();
+    const int besideWidth =
+        margins.left() + margins.right() + layout->horizontalSpacing() +
+        std::max(LabelDisplayedTimeSpan->sizeHint().width(), LabelSelectTimeSpan->sizeHint().width()) +
+        std::max(SpanTime->minimumSizeHint().width(), SliderRow->minimumSizeHint().width());
+    const bool stacked = PanelZoomX->width() < besideWidth;
+    if (stacked == PanelZoomXStacked && layout->count() > 0)
+        return;
+    PanelZoomXStacked = stacked;
+    QWidget* const order[] = {LabelDisplayedTimeSpan, SpanTime, LabelSelectTimeSpan, SliderRow};
+    for (int i = 0; i < 4; ++i) {
+        layout->removeWidget(order[i]);
+        if (stacked)
+            layout->addWidget(order[i], i, 0);
+        else
+            layout->addWidget(order[i], i / 2, i % 2);
+    }
+    layout->setColumnStretch(0, stacked ? 1 : 0);
+    layout->setColumnStretch(1, stacked ? 0 : 1);
+}
+
+void TChildform::fitPanelLeft()
+{
+    constexpr int designedWidth = 208;
+    const int wanted = std::clamp(PanelLeft->sizeHint().width(), designedWidth, 2 * designedWidth);
+    const QScrollBar* bar = PanelLeftScroll->verticalScrollBar();
+    PanelLeftScroll->setFixedWidth(wanted + (bar->maximum() > 0 ? bar->sizeHint().width() : 0));
 }
 
 void TChildform::UpdateCaptions()
@@ -328,6 +378,7 @@ void TChildform::UpdateCaptions()
     for (int channel = 0; channel < ChannelCount; ++channel)
         SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
                           ChannelTextEntry(TChannel(channel)));
+    fitPanelLeft();
     UpdateWindowCaption();
     UpdateSpanItems();
 }

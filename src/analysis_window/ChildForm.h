@@ -16,10 +16,11 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
-class QGridLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QSplitter;
 class QTimer;
@@ -132,7 +133,11 @@ private:
     void setSlider(int maximum, bool enabled);
     void setTitleLine(const QString& line);
 
-    void createNavigationButtons(QGridLayout& layout);
+    void createNavigationButtons(QHBoxLayout& layout);
+    /// The panel as wide as its longest caption needs, within limits.
+    void fitPanelLeft();
+    /// Labels beside their controls, or above them when the window is too narrow for that.
+    void fitPanelZoomX();
     /// The span item selected, or -1 while the user's own text stands in the box.
     int SelectedSpan() const;
     void UndoZoom();
@@ -181,6 +186,7 @@ private:
     QString CaptionTo;
     int FilesFound = 0;
 
+    QScrollArea* PanelLeftScroll = nullptr;
     QFrame* PanelLeft = nullptr;
     QLabel* LabelHeadline = nullptr;
     QGroupBox* GroupBoxInputs = nullptr;
@@ -196,6 +202,8 @@ private:
     QComboBox* SpanTime = nullptr;
     QLabel* LabelSelectTimeSpan = nullptr;
     QSlider* SliderTime = nullptr;
+    QWidget* SliderRow = nullptr;
+    bool PanelZoomXStacked = false;
     QToolButton* ButtonJumpLeft = nullptr;
     QToolButton* ButtonScrollLeft = nullptr;
     QToolButton* ButtonScrollRight = nullptr;

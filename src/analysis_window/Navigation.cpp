@@ -8,7 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -66,7 +66,7 @@ QIcon arrowIcon(bool right, bool bar)
 
 } // namespace
 
-void TChildform::createNavigationButtons(QGridLayout& layout)
+void TChildform::createNavigationButtons(QHBoxLayout& layout)
 {
     const auto makeButton = [this](const QString& name, bool right, bool bar) {
         auto* button = new QToolButton(PanelZoomX);
@@ -79,9 +79,8 @@ void TChildform::createNavigationButtons(QGridLayout& layout)
     ButtonScrollLeft = makeButton(QStringLiteral("ButtonScrollLeft"), false, false);
     ButtonScrollRight = makeButton(QStringLiteral("ButtonScrollRight"), true, false);
     ButtonJumpRight = makeButton(QStringLiteral("ButtonJumpRight"), true, true);
-    int column = 2;
     for (QToolButton* button : {ButtonJumpLeft, ButtonScrollLeft, ButtonScrollRight, ButtonJumpRight})
-        layout.addWidget(button, 1, column++);
+        layout.addWidget(button);
 
     connect(ButtonJumpLeft, &QToolButton::clicked, this, [this] { ReportErrors([&] { ButtonJumpLeftClick(); }); });
     connect(ButtonJumpRight, &QToolButton::clicked, this, [this] { ReportErrors([&] { ButtonJumpRightClick(); }); });
@@ -102,6 +101,10 @@ bool TChildform::eventFilter(QObject* watched, QEvent* event)
     const bool scrollButton = watched == ButtonScrollLeft || watched == ButtonScrollRight;
     const bool right = watched == ButtonScrollRight;
     switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == PanelZoomX)
+            fitPanelZoomX();
+        break;
     case QEvent::MouseButtonPress:
         if (scrollButton && SelectedSpan() != SpanMonth)
             StartScrollTimer(right);

@@ -5,6 +5,7 @@
 #include "Error.h"
 #include "TextTable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -193,6 +194,47 @@ TEST_F(ChildFormTest, LabelsAndSpanItemsFollowTheLanguage)
     EXPECT_EQ(span->currentIndex(), 1);
     EXPECT_EQ(span->currentText(), GetText(TxtSpan3Hours));
     EXPECT_TRUE(window->windowTitle().startsWith(GetText(TxtAnalysisFrom)));
+}
+
+// Small screens and large fonts: the boxes keep their full captions and never overlap, the panel scrolls, and
+// the controls below the charts stay inside the window.
+TEST_F(ChildFormTest, ThePanelFitsSmallWindowsAndLargeFonts)
+{
+    SetCurrentTextRow(RowFrench);
+    window->UpdateCaptions();
+    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    const QStringList controls = {QStringLiteral("SpanTime"),          QStringLiteral("SliderTime"),
+                                  QStringLiteral("ButtonJumpLeft"),    QStringLiteral("ButtonScrollLeft"),
+                                  QStringLiteral("ButtonScrollRight"), QStringLiteral("ButtonJumpRight")};
+    for (const auto& [size, fontPixels] :
+         {std::pair{QSize(860, 602), 12}, std::pair{QSize(700, 455), 12}, std::pair{QSize(700, 455), 18}}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", font " << fontPixels);
+        QFont font = window->font();
+        font.setPixelSize(fontPixels);
+        window->setFont(font);
+        window->UpdateCaptions();
+        window->resize(size);
+        window->show();
+        // Nested layouts settle over a few rounds of the event loop.
+        QTest::qWait(50);
+
+        QList<QRect> boxes;
+        for (int channel = 0; channel < ChannelCount; ++channel) {
+            QCheckBox* box = window->ChannelBox(TChannel(channel));
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+            EXPECT_EQ(box->toolTip(), box->text());
+            const QRect rect(box->mapTo(window.get(), QPoint(0, 0)), box->size());
+            for (const QRect& other : boxes)
+                EXPECT_FALSE(rect.intersects(other)) << box->text().toStdString();
+            boxes << rect;
+        }
+        for (const QString& name : controls) {
+            auto* control = window->findChild<QWidget*>(name);
+            const QRect rect(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(window->rect().contains(rect)) << name.toStdString();
+            EXPECT_GE(control->width(), control->minimumSizeHint().width()) << name.toStdString();
+        }
+    }
 }
 
 // The tests run under the "C" locale, which has no month names of its own.
