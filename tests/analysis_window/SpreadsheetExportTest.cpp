@@ -319,6 +319,28 @@ TEST_F(SpreadsheetExportTest, AFileNameAShellWouldReadIsHandedOverAsOneArgument)
     EXPECT_TRUE(errors.isEmpty());
 }
 
+TEST_F(SpreadsheetExportTest, InARangeTheShownDayIsHandedOver)
+{
+    QStringList days;
+    for (const QString& name : {u"20240614.csv"_s, u"20240615.csv"_s, u"20240616.csv"_s}) {
+        days << path(u"logs/range/"_s + name);
+        ASSERT_TRUE(QDir().mkpath(path(u"logs/range"_s)));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUELLIX_SAMPLES "/flat/") + name, days.back()));
+    }
+    window->BeginMultiDay(3, days[0], EncodeDate(2024, 6, 14), EncodeDate(2024, 6, 16));
+    window->AddMultiDayFile(days[1]);
+    window->AddMultiDayFile(days[2]);
+    window->FinishMultiDay();
+    install(u"bin/gnumeric"_s);
+    for (const QString& day : {days[0], days[1], days[2]}) {
+        QFile::remove(path(u"records/gnumeric"_s));
+        press();
+        EXPECT_EQ(fakes.Arguments(u"gnumeric"_s), QStringList{day});
+        window->ButtonJumpRightClick();
+    }
+    EXPECT_TRUE(errors.isEmpty());
+}
+
 struct TCell
 {
     QString Type;
