@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -387,14 +388,19 @@ TEST_F(SpreadsheetExportTest, LibreOfficeReadsTheHandedOverDayIntoItsColumns)
     const QStringList handedOver = fakes.Arguments(u"soffice"_s);
     ASSERT_EQ(handedOver.size(), 3);
 
-    // One conversion in a profile of its own: LibreOffice needs a writable home.
+    // One conversion, with a profile and a home of its own: LibreOffice writes both.
+    const QString home = path(u"office-home"_s);
+    ASSERT_TRUE(QDir().mkpath(home));
     QProcess libreOffice;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"HOME"_s, path(u"office-home"_s));
+    environment.insert(u"HOME"_s, home);
+    environment.insert(u"XDG_CONFIG_HOME"_s, home + u"/.config"_s);
+    environment.insert(u"XDG_CACHE_HOME"_s, home + u"/.cache"_s);
     environment.insert(u"PATH"_s, path_.Saved());
     libreOffice.setProcessEnvironment(environment);
     libreOffice.setProcessChannelMode(QProcess::MergedChannels);
-    libreOffice.start(soffice, {u"--headless"_s, u"--convert-to"_s, u"fods"_s, u"--outdir"_s, path(u"converted"_s),
+    libreOffice.start(soffice, {u"-env:UserInstallation="_s + QUrl::fromLocalFile(home + u"/profile"_s).toString(),
+                                u"--headless"_s, u"--convert-to"_s, u"fods"_s, u"--outdir"_s, path(u"converted"_s),
                                 handedOver[1], handedOver[2]});
     ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
     const QList<QList<TCell>> sheet = readSheet(path(u"converted/20240615.fods"_s));
