@@ -179,6 +179,7 @@ void TChildform::createPanelLeft()
     connect(ActionOpenSettings, &QAction::triggered, this,
             [this] { ReportErrors([&] { ActionOpenSettingsExecute(); }); });
     ActionOpenExcel = new QAction(this);
+    connect(ActionOpenExcel, &QAction::triggered, this, [this] { ReportErrors([&] { ActionOpenExcelExecute(); }); });
     ButtonSettings = new QPushButton(PanelLeft);
     ButtonSettings->setObjectName(QStringLiteral("ButtonSettings"));
     connect(ButtonSettings, &QPushButton::clicked, ActionOpenSettings, &QAction::trigger);

@@ -52,6 +52,8 @@ public:
 
     /// The window's settings command: edits this window's settings and offers to keep them for new windows.
     void ActionOpenSettingsExecute();
+    /// The window's spreadsheet command: hands the shown day's log file to a spreadsheet program.
+    void ActionOpenExcelExecute();
 
     // Loading. Each starts from an empty window; errors reach the caller.
     void LoadFile(const QString& path);

@@ -26,7 +26,7 @@ const TTextRowData EnglishTexts = {
     /* TxtFilesFoundClose */ " files found)",
     /* TxtDisplayedTimeWindow */ "Displayed time window",
     /* TxtScrollBar */ "Image scroll bar",
-    /* TxtOpenInExcel */ "Open in Excel",
+    /* TxtOpenInExcel */ "Open in spreadsheet",
     /* TxtSpan1Hour */ "1 hour",
     /* TxtSpan3Hours */ "3 hours",
     /* TxtSpan8Hours */ "8 hours",
@@ -108,8 +108,8 @@ const TTextRowData EnglishTexts = {
     /* TxtMsgDataStructureError */
     "An error occurred while creating the data structure. This is probably due to insufficient memory. Please close "
     "any unused applications and try again.",
-    /* TxtMsgExcelNotFound */ "Excel.exe could not be found, please select the path to Excel manually.",
-    /* TxtMsgExcelStartFailed */ "Excel start-up failed. The file must be opened manually.",
+    /* TxtMsgExcelNotFound */ "No spreadsheet program could be found, please select the program manually.",
+    /* TxtMsgExcelStartFailed */ "Spreadsheet program start-up failed. The file must be opened manually.",
     /* TxtMsgPrintFailed */ "Printing not possible.",
     /* TxtMsgNoData */ "No data available.",
     /* TxtMsgEnterIdentifier */ "Please enter an identifier.",

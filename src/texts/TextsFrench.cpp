@@ -26,7 +26,7 @@ const TTextRowData FrenchTexts = {
     /* TxtFilesFoundClose */ " fichiers trouvés)",
     /* TxtDisplayedTimeWindow */ "Fenêtre temporelle affichée",
     /* TxtScrollBar */ "Barre de défilement",
-    /* TxtOpenInExcel */ "Ouvrir dans Excel",
+    /* TxtOpenInExcel */ "Ouvrir dans le tableur",
     /* TxtSpan1Hour */ "1 heure",
     /* TxtSpan3Hours */ "3 heures",
     /* TxtSpan8Hours */ "8 heures",
@@ -110,9 +110,8 @@ const TTextRowData FrenchTexts = {
     /* TxtMsgDataStructureError */
     "Erreur lors de la création de la structure de données. La cause est probablement une mémoire insuffisante. "
     "Veuillez fermer les applications inutilisées et réessayer.",
-    /* TxtMsgExcelNotFound */
-    "Excel.exe est introuvable, veuillez sélectionner manuellement le chemin d'accès à Excel.",
-    /* TxtMsgExcelStartFailed */ "Le démarrage d'Excel a échoué. Le fichier doit être ouvert manuellement.",
+    /* TxtMsgExcelNotFound */ "Aucun tableur n'a été trouvé, veuillez sélectionner le programme manuellement.",
+    /* TxtMsgExcelStartFailed */ "Le démarrage du tableur a échoué. Le fichier doit être ouvert manuellement.",
     /* TxtMsgPrintFailed */ "Impression impossible.",
     /* TxtMsgNoData */ "Aucune donnée disponible.",
     /* TxtMsgEnterIdentifier */ "Veuillez saisir un identificateur.",

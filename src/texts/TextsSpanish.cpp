@@ -26,7 +26,7 @@ const TTextRowData SpanishTexts = {
     /* TxtFilesFoundClose */ " ficheros encontrados)",
     /* TxtDisplayedTimeWindow */ "Intervalo de tiempo mostrado",
     /* TxtScrollBar */ "Barra de desplazamiento",
-    /* TxtOpenInExcel */ "Abrir en Excel",
+    /* TxtOpenInExcel */ "Abrir en hoja de cálculo",
     /* TxtSpan1Hour */ "1 hora",
     /* TxtSpan3Hours */ "3 horas",
     /* TxtSpan8Hours */ "8 horas",
@@ -109,8 +109,9 @@ const TTextRowData SpanishTexts = {
     /* TxtMsgDataStructureError */
     "Error al crear la estructura de datos. Probablemente se debe a que no hay suficiente memoria. Cierre las "
     "aplicaciones que no utilice e inténtelo de nuevo.",
-    /* TxtMsgExcelNotFound */ "No se ha encontrado Excel.exe, seleccione manualmente la ruta de Excel.",
-    /* TxtMsgExcelStartFailed */ "Error al iniciar Excel. El fichero debe abrirse manualmente.",
+    /* TxtMsgExcelNotFound */
+    "No se ha encontrado ningún programa de hoja de cálculo, seleccione el programa manualmente.",
+    /* TxtMsgExcelStartFailed */ "Error al iniciar la hoja de cálculo. El fichero debe abrirse manualmente.",
     /* TxtMsgPrintFailed */ "No es posible imprimir.",
     /* TxtMsgNoData */ "No hay datos disponibles.",
     /* TxtMsgEnterIdentifier */ "Introduzca un identificador.",

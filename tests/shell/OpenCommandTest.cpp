@@ -57,6 +57,7 @@ public:
             answers.pop_front();
         return answer;
     }
+    void ShowMessage(QWidget*, const QString&, const QString&, TMessageIcon) override {}
 
     QStringList questions;
     std::deque<bool> answers;
