@@ -41,7 +41,7 @@ public:
     requires std::derived_from<TWindow, QWidget> && std::derived_from<TWindow, TAnalysisWindowInterface> QMdiSubWindow*
     AddAnalysisWindow(std::unique_ptr<TWindow> window)
     {
-        return MdiArea->addSubWindow(window.release());
+        return withoutOwnCloseShortcut(MdiArea->addSubWindow(window.release()));
     }
 
     /// The analysis windows, oldest first.
@@ -83,6 +83,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -104,6 +105,8 @@ private:
     QAction* makeAction(const QString& name, const QKeySequence& shortcut = {}, const QString& image = {});
     void selectLanguage(const TLanguage& language);
     QMdiSubWindow* subWindowOf(const TAnalysisWindowInterface* window) const;
+    /// A subwindow's own menu closes it with Ctrl+W too; two owners of one key make the key do nothing.
+    QMdiSubWindow* withoutOwnCloseShortcut(QMdiSubWindow* subWindow) const;
 
     bool FirstActivation = true;
     std::unique_ptr<TIniSettings> IniSettings;

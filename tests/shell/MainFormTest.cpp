@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcutEvent>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,32 @@ TEST_F(MainformTest, ClosingTheMainWindowClosesEveryAnalysisWindowThroughItsOwnH
     EXPECT_FALSE(mainform.isVisible());
 }
 
+// Ctrl+W used to have two owners (the command and the subwindow's own menu) and did nothing.
+TEST_F(MainformTest, KeysCloseTheActiveWindowOpenTheAboutBoxAndQuit)
+{
+    QStringList closed;
+    {
+        TMainform mainform;
+        mainform.show();
+        mainform.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainform));
+        addActiveWindow(mainform, &closed, u"first"_s);
+        addActiveWindow(mainform, &closed, u"second"_s);
+        QTest::keySequence(&mainform, QKeySequence(Qt::CTRL | Qt::Key_W));
+        EXPECT_EQ(closed, QStringList{u"second"_s});
+        QTest::keySequence(&mainform, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        EXPECT_EQ(closed, (QStringList{u"second"_s, u"first"_s}));
+        EXPECT_FALSE(mainform.isVisible());
+    }
+    TMainform mainform;
+    mainform.show();
+    mainform.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainform));
+    const QList<TShownDialog> shown = AnswerDialogsDuring([&] { QTest::keyClick(&mainform, Qt::Key_F1); });
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].title.startsWith(GetText(TxtInfo))) << shown[0].title.toStdString();
+}
+
 TEST_F(MainformTest, CaptionAndGermanCaptionsAtCreation)
 {
     SetCurrentTextRow(RowFrench);
@@ -208,6 +236,13 @@ TEST_F(MainformTest, UnusableSettingsFolderShowsTheMessageInEnglishThenGermanAnd
     mainform->ApplyStoredLanguage();
     EXPECT_EQ(CurrentTextRow(), RowItalian);
     EXPECT_TRUE(action(*mainform, u"ActionLanguageItalian"_s)->isChecked());
+
+    // There are no settings of new windows to edit, and the user learns why.
+    QShortcutEvent shortcut(QKeySequence(), 0);
+    const QList<TShownDialog> settings = AnswerDialogsDuring(
+        [&] { QCoreApplication::sendEvent(action(*mainform, u"ActionDefaultSettings"_s), &shortcut); });
+    ASSERT_EQ(settings.size(), 1);
+    EXPECT_EQ(settings[0].text, GetTextOfRow(RowItalian, TxtMsgIniAccessFailed));
 }
 
 } // namespace
