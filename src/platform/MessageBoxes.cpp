@@ -13,6 +13,12 @@ public:
                         QMessageBox::Yes | QMessageBox::No, owner);
         return box.exec() == QMessageBox::Yes;
     }
+
+    void ShowInformation(QWidget* owner, const QString& caption, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, owner);
+        box.exec();
+    }
 };
 
 QtMessageBoxes qtBoxes;

@@ -1,4 +1,4 @@
-// Yes/No questions behind one interface, so that tests can answer them.
+// Yes/No questions and information boxes behind one interface, so that tests can answer them.
 #pragma once
 
 #include <QString>
@@ -17,6 +17,8 @@ public:
     virtual ~TMessageBoxes() = default;
     /// A Yes/No question; true for Yes.
     virtual bool AskYesNo(QWidget* owner, const QString& caption, const QString& text, TQuestionIcon icon) = 0;
+    /// An information box with an OK button; returns when the user has closed it.
+    virtual void ShowInformation(QWidget* owner, const QString& caption, const QString& text) = 0;
 };
 
 /// The questions in use: Qt's own, unless a test has put others in place.

@@ -57,8 +57,10 @@ public:
             answers.pop_front();
         return answer;
     }
+    void ShowInformation(QWidget*, const QString&, const QString& text) override { information << text; }
 
     QStringList questions;
+    QStringList information;
     std::deque<bool> answers;
 };
 
