@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace {
@@ -115,7 +116,9 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 TDialogMultiDayAnalysis::TDialogMultiDayAnalysis(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DialogMultiDayAnalysis"));
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed-size dialog: a title and a close button, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -205,7 +208,7 @@ void TDialogMultiDayAnalysis::StartOnShow(const QString& firstPath, const QStrin
 
 void TDialogMultiDayAnalysis::setVisible(bool visible)
 {
-    // The texts first, so that QDialog centres the dialog on its owner in the size of the current language.
+    // The texts first, so that the dialog is centred in the size of the current language.
     if (visible && !isVisible()) {
         FormShow();
         Bevel1->layout()->activate();
@@ -218,6 +221,35 @@ void TDialogMultiDayAnalysis::setVisible(bool visible)
             StartPending = false;
         });
     }
+}
+
+void TDialogMultiDayAnalysis::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        centreOnOwner();
+}
+
+void TDialogMultiDayAnalysis::centreOnOwner()
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner)
+        return;
+    // Qt's own placement guesses the window frame and lands well off the middle under some window managers. The
+    // dialog's frame is known once it was shown; before, the owner's is the best guess.
+    const auto frameOf = [](const QWidget& window) {
+        const QRect outer = window.frameGeometry();
+        const QRect inner = window.geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    QMargins frame = frameOf(*this);
+    if (frame.isNull())
+        frame = frameOf(*owner);
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(owner->frameGeometry().center());
+    // The geometry without the frame: what move() means differs while the frame is not known yet.
+    setGeometry(outer.marginsRemoved(frame));
 }
 
 void TDialogMultiDayAnalysis::FormShow()

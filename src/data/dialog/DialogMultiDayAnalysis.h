@@ -35,6 +35,9 @@ public:
     /// Esc and the close button: Cancel while editing, OK once a range is loaded, nothing while loading.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     enum class TState
     {
@@ -44,6 +47,7 @@ private:
     };
 
     void FormShow();
+    void centreOnOwner();
     void SelectFromClick();
     void SelectToClick();
     void ExecuteBtnClick();
