@@ -64,11 +64,17 @@ public:
         record(QStringLiteral("Add ") + file, path);
     }
     void AbortMultiDay() override { Calls << QStringLiteral("Abort"); }
-    void FinishMultiDay() override { Calls << QStringLiteral("Finish"); }
+    void FinishMultiDay() override
+    {
+        Calls << QStringLiteral("Finish");
+        if (!FinishError.isEmpty())
+            throw TError(FinishError);
+    }
 
     QStringList Calls;
     /// Files whose loading fails with the given message.
     QHash<QString, QString> Broken;
+    QString FinishError;
     std::function<void(const QString& file)> BeforeAdd;
 
 private:
@@ -467,14 +473,27 @@ TEST_F(DialogMultiDayAnalysisTest, EachBrokenFileIsNamedAndTheOthersLoad)
     expectDone();
 }
 
-TEST_F(DialogMultiDayAnalysisTest, AFirstFileThatFailsLeavesTheWindowEmpty)
+TEST_F(DialogMultiDayAnalysisTest, AFailedStartOrEndLeavesTheWindowEmptyAndTheDialogEditing)
 {
     const QStringList days = touchDays(QDate(2008, 5, 1), 3);
+    const QString begin = u"Begin 3 2008/05/20080501.csv 2008-05-01 2008-05-03"_s;
+    // The first file fails to load.
     target.Broken = {{u"2008/05/20080501.csv"_s, GetText(TxtMsgInvalidLogFile)}};
     show();
     analyse(days.front(), days.back());
     EXPECT_EQ(errors, QStringList{GetText(TxtMsgInvalidLogFile) + u"\n\n"_s + days.front()});
-    EXPECT_EQ(target.Calls, (QStringList{u"Begin 3 2008/05/20080501.csv 2008-05-01 2008-05-03"_s, u"Abort"_s}));
+    EXPECT_EQ(target.Calls, (QStringList{begin, u"Abort"_s}));
+    expectEditing();
+
+    // The range cannot be shown once all files went through (none of them loaded, say).
+    errors.clear();
+    target.Calls.clear();
+    target.Broken.clear();
+    target.FinishError = u"Illegal State (6)."_s;
+    button("ExecuteBtn")->click();
+    EXPECT_EQ(errors, QStringList{target.FinishError});
+    EXPECT_EQ(target.Calls, (QStringList{begin, u"Add 2008/05/20080502.csv"_s, u"Add 2008/05/20080503.csv"_s,
+                                         u"Finish"_s, u"Abort"_s}));
     expectEditing();
 }
 

@@ -28,6 +28,31 @@ namespace {
 // Repainting the progress bar after every file would slow a long range down noticeably.
 constexpr qint64 ProgressIntervalMs = 40;
 
+// Everything up to and including the last separator.
+QString folderPart(const QString& path)
+{
+    const QString portable = QDir::fromNativeSeparators(path);
+    return QDir::toNativeSeparators(portable.left(portable.lastIndexOf(u'/') + 1));
+}
+
+// The error of one file of a range names the file, so that the user can find each broken one.
+TError namingFile(const TError& error, const QString& path)
+{
+    if (error.Message().contains(QFileInfo(path).fileName()))
+        return error;
+    return TError(error.Message() + QStringLiteral("\n\n") + QDir::toNativeSeparators(path));
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text = {})
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
 // While a range loads, the event loop runs between two files so that the dialog repaints and the window manager
 // sees a living program; every input event is swallowed here, and Esc is noted. A box shown during the load
 // (the error of one file) takes its input as usual.
@@ -87,31 +112,6 @@ private:
     const QDialog& Dialog;
     bool Esc = false;
 };
-
-// Everything up to and including the last separator.
-QString folderPart(const QString& path)
-{
-    const QString portable = QDir::fromNativeSeparators(path);
-    return QDir::toNativeSeparators(portable.left(portable.lastIndexOf(u'/') + 1));
-}
-
-// The error of one file of a range names the file, so that the user can find each broken one.
-TError namingFile(const TError& error, const QString& path)
-{
-    if (error.Message().contains(QFileInfo(path).fileName()))
-        return error;
-    return TError(error.Message() + QStringLiteral("\n\n") + QDir::toNativeSeparators(path));
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text = {})
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 TDialogMultiDayAnalysis::TDialogMultiDayAnalysis(QWidget* parent) : QDialog(parent)
 {
@@ -360,31 +360,48 @@ void TDialogMultiDayAnalysis::ExecuteBtnClick()
 
 void TDialogMultiDayAnalysis::LoadRange(const TFileRange& range)
 {
-    const qsizetype count = range.Files.size();
     setState(TState::Loading);
-    ProgressBar->setRange(0, int(count));
+    ProgressBar->setRange(0, int(range.Files.size()));
     ProgressBar->setValue(0);
     TLoadingInput input(*this);
     input.EscPressed(); // shows the Esc label at once
+    bool completed = false;
+    try {
+        completed = loadFiles(range, input);
+        if (completed)
+            TargetWindow->FinishMultiDay();
+    } catch (...) {
+        // The window is left empty, not with a part of the range or the caption of one, and the user can try again.
+        TargetWindow->AbortMultiDay();
+        setState(TState::Editing);
+        throw;
+    }
+    if (!completed) {
+        ProgressBar->setValue(0);
+        TargetWindow->AbortMultiDay();
+        setState(TState::Editing);
+        MessageBoxes().ShowInformation(this, GetText(TxtInformation), GetText(TxtAbortedByUser));
+        return;
+    }
+    setState(TState::Done);
+    if (StartPending)
+        accept();
+}
+
+bool TDialogMultiDayAnalysis::loadFiles(const TFileRange& range, TLoadingInput& input)
+{
+    const qsizetype count = range.Files.size();
     try {
         TargetWindow->BeginMultiDay(unsigned(count), range.Files.front(), range.FirstDate, range.LastDate);
     } catch (const TError& error) {
-        // The window would otherwise keep the caption of a range that it does not hold.
-        TargetWindow->AbortMultiDay();
-        setState(TState::Editing);
-        HandleApplicationError(namingFile(error, range.Files.front()));
-        return;
+        throw namingFile(error, range.Files.front());
     }
     ProgressBar->setValue(1);
-
-    bool aborted = false;
     QElapsedTimer sinceProgress;
     sinceProgress.start();
     for (qsizetype i = 1; i < count; ++i) {
-        if (input.EscPressed()) {
-            aborted = true;
-            break;
-        }
+        if (input.EscPressed())
+            return false;
         try {
             TargetWindow->AddMultiDayFile(range.Files[i]);
         } catch (const TError& error) {
@@ -395,23 +412,6 @@ void TDialogMultiDayAnalysis::LoadRange(const TFileRange& range)
             sinceProgress.restart();
         }
     }
-
-    if (aborted) {
-        ProgressBar->setValue(0);
-        TargetWindow->AbortMultiDay();
-        setState(TState::Editing);
-        MessageBoxes().ShowInformation(this, GetText(TxtInformation), GetText(TxtAbortedByUser));
-        return;
-    }
     ProgressBar->setValue(int(count));
-    try {
-        TargetWindow->FinishMultiDay();
-    } catch (const TError&) {
-        TargetWindow->AbortMultiDay();
-        setState(TState::Editing);
-        throw;
-    }
-    setState(TState::Done);
-    if (StartPending)
-        accept();
+    return true;
 }

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class TLoadingInput;
 class TMultiDayTarget;
 struct TFileRange;
 
@@ -53,6 +54,8 @@ private:
     void ExecuteBtnClick();
     void CancelBtnClick();
     void LoadRange(const TFileRange& range);
+    /// Begins the range and adds its files; false when the user pressed Esc.
+    bool loadFiles(const TFileRange& range, TLoadingInput& input);
     bool chooseFile(QLineEdit* field);
     void requireFile(QLineEdit* field);
     void setState(TState state);
