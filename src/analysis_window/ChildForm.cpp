@@ -18,10 +18,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <span>
@@ -97,6 +99,7 @@ TChildform::TChildform(TDialogSettings& settingsDialog, QWidget* parent)
     Chart2.SetLegendVisible(false);
     Chart.SetMargins({0, 2, 0, 0});
     Chart2.SetMargins({0, 2, 0, 0});
+    Chart.SetMouseAction(TMouseAction::Zoom);
 
     for (int channel = 0; channel < ChannelCount; ++channel)
         paint(*Channels[channel].ColourMark, ToQColor(ColourOf(Settings, TChannel(channel))));
@@ -219,7 +222,34 @@ void TChildform::createPanelGraph()
     zoomLayout->addWidget(LabelSelectTimeSpan, 1, 0);
     zoomLayout->addWidget(SliderTime, 1, 1);
     zoomLayout->setColumnStretch(1, 1);
+    createNavigationButtons(*zoomLayout);
     layout->addWidget(PanelZoomX);
+
+    SpanTime->setInsertPolicy(QComboBox::NoInsert);
+    connect(SpanTime, &QComboBox::activated, this, [this](int index) {
+        SpanTextTyped = false;
+        ReportErrors([&] { SpanTimeChange(index); });
+    });
+    connect(SpanTime->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        SpanTextTyped = true;
+        ReportErrors([&] { SpanTimeChange(-1); });
+    });
+    connect(SliderTime, &QSlider::valueChanged, this,
+            [this](int position) { ReportErrors([&] { SliderTimeChange(position); }); });
+    connect(ChartView, &TChartView::zoomRequested, this,
+            [this](TDateTime minimum, TDateTime maximum) { ReportErrors([&] { ChartZoom(minimum, maximum); }); });
+    connect(ChartView, &TChartView::undoZoomRequested, this, [this] { ReportErrors([&] { ChartUndoZoom(); }); });
+    connect(ChartView, &TChartView::panRequested, this,
+            [this](TDateTime minimum, TDateTime maximum) { ReportErrors([&] { ChartScroll(minimum, maximum); }); });
+    for (TChartView* view : {ChartView, Chart2View}) {
+        connect(view, &TChartView::wheelTurned, this, [this](int notches) {
+            ReportErrors([&] {
+                for (int step = 0; step < std::abs(notches); ++step)
+                    StepLeftOrRight(notches > 0);
+            });
+        });
+        view->installEventFilter(this);
+    }
 }
 
 bool TChildform::HasAnalysis() const
@@ -290,6 +320,11 @@ void TChildform::UpdateCaptions()
     ButtonSettings->setText(ActionOpenSettings->text());
     LabelDisplayedTimeSpan->setText(GetText(TxtDisplayedTimeWindow) + u':');
     LabelSelectTimeSpan->setText(GetText(TxtScrollBar) + u':');
+    ButtonJumpLeft->setToolTip(GetText(TxtHintJumpBack));
+    ButtonScrollLeft->setToolTip(GetText(TxtHintScrollBack));
+    ButtonScrollRight->setToolTip(GetText(TxtHintScrollForward));
+    ButtonJumpRight->setToolTip(GetText(TxtHintJumpForward));
+    ChartView->setToolTip(GetText(TxtHintChart));
     for (int channel = 0; channel < ChannelCount; ++channel)
         SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
                           ChannelTextEntry(TChannel(channel)));
@@ -335,14 +370,13 @@ void TChildform::fillSpanItems(bool withMonth)
     for (int item = 0; item < (withMonth ? 5 : 4); ++item)
         SpanTime->addItem(QString());
     SpanTime->setCurrentIndex(3);
+    SpanTextTyped = false;
     UpdateSpanItems();
 }
 
 void TChildform::setSlider(int maximum, bool enabled)
 {
-    const QSignalBlocker blocker(SliderTime);
-    SliderTime->setRange(0, maximum);
-    SliderTime->setValue(0);
+    setSliderDetached(maximum, 0);
     SliderTime->setEnabled(enabled);
 }
 

@@ -11,16 +11,20 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSlider;
 class QSplitter;
+class QTimer;
+class QToolButton;
 class TChartView;
 class TDialogSettings;
 class TIniSettings;
@@ -60,6 +64,26 @@ public:
     void SetTimeWindow(TDateTime a, TDateTime b);
     void SetAnalysisCaption(const QString& first, const QString& last, int filesFound);
 
+    // Time navigation: the handlers of the span box, the track bar, the jump and scroll buttons and the chart's
+    // mouse gestures. Without an analysis each does nothing.
+
+    /// The user chose span item `selected` (0 to 4), or typed a text of his own (-1).
+    void SpanTimeChange(int selected);
+    void SliderTimeChange(int position);
+    void ButtonJumpLeftClick();
+    void ButtonJumpRightClick();
+    /// A complete click: in the month span the previous or next month; the other spans scroll while held.
+    void ButtonScrollLeftClick();
+    void ButtonScrollRightClick();
+    /// Moves the visible stretch by 2.5 % of its width and brings the current day or hour in line.
+    void ScrollStepLeft();
+    void ScrollStepRight();
+    /// The user zoomed the values chart to this stretch; never narrower than one hour.
+    void ChartZoom(TDateTime minimum, TDateTime maximum);
+    void ChartUndoZoom();
+    /// The user dragged the values chart sideways to this stretch.
+    void ChartScroll(TDateTime minimum, TDateTime maximum);
+
     /// Ticks or unticks a channel as a click on its box does; an error is raised after the box is unticked.
     void GraphCheckboxClicked(QCheckBox* box, TChannel channel);
     QCheckBox* ChannelBox(TChannel channel) const { return Channels[channel].Box; }
@@ -82,6 +106,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct TChannelRow
@@ -108,6 +133,27 @@ private:
     void setSlider(int maximum, bool enabled);
     void setTitleLine(const QString& line);
 
+    void createNavigationButtons(QGridLayout& layout);
+    /// The span item selected, or -1 while the user's own text stands in the box.
+    int SelectedSpan() const;
+    void UndoZoom();
+    /// Sets the track bar without running its change handler.
+    void setSliderDetached(int maximum, int position);
+    void setMouseAction(TMouseAction action);
+    void setTimeLabels(const QString& format);
+    /// Shows the same hours of another loaded day (the hour spans' jump).
+    void JumpToDay(unsigned dayIndex);
+    /// Shows the first (or last) loaded day or month, as far as the span allows.
+    void JumpToEnd(bool last);
+    void SyncAfterScroll();
+    /// One step of the scroll timer while a scroll button is held down.
+    void ScrollTimerStep();
+    void StartScrollTimer(bool right);
+    void StopScrollTimer();
+    bool chartKeyPressed(int key);
+    /// Left or right as the scroll buttons' click in the month span, a scroll step in the others.
+    void StepLeftOrRight(bool right);
+
     TChart Chart;
     TChart Chart2;
     std::unique_ptr<TLogAnalysis> Analysis;
@@ -121,6 +167,17 @@ private:
     unsigned EndHour = 24;
     unsigned DayIndex = 0;
     unsigned MonthIndex = 0;
+    /// The stretch shown before the user zoomed, while zoomed.
+    std::optional<std::pair<TDateTime, TDateTime>> UnzoomedWindow;
+    bool SpanTextTyped = false;
+    enum class TScrollStep
+    {
+        None,
+        Left,
+        Right
+    };
+    /// What the scroll timer's event does now.
+    TScrollStep ScrollTimerEvent = TScrollStep::None;
     QString CaptionFrom;
     QString CaptionTo;
     int FilesFound = 0;
@@ -140,6 +197,11 @@ private:
     QComboBox* SpanTime = nullptr;
     QLabel* LabelSelectTimeSpan = nullptr;
     QSlider* SliderTime = nullptr;
+    QToolButton* ButtonJumpLeft = nullptr;
+    QToolButton* ButtonScrollLeft = nullptr;
+    QToolButton* ButtonScrollRight = nullptr;
+    QToolButton* ButtonJumpRight = nullptr;
+    QTimer* ScrollTimer = nullptr;
     QSplitter* ChartSplitter = nullptr;
     TChartView* ChartView = nullptr;
     TChartView* Chart2View = nullptr;

@@ -67,21 +67,22 @@ void TChart::SetRightAxis(const TValueAxis& value)
     assign(rightAxis, value);
 }
 
+void TChart::SetMouseAction(TMouseAction value)
+{
+    assign(mouseAction, value);
+}
+
 void TChart::ValueRange(TVerticalAxis axis, double& minimum, double& maximum) const
 {
     minimum = std::numeric_limits<double>::infinity();
     maximum = -minimum;
     for (const TSeries* series : members) {
-        if (series->Axis() != axis)
+        double seriesMinimum, seriesMaximum;
+        if (series->Axis() != axis || !series->Points().ValueRange(seriesMinimum, seriesMaximum))
             continue;
-        const TSeriesPoints& points = series->Points();
-        for (std::size_t i = 0; i < points.Count(); ++i) {
-            if (points.IsGap(i))
-                continue;
-            minimum = std::min(minimum, points.Y(i));
-            maximum = std::max(maximum, points.Y(i));
-        }
-        if (series->Kind() == TSeriesKind::Bar && !points.IsEmpty()) {
+        minimum = std::min(minimum, seriesMinimum);
+        maximum = std::max(maximum, seriesMaximum);
+        if (series->Kind() == TSeriesKind::Bar) {
             minimum = std::min(minimum, series->BarBase());
             maximum = std::max(maximum, series->BarBase());
         }

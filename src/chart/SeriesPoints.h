@@ -13,7 +13,11 @@ using TDateTime = double;
 class TSeriesPoints
 {
 public:
-    void Append(TDateTime x, double y) { entries.push_back({offsetOf(x), static_cast<float>(y)}); }
+    void Append(TDateTime x, double y)
+    {
+        entries.push_back({offsetOf(x), static_cast<float>(y)});
+        rangeKnown = false;
+    }
     void AppendGap(TDateTime x) { entries.push_back({offsetOf(x), NAN}); }
 
     std::size_t Count() const { return entries.size(); }
@@ -26,6 +30,8 @@ public:
 
     /// Multiplies every value; gap markers stay gaps.
     void ScaleValues(double factor);
+    /// The smallest and largest value; false without any. Kept once computed, as charts ask for it often.
+    bool ValueRange(double& minimum, double& maximum) const;
     /// Gives back the spare capacity once a series is complete.
     void Shrink() { entries.shrink_to_fit(); }
 
@@ -47,4 +53,7 @@ private:
 
     TDateTime origin = 0;
     std::vector<Entry> entries;
+    mutable bool rangeKnown = false;
+    mutable float rangeMinimum = 0;
+    mutable float rangeMaximum = 0;
 };

@@ -7,6 +7,7 @@
 #include "DialogSettings.h"
 #include "Error.h"
 #include "Logo.h"
+#include "QtTranslations.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -44,7 +45,7 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent)
     arial.setPixelSize(11);
     setFont(arial);
 
-    SetCurrentTextRow(RowGerman);
+    MakeLanguageCurrent(RowGerman);
     setWindowTitle(ProductName);
     setMinimumSize(494, 371);
     resize(934, 648);

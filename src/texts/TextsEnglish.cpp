@@ -127,4 +127,11 @@ const TTextRowData EnglishTexts = {
     /* TxtDisclaimerMore */ "",
     /* TxtByOrderOf */ "By order of:",
     /* TxtCountry */ "Germany",
+    /* TxtHintJumpBack */ "Back to the previous day; in the month view to the first month (Page Up)",
+    /* TxtHintJumpForward */ "On to the next day; in the month view to the last month (Page Down)",
+    /* TxtHintScrollBack */ "Hold down to scroll back; in the month view one month back (Left arrow)",
+    /* TxtHintScrollForward */ "Hold down to scroll forward; in the month view one month on (Right arrow)",
+    /* TxtHintChart */
+    "Drag a rectangle from left to right to zoom in. Drag from right to left or double-click to undo the zoom. In the "
+    "hour spans drag sideways to move. Mouse wheel and arrow keys scroll.",
 };

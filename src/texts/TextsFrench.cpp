@@ -135,4 +135,14 @@ const TTextRowData FrenchTexts = {
     "dans une prochaine version.",
     /* TxtByOrderOf */ "Pour le compte de :",
     /* TxtCountry */ "Allemagne",
+    /* TxtHintJumpBack */ "Retour au jour précédent ; dans la vue mensuelle, au premier mois (Page préc.)",
+    /* TxtHintJumpForward */ "Jour suivant ; dans la vue mensuelle, au dernier mois (Page suiv.)",
+    /* TxtHintScrollBack */
+    "Maintenir enfoncé pour défiler vers l'arrière ; dans la vue mensuelle, un mois en arrière (flèche gauche)",
+    /* TxtHintScrollForward */
+    "Maintenir enfoncé pour défiler vers l'avant ; dans la vue mensuelle, un mois en avant (flèche droite)",
+    /* TxtHintChart */
+    "Tracer un rectangle de gauche à droite pour agrandir. De droite à gauche ou double-clic pour annuler "
+    "l'agrandissement. Dans les plages horaires, faire glisser latéralement pour déplacer. Molette et touches fléchées "
+    ": défiler.",
 };

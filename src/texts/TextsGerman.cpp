@@ -131,4 +131,14 @@ const TTextRowData GermanTexts = {
     /* TxtDisclaimerMore */ "",
     /* TxtByOrderOf */ "Im Auftrag von:",
     /* TxtCountry */ "Germany",
+    /* TxtHintJumpBack */ "Zurück zum vorigen Tag; in der Monatsansicht zum ersten Monat (Bild auf)",
+    /* TxtHintJumpForward */ "Weiter zum nächsten Tag; in der Monatsansicht zum letzten Monat (Bild ab)",
+    /* TxtHintScrollBack */
+    "Gedrückt halten, um zurückzublättern; in der Monatsansicht einen Monat zurück (Pfeil links)",
+    /* TxtHintScrollForward */
+    "Gedrückt halten, um vorzublättern; in der Monatsansicht einen Monat weiter (Pfeil rechts)",
+    /* TxtHintChart */
+    "Ein Rechteck von links nach rechts ziehen: vergrößern. Von rechts nach links ziehen oder Doppelklick: "
+    "Vergrößerung zurücknehmen. In den Stundenbereichen seitlich ziehen: verschieben. Mausrad und Pfeiltasten: "
+    "blättern.",
 };

@@ -128,4 +128,14 @@ const TTextRowData ItalianTexts = {
     /* TxtDisclaimerMore */ "",
     /* TxtByOrderOf */ "Per conto di:",
     /* TxtCountry */ "Germania",
+    /* TxtHintJumpBack */ "Indietro al giorno precedente; nella vista mensile al primo mese (Pag Su)",
+    /* TxtHintJumpForward */ "Avanti al giorno successivo; nella vista mensile all'ultimo mese (Pag Giù)",
+    /* TxtHintScrollBack */
+    "Tenere premuto per scorrere indietro; nella vista mensile un mese indietro (freccia sinistra)",
+    /* TxtHintScrollForward */
+    "Tenere premuto per scorrere avanti; nella vista mensile un mese avanti (freccia destra)",
+    /* TxtHintChart */
+    "Trascinare un rettangolo da sinistra a destra per ingrandire. Da destra a sinistra o doppio clic per annullare "
+    "l'ingrandimento. Negli intervalli orari trascinare lateralmente per spostare. Rotellina e tasti freccia: "
+    "scorrere.",
 };

@@ -128,4 +128,12 @@ const TTextRowData PortugueseTexts = {
     /* TxtDisclaimerMore */ "",
     /* TxtByOrderOf */ "Por encomenda de:",
     /* TxtCountry */ "Alemanha",
+    /* TxtHintJumpBack */ "Voltar ao dia anterior; na vista mensal, ao primeiro mês (Page Up)",
+    /* TxtHintJumpForward */ "Avançar para o dia seguinte; na vista mensal, para o último mês (Page Down)",
+    /* TxtHintScrollBack */ "Manter premido para recuar; na vista mensal, um mês para trás (seta esquerda)",
+    /* TxtHintScrollForward */ "Manter premido para avançar; na vista mensal, um mês para a frente (seta direita)",
+    /* TxtHintChart */
+    "Arraste um retângulo da esquerda para a direita para ampliar. Da direita para a esquerda ou duplo clique para "
+    "anular a ampliação. Nos intervalos de horas, arraste lateralmente para deslocar. Roda do rato e teclas de seta: "
+    "deslocar.",
 };

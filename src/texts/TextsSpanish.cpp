@@ -129,4 +129,14 @@ const TTextRowData SpanishTexts = {
     /* TxtDisclaimerMore */ "Si detecta algún error, le rogamos que nos lo comunique para poder corregirlo.",
     /* TxtByOrderOf */ "Por encargo de:",
     /* TxtCountry */ "Alemania",
+    /* TxtHintJumpBack */ "Volver al día anterior; en la vista mensual, al primer mes (Re Pág)",
+    /* TxtHintJumpForward */ "Al día siguiente; en la vista mensual, al último mes (Av Pág)",
+    /* TxtHintScrollBack */
+    "Mantener pulsado para desplazarse hacia atrás; en la vista mensual, un mes atrás (flecha izquierda)",
+    /* TxtHintScrollForward */
+    "Mantener pulsado para desplazarse hacia delante; en la vista mensual, un mes adelante (flecha derecha)",
+    /* TxtHintChart */
+    "Arrastre un rectángulo de izquierda a derecha para ampliar. De derecha a izquierda o doble clic para deshacer la "
+    "ampliación. En los intervalos de horas, arrastre lateralmente para desplazar. Rueda del ratón y teclas de flecha: "
+    "desplazarse.",
 };

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,6 +193,21 @@ TEST_F(ChildFormTest, LabelsAndSpanItemsFollowTheLanguage)
     EXPECT_EQ(span->currentIndex(), 1);
     EXPECT_EQ(span->currentText(), GetText(TxtSpan3Hours));
     EXPECT_TRUE(window->windowTitle().startsWith(GetText(TxtAnalysisFrom)));
+}
+
+// The tests run under the "C" locale, which has no month names of its own.
+TEST_F(ChildFormTest, DatesUseTheProgramsLanguageWhereTheSystemHasNone)
+{
+    ASSERT_EQ(QLocale::system().language(), QLocale::C);
+    const QString path = write(QStringLiteral("20080515.csv"), sampleDay());
+    for (const auto& [row, month] :
+         {std::pair{RowGerman, QStringLiteral("15. Mai 2008")}, std::pair{RowEnglish, QStringLiteral("15. May 2008")},
+          std::pair{RowItalian, QStringLiteral("15. maggio 2008")}}) {
+        SetCurrentTextRow(row);
+        window->LoadFile(path);
+        EXPECT_EQ(window->ValuesChart().TitleLines(), QStringList{month});
+        EXPECT_TRUE(window->windowTitle().contains(month)) << window->windowTitle().toStdString();
+    }
 }
 
 TEST_F(ChildFormTest, RangeCaptionAndDailyTotals)

@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QShortcutEvent>
 #include <QTemporaryDir>
 
@@ -95,13 +97,17 @@ TEST_F(LanguageTest, EachLanguageCommandSwitchesTheRowRelabelsEveryWindowAndStor
         QString action;
         TTextRow row;
         int code;
+        QString qtYes; ///< Qt's own word on a message box's Yes button
     };
     // German last: it is checked at the start, so choosing it first would change nothing.
     const Case cases[] = {
-        {u"ActionLanguageEnglish"_s, RowEnglish, 2},       {u"ActionLanguageFrench"_s, RowFrench, 3},
-        {u"ActionLanguageSpanish"_s, RowSpanish, 4},       {u"ActionLanguageItalian"_s, RowItalian, 5},
-        {u"ActionLanguagePortuguese"_s, RowPortuguese, 6}, {u"ActionLanguageAmerican"_s, RowEnglish, 7},
-        {u"ActionLanguageGerman"_s, RowGerman, 1},
+        {u"ActionLanguageEnglish"_s, RowEnglish, 2, u"&Yes"_s},
+        {u"ActionLanguageFrench"_s, RowFrench, 3, u"&Oui"_s},
+        {u"ActionLanguageSpanish"_s, RowSpanish, 4, u"&Sí"_s},
+        {u"ActionLanguageItalian"_s, RowItalian, 5, u"&Sì"_s},
+        {u"ActionLanguagePortuguese"_s, RowPortuguese, 6, u"&Sim"_s},
+        {u"ActionLanguageAmerican"_s, RowEnglish, 7, u"&Yes"_s},
+        {u"ActionLanguageGerman"_s, RowGerman, 1, u"&Ja"_s},
     };
     writeIni("[Main]\nLastUsedDir=/logs/2024/\n");
     TMainform mainform;
@@ -120,6 +126,8 @@ TEST_F(LanguageTest, EachLanguageCommandSwitchesTheRowRelabelsEveryWindowAndStor
         const MainSettings stored = storedMainSettings();
         EXPECT_EQ(stored.Language, c.code);
         EXPECT_EQ(stored.LastUsedDir, u"/logs/2024/"_s);
+        const QMessageBox question(QMessageBox::Question, {}, {}, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(question.button(QMessageBox::Yes)->text(), c.qtYes);
     }
 }
 

@@ -1,6 +1,8 @@
 // The widget that draws one chart model; the model's signals keep it up to date.
 #pragma once
 
+#include "SeriesPoints.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -28,6 +30,16 @@ public:
     int PlottableCount() const;
     /// The chart rendered at the given size, with everything the model changed so far.
     QPixmap ToPixmap(int width, int height);
+
+signals:
+    /// The user dragged a rectangle from left to right over the time span given (zoom mode).
+    void zoomRequested(TDateTime minimum, TDateTime maximum);
+    /// The user dragged a rectangle from right to left, or double-clicked.
+    void undoZoomRequested();
+    /// The user drags the time axis sideways (pan mode): the span that should show now.
+    void panRequested(TDateTime minimum, TDateTime maximum);
+    /// The mouse wheel turned over the chart: notches, positive toward later times.
+    void wheelTurned(int notches);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
