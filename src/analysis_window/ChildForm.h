@@ -4,6 +4,7 @@
 #include "AnalysisWindowInterface.h"
 #include "Chart.h"
 #include "LogAnalysis.h"
+#include "MultiDayTarget.h"
 #include "Settings.h"
 
 #include <QWidget>
@@ -29,7 +30,7 @@ class TChartView;
 class TDialogSettings;
 class TIniSettings;
 
-class TChildform : public QWidget, public TAnalysisWindowInterface
+class TChildform : public QWidget, public TAnalysisWindowInterface, public TMultiDayTarget
 {
     Q_OBJECT
 
@@ -56,11 +57,11 @@ public:
     void ActionOpenExcelExecute();
 
     // Loading. Each starts from an empty window; errors reach the caller.
-    void LoadFile(const QString& path);
-    void BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate, TDateTime endDate);
-    void AddMultiDayFile(const QString& path);
-    void AbortMultiDay();
-    void FinishMultiDay();
+    void LoadFile(const QString& path) override;
+    void BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate, TDateTime endDate) override;
+    void AddMultiDayFile(const QString& path) override;
+    void AbortMultiDay() override;
+    void FinishMultiDay() override;
     void ResetWindow();
     /// Makes both charts show a to b; renews the shown series only when other days come into view.
     void SetTimeWindow(TDateTime a, TDateTime b);

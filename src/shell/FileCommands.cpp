@@ -3,6 +3,7 @@
 
 #include "ChildForm.h"
 #include "CommonDialogs.h"
+#include "DialogMultiDayAnalysis.h"
 #include "Error.h"
 #include "MessageBoxes.h"
 
@@ -100,7 +101,39 @@ void TMainform::OpenFiles(const QStringList& paths)
         ReportErrors([&] { openFile(path); });
 }
 
-void TMainform::ActionMultiDayAnalysisExecute() {}
+void TMainform::ActionMultiDayAnalysisExecute()
+{
+    runMultiDayAnalysis();
+}
+
+void TMainform::OpenRange(const QString& firstPath, const QString& lastPath)
+{
+    OnActivate();
+    ReportErrors([&] { runMultiDayAnalysis(firstPath, lastPath); });
+}
+
+void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& lastPath)
+{
+    MainSettings settings;
+    if (IniSettings)
+        settings = IniSettings->GetMainSettings();
+    TChildform* window = SelectAnalysisWindow();
+    if (!window)
+        return;
+    DialogMultiDayAnalysis->SetTarget(window, settings.LastUsedDir);
+    if (!firstPath.isEmpty())
+        DialogMultiDayAnalysis->StartOnShow(firstPath, lastPath);
+    if (DialogMultiDayAnalysis->exec() != QDialog::Accepted) {
+        // A window that got nothing goes again, the empty first window too.
+        if (!window->HasAnalysis())
+            CloseAnalysisWindow(window);
+        return;
+    }
+    if (IniSettings) {
+        settings.LastUsedDir = DialogMultiDayAnalysis->GetLastFolder();
+        IniSettings->SetMainSettings(settings);
+    }
+}
 
 void TMainform::ActionCloseExecute()
 {

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ChildForm.h"
 #include "DialogAbout.h"
+#include "DialogMultiDayAnalysis.h"
 #include "DialogSettings.h"
 #include "Error.h"
 #include "Logo.h"
@@ -82,6 +83,7 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent)
 
     // Created once, in this order, and kept for the whole run.
     DialogSettings = new TDialogSettings(this);
+    DialogMultiDayAnalysis = new TDialogMultiDayAnalysis(this);
     DialogAbout = new TDialogAbout(this);
 }
 

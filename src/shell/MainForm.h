@@ -21,9 +21,10 @@ class QMdiSubWindow;
 class QToolBar;
 class TChildform;
 class TDialogAbout;
+class TDialogMultiDayAnalysis;
 class TDialogSettings;
 
-/// The one main window. Owns the settings store, the analysis windows and the about dialog; the commands are
+/// The one main window. Owns the settings store, the analysis windows and the three dialogs; the commands are
 /// its slots, grouped by menu in FileCommands, SettingsCommands, LanguageCommands and WindowCommands.
 class TMainform : public QMainWindow
 {
@@ -65,6 +66,9 @@ public:
     /// Opens each file as if chosen with Open, one after the other; an error of one file is shown and the next
     /// goes on. Runs the first activation first if the window was never activated.
     void OpenFiles(const QStringList& paths);
+    /// Loads a range of daily files as the multi-day command does, the dialog starting at once with the two files;
+    /// runs the first activation first if the window was never activated.
+    void OpenRange(const QString& firstPath, const QString& lastPath);
     /// The analysis window to load into: the active one if it is empty, a new one while fewer than three exist,
     /// else the active one after the user agreed to lose its analysis. Null when the user declined.
     TChildform* SelectAnalysisWindow();
@@ -99,6 +103,8 @@ private:
     /// A new analysis window with the settings of new windows, not yet shown.
     TChildform* createAnalysisWindow();
     void openFile(const QString& path);
+    /// The multi-day command; with two paths the dialog starts loading them as soon as it shows.
+    void runMultiDayAnalysis(const QString& firstPath = {}, const QString& lastPath = {});
     void createActions();
     void createMenus();
     QWidget* createPanelTop();
@@ -115,6 +121,7 @@ private:
     QLabel* VarnoLogo = nullptr;
     TDialogAbout* DialogAbout = nullptr;
     TDialogSettings* DialogSettings = nullptr;
+    TDialogMultiDayAnalysis* DialogMultiDayAnalysis = nullptr;
 
     QMenu* MenuFile = nullptr;
     QMenu* MenuSettings = nullptr;
