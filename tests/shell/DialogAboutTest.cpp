@@ -77,7 +77,8 @@ TEST_F(DialogAboutTest, EscapeEnterAndOkCloseItWithOk)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int result = -1;
-        const QList<TShownDialog> shown = AnswerDialogsDuring([&] { result = dialog.exec(); }, c.close);
+        const QList<TShownDialog> shown = AnswerDialogsDuring(
+            "the about box", [&] { result = dialog.exec(); }, c.close);
         EXPECT_EQ(shown.size(), 1);
         EXPECT_EQ(result, QDialog::Accepted);
     }

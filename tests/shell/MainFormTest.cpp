@@ -18,11 +18,7 @@ namespace {
 class MainformTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(base.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.path()));
-    }
+    void SetUp() override { ASSERT_TRUE(base.isValid()); }
     void TearDown() override { SetCurrentTextRow(RowGerman); }
 
     static QAction* action(const TMainform& mainform, const QString& name)
@@ -44,6 +40,7 @@ protected:
     }
 
     QTemporaryDir base;
+    TScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(base.path())};
 };
 
 TEST_F(MainformTest, CommandStatesFollowTheAnalysisWindows)
@@ -192,10 +189,11 @@ TEST_F(MainformTest, UnusableSettingsFolderShowsTheMessageInEnglishThenGermanAnd
     QFile file(blocker);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker));
+    const TScopedEnvironment blockedConfigHome("XDG_CONFIG_HOME", QFile::encodeName(blocker));
 
     std::unique_ptr<TMainform> mainform;
-    const QList<TShownDialog> shown = AnswerDialogsDuring([&] { mainform = std::make_unique<TMainform>(); });
+    const QList<TShownDialog> shown =
+        AnswerDialogsDuring("the error box", [&] { mainform = std::make_unique<TMainform>(); });
 
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].title, GetTextOfRow(RowGerman, TxtError));

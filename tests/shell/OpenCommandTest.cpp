@@ -70,7 +70,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(base.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.path()));
         SetCommonDialogs(&dialogs);
         SetMessageBoxes(&boxes);
         SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
@@ -110,6 +109,7 @@ protected:
     TChildform* active() const { return dynamic_cast<TChildform*>(mainform->ActiveAnalysisWindow()); }
 
     QTemporaryDir base;
+    TScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(base.path())};
     QTemporaryDir logs;
     TFakeDialogs dialogs;
     TFakeBoxes boxes;
@@ -189,11 +189,12 @@ TEST_F(OpenCommandTest, WindowSettingsAreOfferedForNewWindows)
 {
     open(writeDay(u"20080515.csv"_s, 15));
     boxes.answers = {true};
-    AnswerDialogsDuring([&] { mainform->ActionWindowSettingsExecute(); },
-                        [](QDialog& dialog) {
-                            if (auto* ok = dialog.findChild<QPushButton*>(u"OKBtn"_s))
-                                ok->click();
-                        });
+    AnswerDialogsDuring(
+        "the settings dialog", [&] { mainform->ActionWindowSettingsExecute(); },
+        [](QDialog& dialog) {
+            if (auto* ok = dialog.findChild<QPushButton*>(u"OKBtn"_s))
+                ok->click();
+        });
     EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgSaveForFuture)});
     EXPECT_TRUE(errors.isEmpty());
     const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
@@ -205,11 +206,12 @@ TEST_F(OpenCommandTest, SettingsForNewWindowsAreStoredAndOfferedToTheOpenOnes)
     open(writeDay(u"20080515.csv"_s, 15));
     open(writeDay(u"20080516.csv"_s, 16));
     boxes.answers = {true};
-    AnswerDialogsDuring([&] { mainform->ActionDefaultSettingsExecute(); },
-                        [](QDialog& dialog) {
-                            dialog.findChild<QLineEdit*>(u"EditLineWidth"_s)->setText(u"5"_s);
-                            dialog.findChild<QPushButton*>(u"OKBtn"_s)->click();
-                        });
+    AnswerDialogsDuring(
+        "the settings dialog", [&] { mainform->ActionDefaultSettingsExecute(); },
+        [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>(u"EditLineWidth"_s)->setText(u"5"_s);
+            dialog.findChild<QPushButton*>(u"OKBtn"_s)->click();
+        });
     EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgApplyToOpen)});
     const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
     EXPECT_EQ(stored.GetChildSettings().LineWidth, 5);
