@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real viewer on a virtual X server, once bare and once under the openbox window manager. Each case
 # starts the program, waits for the window it expects, and a moment later checks again that no error box came up
-# and that the program still runs. A case is one function below; add its name to the list at the end.
+# and that the program still runs. Each function named case_... below is a case; every one runs.
 #
 #   smoke_test.sh PROGRAM SAMPLE_LOG_FILE
 set -euo pipefail
@@ -64,7 +64,7 @@ expect_window() {
     fi
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    return $result
+    return "$result"
 }
 
 show_standard_error() {
@@ -131,8 +131,8 @@ if [ "${3:-}" = --on-display ]; then
         trap 'kill "$openbox_pid" 2>/dev/null || true' EXIT
     fi
     status=0
-    for name in main_window_appears error_box_comes_first log_file_from_the_command_line; do
-        run_case "$name" || status=1
+    for case_function in $(compgen -A function case_); do
+        run_case "${case_function#case_}" || status=1
     done
     exit $status
 fi
