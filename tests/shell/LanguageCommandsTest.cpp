@@ -27,11 +27,7 @@ const QStringList LanguageActions = {
 class LanguageTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(base.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.path()));
-    }
+    void SetUp() override { ASSERT_TRUE(base.isValid()); }
     void TearDown() override { SetCurrentTextRow(RowGerman); }
 
     QString iniPath() const { return base.filePath(u"Varno/Quellix.ini"_s); }
@@ -88,6 +84,7 @@ protected:
     }
 
     QTemporaryDir base;
+    TScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(base.path())};
 };
 
 TEST_F(LanguageTest, EachLanguageCommandSwitchesTheRowRelabelsEveryWindowAndStoresItsCode)
@@ -206,7 +203,7 @@ TEST_F(LanguageTest, FailedStoreIsShownInTheNewLanguageWhichStaysCurrent)
     // Through an event, as from the keyboard or the menu, so that the application's display catches the error.
     QShortcutEvent shortcut(QKeySequence(), 0);
     const QList<TShownDialog> shown = AnswerDialogsDuring(
-        [&] { QCoreApplication::sendEvent(action(mainform, u"ActionLanguageFrench"_s), &shortcut); });
+        "the error box", [&] { QCoreApplication::sendEvent(action(mainform, u"ActionLanguageFrench"_s), &shortcut); });
 
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].title, GetTextOfRow(RowFrench, TxtError));

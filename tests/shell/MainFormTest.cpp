@@ -20,11 +20,7 @@ namespace {
 class MainformTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(base.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.path()));
-    }
+    void SetUp() override { ASSERT_TRUE(base.isValid()); }
     void TearDown() override { SetCurrentTextRow(RowGerman); }
 
     static QAction* action(const TMainform& mainform, const QString& name)
@@ -46,6 +42,7 @@ protected:
     }
 
     QTemporaryDir base;
+    TScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(base.path())};
 };
 
 TEST_F(MainformTest, CommandStatesFollowTheAnalysisWindows)
@@ -198,7 +195,8 @@ TEST_F(MainformTest, KeysCloseTheActiveWindowOpenTheAboutBoxAndQuit)
     mainform.show();
     mainform.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mainform));
-    const QList<TShownDialog> shown = AnswerDialogsDuring([&] { QTest::keyClick(&mainform, Qt::Key_F1); });
+    const QList<TShownDialog> shown =
+        AnswerDialogsDuring("the about box", [&] { QTest::keyClick(&mainform, Qt::Key_F1); });
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].title.startsWith(GetText(TxtInfo))) << shown[0].title.toStdString();
 }
@@ -220,10 +218,11 @@ TEST_F(MainformTest, UnusableSettingsFolderShowsTheMessageInEnglishThenGermanAnd
     QFile file(blocker);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker));
+    const TScopedEnvironment blockedConfigHome("XDG_CONFIG_HOME", QFile::encodeName(blocker));
 
     std::unique_ptr<TMainform> mainform;
-    const QList<TShownDialog> shown = AnswerDialogsDuring([&] { mainform = std::make_unique<TMainform>(); });
+    const QList<TShownDialog> shown =
+        AnswerDialogsDuring("the error box", [&] { mainform = std::make_unique<TMainform>(); });
 
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].title, GetTextOfRow(RowGerman, TxtError));
@@ -239,8 +238,9 @@ TEST_F(MainformTest, UnusableSettingsFolderShowsTheMessageInEnglishThenGermanAnd
 
     // There are no settings of new windows to edit, and the user learns why.
     QShortcutEvent shortcut(QKeySequence(), 0);
-    const QList<TShownDialog> settings = AnswerDialogsDuring(
-        [&] { QCoreApplication::sendEvent(action(*mainform, u"ActionDefaultSettings"_s), &shortcut); });
+    const QList<TShownDialog> settings = AnswerDialogsDuring("the error box", [&] {
+        QCoreApplication::sendEvent(action(*mainform, u"ActionDefaultSettings"_s), &shortcut);
+    });
     ASSERT_EQ(settings.size(), 1);
     EXPECT_EQ(settings[0].text, GetTextOfRow(RowItalian, TxtMsgIniAccessFailed));
 }

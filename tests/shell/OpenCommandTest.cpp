@@ -73,7 +73,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(base.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.path()));
         SetCommonDialogs(&dialogs);
         SetMessageBoxes(&boxes);
         SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
@@ -113,6 +112,7 @@ protected:
     TChildform* active() const { return dynamic_cast<TChildform*>(mainform->ActiveAnalysisWindow()); }
 
     QTemporaryDir base;
+    TScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(base.path())};
     QTemporaryDir logs;
     TFakeDialogs dialogs;
     TFakeBoxes boxes;
@@ -192,11 +192,12 @@ TEST_F(OpenCommandTest, WindowSettingsAreOfferedForNewWindows)
 {
     open(writeDay(u"20080515.csv"_s, 15));
     boxes.answers = {true};
-    AnswerDialogsDuring([&] { mainform->ActionWindowSettingsExecute(); },
-                        [](QDialog& dialog) {
-                            if (auto* ok = dialog.findChild<QPushButton*>(u"OKBtn"_s))
-                                ok->click();
-                        });
+    AnswerDialogsDuring(
+        "the settings dialog", [&] { mainform->ActionWindowSettingsExecute(); },
+        [](QDialog& dialog) {
+            if (auto* ok = dialog.findChild<QPushButton*>(u"OKBtn"_s))
+                ok->click();
+        });
     EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgSaveForFuture)});
     EXPECT_TRUE(errors.isEmpty());
     const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
@@ -208,11 +209,12 @@ TEST_F(OpenCommandTest, SettingsForNewWindowsAreStoredAndOfferedToTheOpenOnes)
     open(writeDay(u"20080515.csv"_s, 15));
     open(writeDay(u"20080516.csv"_s, 16));
     boxes.answers = {true};
-    AnswerDialogsDuring([&] { mainform->ActionDefaultSettingsExecute(); },
-                        [](QDialog& dialog) {
-                            dialog.findChild<QLineEdit*>(u"EditLineWidth"_s)->setText(u"5"_s);
-                            dialog.findChild<QPushButton*>(u"OKBtn"_s)->click();
-                        });
+    AnswerDialogsDuring(
+        "the settings dialog", [&] { mainform->ActionDefaultSettingsExecute(); },
+        [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>(u"EditLineWidth"_s)->setText(u"5"_s);
+            dialog.findChild<QPushButton*>(u"OKBtn"_s)->click();
+        });
     EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgApplyToOpen)});
     const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
     EXPECT_EQ(stored.GetChildSettings().LineWidth, 5);
@@ -248,15 +250,15 @@ protected:
     QList<TShownDialog> runMultiDay(const QString& first, const QString& last)
     {
         dialogs.next = first;
-        return AnswerDialogsDuring([&] { mainform->findChild<QAction*>(u"ActionMultiDayAnalysis"_s)->trigger(); },
-                                   [&](QDialog& dialog) {
-                                       dialog.findChild<QPushButton*>(u"SelectFrom"_s)->click();
-                                       dialog.findChild<QLineEdit*>(u"PathTo"_s)->setText(last);
-                                       dialog.findChild<QPushButton*>(u"ExecuteBtn"_s)->click();
-                                       if (QPushButton* ok = dialog.findChild<QPushButton*>(u"OkBtn"_s);
-                                           ok->isVisible())
-                                           ok->click();
-                                   });
+        return AnswerDialogsDuring(
+            "the multi-day dialog", [&] { mainform->findChild<QAction*>(u"ActionMultiDayAnalysis"_s)->trigger(); },
+            [&](QDialog& dialog) {
+                dialog.findChild<QPushButton*>(u"SelectFrom"_s)->click();
+                dialog.findChild<QLineEdit*>(u"PathTo"_s)->setText(last);
+                dialog.findChild<QPushButton*>(u"ExecuteBtn"_s)->click();
+                if (QPushButton* ok = dialog.findChild<QPushButton*>(u"OkBtn"_s); ok->isVisible())
+                    ok->click();
+            });
     }
 };
 
@@ -281,12 +283,13 @@ TEST_F(MultiDayCommandTest, RangeGoesIntoTheEmptyFirstWindowAndItsFolderIsRememb
 TEST_F(MultiDayCommandTest, CancelClosesTheWindowThatGotNothingAndStoresNothing)
 {
     // Cancelled right after start: the empty first window goes.
-    AnswerDialogsDuring([&] { mainform->ActionMultiDayAnalysisExecute(); });
+    AnswerDialogsDuring("the multi-day dialog", [&] { mainform->ActionMultiDayAnalysisExecute(); });
     EXPECT_TRUE(windows().isEmpty());
 
     open(writeDay(u"20080515.csv"_s, 15));
     const QString folderAfterOpen = storedFolder();
-    const QList<TShownDialog> shown = AnswerDialogsDuring([&] { mainform->ActionMultiDayAnalysisExecute(); });
+    const QList<TShownDialog> shown =
+        AnswerDialogsDuring("the question before replacing", [&] { mainform->ActionMultiDayAnalysisExecute(); });
     EXPECT_EQ(shown.size(), 1);
     ASSERT_EQ(windows().size(), 1);
     EXPECT_TRUE(windows()[0]->HasAnalysis());
@@ -296,7 +299,7 @@ TEST_F(MultiDayCommandTest, CancelClosesTheWindowThatGotNothingAndStoresNothing)
     open(writeDay(u"20080516.csv"_s, 16));
     open(writeDay(u"20080517.csv"_s, 17));
     boxes.answers = {false};
-    EXPECT_TRUE(AnswerDialogsDuring([&] { mainform->ActionMultiDayAnalysisExecute(); }).isEmpty());
+    EXPECT_TRUE(AnswerDialogsDuring("no dialog", [&] { mainform->ActionMultiDayAnalysisExecute(); }).isEmpty());
     EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgMaxAnalyses)});
     EXPECT_EQ(windows().size(), 3);
     EXPECT_TRUE(errors.isEmpty());
@@ -308,7 +311,8 @@ TEST_F(MultiDayCommandTest, RangeFromTheCommandLineLoadsWithoutAClick)
     for (int day = 15; day <= 17; ++day)
         days << writeDay(QStringLiteral("200805%1.csv").arg(day), day);
     // Left to itself, the dialog loads the range and closes.
-    AnswerDialogsDuring([&] { mainform->OpenRange(days.front(), days.back()); }, [](QDialog&) {});
+    AnswerDialogsDuring(
+        "the range's progress", [&] { mainform->OpenRange(days.front(), days.back()); }, [](QDialog&) {});
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
     ASSERT_EQ(windows().size(), 1);
     EXPECT_EQ(windows()[0]->windowTitle(), rangeCaption(u"15.05.2008"_s, u"17.05.2008"_s, 3));

@@ -1,4 +1,5 @@
-// libFuzzer target: any bytes as a log file, through the header check, the file date and the parser.
+// libFuzzer target: any bytes as a log file, through the program's own reading: the header decoded as UTF-8 or
+// Windows-1252, the header check, the file date and the parser.
 #include "Chart.h"
 #include "Day.h"
 #include "Error.h"
@@ -9,13 +10,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    TLogLines lines(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    if (lines.IsEmpty())
-        return 0;
     try {
+        TLogLines lines;
+        const QString header =
+            SplitLogLines(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), lines);
         TColumnUnits columns;
-        const std::string_view header = lines.TakeFirst();
-        CheckHeader(columns, QString::fromLatin1(header.data(), static_cast<qsizetype>(header.size())));
+        CheckHeader(columns, header);
         TChart values, outputs;
         TDay day(GetFileDate(lines), &values, &outputs);
         ParseLines(day, lines, columns.PowerInWatts);
