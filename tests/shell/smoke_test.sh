@@ -184,7 +184,9 @@ export XDG_DATA_HOME=$work/home/.local/share
 
 status=0
 for window_manager in none openbox; do
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$program" "$samples" --on-display "$work" "$window_manager" ||
+    # Other X servers may run on this machine: the search for a free display starts somewhere of this run's own.
+    xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24" \
+        bash "$0" "$program" "$samples" --on-display "$work" "$window_manager" ||
         status=1
 done
 exit $status
