@@ -50,6 +50,7 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent)
     MakeLanguageCurrent(RowGerman);
     setWindowTitle(ProductName);
     setMinimumSize(494, 371);
+    setAcceptDrops(true);
     resize(934, 648);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

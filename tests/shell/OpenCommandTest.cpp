@@ -14,12 +14,17 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -317,6 +322,39 @@ TEST_F(MultiDayCommandTest, RangeFromTheCommandLineLoadsWithoutAClick)
     ASSERT_EQ(windows().size(), 1);
     EXPECT_EQ(windows()[0]->windowTitle(), rangeCaption(u"15.05.2008"_s, u"17.05.2008"_s, 3));
     EXPECT_EQ(storedFolder(), u"/before/"_s);
+}
+
+// Dropped files open as with Open; two dropped together are the first and last day of a range.
+TEST_F(MultiDayCommandTest, DroppedFilesOpenAndTwoOpenTheRangeBetweenThem)
+{
+    const auto drop = [&](const QStringList& paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(mainform.get(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(mainform.get(), &dropped);
+        // The files open once the drop is over; the range's progress closes by itself.
+        AnswerDialogsDuring(
+            "the range's progress", [] { QTest::qWait(50); }, [](QDialog&) {});
+    };
+    QStringList days;
+    for (int day = 15; day <= 17; ++day)
+        days << writeDay(QStringLiteral("200805%1.csv").arg(day), day);
+
+    drop({days[1]});
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_EQ(windows()[0]->GetAnalysis()->FileNames, QStringList{days[1]});
+
+    // Grabbed last day first: still the range from the earlier to the later day.
+    drop({days[2], days[0]});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    ASSERT_EQ(windows().size(), 2);
+    EXPECT_EQ(windows()[1]->windowTitle(), rangeCaption(u"15.05.2008"_s, u"17.05.2008"_s, 3));
 }
 
 } // namespace
