@@ -84,9 +84,11 @@ public:
     void RequestUpdate();
     QPixmap ToPixmap(int width, int height);
     int PlottableCount() const { return plot->plottableCount(); }
+    void SetCursorLine(std::optional<TDateTime> at);
 
 private:
     void connectMouse();
+    void movePointer(const QMouseEvent& event);
     void finishZoomRectangle(const QRect& dragged, const QMouseEvent& event);
     void startPan(const QMouseEvent& event);
     void movePan(const QMouseEvent& event);
@@ -124,6 +126,7 @@ private:
     int panStartX = 0;
     QCPRange panStartRange;
     int wheelAngle = 0;
+    QCPItemStraightLine* cursorLine = nullptr;
 };
 
 TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model)
@@ -170,7 +173,13 @@ void TChartViewImpl::connectMouse()
     QObject::connect(plot->selectionRect(), &QCPSelectionRect::accepted, &view,
                      [this](const QRect& rect, QMouseEvent* event) { finishZoomRectangle(rect, *event); });
     QObject::connect(plot, &QCustomPlot::mousePress, &view, [this](QMouseEvent* event) { startPan(*event); });
-    QObject::connect(plot, &QCustomPlot::mouseMove, &view, [this](QMouseEvent* event) { movePan(*event); });
+    QObject::connect(plot, &QCustomPlot::mouseMove, &view, [this](QMouseEvent* event) {
+        movePan(*event);
+        movePointer(*event);
+    });
+    // The readout follows the mouse without a button held, and learns when it leaves.
+    plot->setMouseTracking(true);
+    plot->installEventFilter(&view);
     QObject::connect(plot, &QCustomPlot::mouseRelease, &view, [this] { panning = false; });
     QObject::connect(plot, &QCustomPlot::mouseDoubleClick, &view, [this](QMouseEvent* event) {
         if (event->button() == Qt::LeftButton)
@@ -214,6 +223,32 @@ void TChartViewImpl::movePan(const QMouseEvent& event)
     const double keysPerPixel = panStartRange.size() / std::max(plot->axisRect()->width(), 1);
     const double shift = (panStartX - event.pos().x()) * keysPerPixel;
     emit view.panRequested(FromChartKey(panStartRange.lower + shift), FromChartKey(panStartRange.upper + shift));
+}
+
+void TChartViewImpl::movePointer(const QMouseEvent& event)
+{
+    if (plot->axisRect()->rect().contains(event.pos()))
+        emit view.pointerMoved(FromChartKey(plot->xAxis->pixelToCoord(event.pos().x())));
+    else
+        emit view.pointerLeft();
+}
+
+void TChartViewImpl::SetCursorLine(std::optional<TDateTime> at)
+{
+    if (!cursorLine) {
+        cursorLine = new QCPItemStraightLine(plot);
+        cursorLine->setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+        cursorLine->setClipToAxisRect(true);
+        cursorLine->setLayer(QStringLiteral("overlay"));
+    }
+    cursorLine->setVisible(at.has_value());
+    if (at) {
+        const double key = ToChartKey(*at);
+        cursorLine->point1->setCoords(key, 0);
+        cursorLine->point2->setCoords(key, 1);
+    }
+    // Only the line changes: the overlay layer is drawn again on its own.
+    plot->layer(QStringLiteral("overlay"))->replot();
 }
 
 void TChartViewImpl::turnWheel(const QWheelEvent& event)
@@ -487,6 +522,18 @@ int TChartView::PlottableCount() const
 QPixmap TChartView::ToPixmap(int width, int height)
 {
     return impl->ToPixmap(width, height);
+}
+
+void TChartView::SetCursorLine(std::optional<TDateTime> at)
+{
+    impl->SetCursorLine(at);
+}
+
+bool TChartView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        emit pointerLeft();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TChartView::resizeEvent(QResizeEvent* event)
