@@ -38,9 +38,9 @@ struct TPixels
     int count = 0;
 };
 
-TPixels pixelsOf(TChartView& view, QColor colour)
+TPixels pixelsOf(TChartView& view, QColor colour, int width = ImageWidth)
 {
-    const QImage image = view.ToPixmap(ImageWidth, ImageHeight).toImage();
+    const QImage image = view.ToPixmap(width, ImageHeight).toImage();
     TPixels result;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -142,6 +142,40 @@ TEST(ChartView, BarsStandOnTheirBaseWithThreeQuartersOfTheirRoom)
     EXPECT_LT(height / ImageHeight, 0.26);
     const double span = *pixels.columns.rbegin() - *pixels.columns.begin() + 1;
     EXPECT_NEAR(pixels.columns.size() / span, 0.75, 0.06);
+}
+
+TEST(ChartView, ALegendAtTheTopWrapsItsEntriesIntoRowsAndLeavesThePlotItsHeight)
+{
+    // Seven entries, too wide for one row of a narrow chart: once they ran off its edge, and the legend's row
+    // took half the chart's height from the plot.
+    constexpr TColour colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00, 0x808000};
+    TChart chart;
+    setUpDay(chart);
+    std::vector<std::unique_ptr<TSeries>> series;
+    for (TColour colour : colours) {
+        series.push_back(std::make_unique<TSeries>(chart, TSeriesKind::Line));
+        series.back()->SetTitle(QStringLiteral("Temperatur Sensor ") + QString::number(series.size()));
+        series.back()->SetColour(colour);
+    }
+    // One more, without a legend entry, rises over the whole value axis.
+    constexpr TColour rampColour = 0x000080;
+    series.push_back(std::make_unique<TSeries>(chart, TSeriesKind::Line));
+    series.back()->SetColour(rampColour);
+    series.back()->SetLegendVisible(false);
+    series.back()->Points().Append(Day, 0);
+    series.back()->Points().Append(Day + 1, 100);
+    for (const auto& member : series)
+        chart.AddSeries(*member);
+    chart.SetLegendVisible(true);
+    TChartView view(chart);
+
+    for (TColour colour : colours) {
+        for (const int width : {ImageWidth, ImageWidth / 2})
+            EXPECT_GT(pixelsOf(view, colourOf(colour), width).count, 0) << width << ' ' << colour;
+    }
+    const TPixels ramp = pixelsOf(view, colourOf(rampColour));
+    ASSERT_FALSE(ramp.rows.empty());
+    EXPECT_GT(*ramp.rows.rbegin() - *ramp.rows.begin(), ImageHeight * 6 / 10);
 }
 
 // The column of the left axis line: the longest vertical run of black.

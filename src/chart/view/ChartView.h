@@ -3,11 +3,13 @@
 
 #include "SeriesPoints.h"
 
+#include <QRectF>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class QPainter;
 class TChart;
 class TChartViewImpl;
 
@@ -30,6 +32,9 @@ public:
     int PlottableCount() const;
     /// The chart rendered at the given size, with everything the model changed so far.
     QPixmap ToPixmap(int width, int height);
+    /// Draws the chart as laid out at `size` (in screen pixels) into `target` of the painter's device, as vectors at
+    /// the device's resolution: text, lines and plot keep their proportions on a printer page as on the screen.
+    void Render(QPainter& painter, const QRectF& target, QSize size);
 
 signals:
     /// The user dragged a rectangle from left to right over the time span given (zoom mode).
