@@ -24,7 +24,7 @@ class TDialogAbout;
 class TDialogSettings;
 
 /// The one main window. Owns the settings store, the analysis windows and the about dialog; the commands are
-/// its slots, grouped by menu in FileCommands, SettingsCommands, LanguageCommands and WindowCommands.
+/// its slots, grouped by menu in FileCommands, EditCommands, SettingsCommands, LanguageCommands and WindowCommands.
 class TMainform : public QMainWindow
 {
     Q_OBJECT
@@ -74,6 +74,8 @@ public:
     void ActionCloseExecute();
     void ActionSaveExecute();
     void ActionPrintExecute();
+    void ActionPrintPreviewExecute();
+    void ActionCopyExecute();
     void ActionExitExecute();
     void ActionDefaultSettingsExecute();
     void ActionWindowSettingsExecute();
@@ -114,6 +116,7 @@ private:
     TDialogSettings* DialogSettings = nullptr;
 
     QMenu* MenuFile = nullptr;
+    QMenu* MenuEdit = nullptr;
     QMenu* MenuSettings = nullptr;
     QMenu* MenuLanguage = nullptr;
     QMenu* MenuWindow = nullptr;
@@ -124,6 +127,8 @@ private:
     QAction* ActionClose = nullptr;
     QAction* ActionSave = nullptr;
     QAction* ActionPrint = nullptr;
+    QAction* ActionPrintPreview = nullptr;
+    QAction* ActionCopy = nullptr;
     QAction* ActionExit = nullptr;
     QAction* ActionDefaultSettings = nullptr;
     QAction* ActionWindowSettings = nullptr;

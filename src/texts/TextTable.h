@@ -122,6 +122,17 @@ enum TTextEntry : int
     TxtHintScrollBack,
     TxtHintScrollForward,
     TxtHintChart,
+    // Saving, printing and copying the charts, and drawing them without a window.
+    TxtEdit,
+    TxtCopy,
+    TxtPrintPreview,
+    TxtMsgUnknownPictureType,
+    TxtMsgFolderNotWritable,
+    TxtMsgWriteFailed,
+    TxtMsgUnknownChannel,
+    TxtMsgSpanNeedsRange,
+    TxtMsgTotalsNeedMonth,
+    TxtMsgTimeOutsideData,
     TextEntryCount
 };
 
