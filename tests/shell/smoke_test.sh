@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Starts the real viewer on a virtual X server. The main window must appear; with a settings folder that
 # cannot be created, the two-language error box must come first, before the main window; a log file named on
-# the command line opens in the first analysis window.
+# the command line opens in the first analysis window, and its chart can be saved as a PNG.
 set -euo pipefail
 
 program=$1
 sample=$2
-for tool in xvfb-run xwininfo; do
+for tool in xvfb-run xwininfo xdotool; do
     if ! command -v "$tool" >/dev/null; then
-        echo "smoke test needs $tool (packages xvfb, xauth, x11-utils)" >&2
+        echo "smoke test needs $tool (packages xvfb, xauth, x11-utils, xdotool)" >&2
         exit 1
     fi
 done
@@ -80,6 +80,43 @@ run_case "error box comes first" "$work/not-a-folder" "Fehler" "Varno Quellix 1"
 # The maximised analysis window lends its caption to the main window's title.
 run_case "log file from the command line" "$work/config" "Varno Quellix 1 - [Auswertung vom " "Fehler" "$sample" ||
     status=1
+
+# Save through the real program: a sample day from the command line, the first channel ticked with the space bar,
+# Ctrl+S, and a PNG name typed into the save dialog.
+save_png_once() {
+    local picture=$work/chart.png
+    rm -f "$picture"
+    XDG_CONFIG_HOME=$work/config "$program" "$sample" >"$work/output" 2>&1 &
+    local pid=$!
+    local result=1
+    failure="no analysis window appeared"
+    if wait_for_window "Varno Quellix 1 - ["; then
+        xdotool windowfocus --sync "$(xdotool search --name 'Varno Quellix 1 - ' | head -1)" key space key ctrl+s
+        failure="no save dialog appeared"
+        for _ in $(seq 100); do
+            # The program's windows but the main window: the dialog, whatever language its title is in.
+            if xwininfo -root -children | grep '("quellix" "quellix")' | grep -vF '"Varno Quellix 1' >/dev/null; then
+                xdotool type --delay 5 "$picture"
+                xdotool key Return
+                failure="no PNG file was written"
+                break
+            fi
+            sleep 0.2
+        done
+        for _ in $(seq 100); do
+            if [ "$(head -c 4 "$picture" 2>/dev/null | tail -c 3)" = PNG ]; then
+                result=0
+                break
+            fi
+            sleep 0.2
+        done
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    return $result
+}
+if save_png_once || save_png_once; then echo "ok   save a PNG"; else echo "FAIL save a PNG: $failure" >&2; status=1; fi
+
 exit $status
 INSIDE
 
