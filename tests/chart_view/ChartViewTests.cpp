@@ -1,10 +1,14 @@
 #include "ChartView.h"
 
 #include "Chart.h"
+#include "ChartPicture.h"
 #include "DateTime.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +180,55 @@ TEST(ChartView, ALegendAtTheTopWrapsItsEntriesIntoRowsAndLeavesThePlotItsHeight)
     const TPixels ramp = pixelsOf(view, colourOf(rampColour));
     ASSERT_FALSE(ramp.rows.empty());
     EXPECT_GT(*ramp.rows.rbegin() - *ramp.rows.begin(), ImageHeight * 6 / 10);
+}
+
+TEST(ChartView, VectorPicturesKeepTheSeriesInsideThePlotArea)
+{
+    // A red line that runs on past both ends of the day, and a blue one above the value axis.
+    TChart chart;
+    setUpDay(chart);
+    TSeries across(chart, TSeriesKind::Line);
+    across.Points().Append(Day - 0.5, 50);
+    across.Points().Append(Day + 1.5, 50);
+    across.SetColour(0x000000FF);
+    TSeries above(chart, TSeriesKind::Line);
+    above.Points().Append(Day + 0.25, 150);
+    above.Points().Append(Day + 0.75, 150);
+    above.SetColour(0x00FF0000);
+    chart.AddSeries(across);
+    chart.AddSeries(above);
+    TChartView view(chart);
+    const TChartPart part{&view, QSize(ImageWidth, ImageHeight)};
+
+    // Where a colour was drawn, antialiased edges counted in.
+    const auto extent = [](const QImage& image, bool red) {
+        QRect drawn;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int strong = red ? c.red() : c.blue();
+                if (strong > 180 && c.green() < 100 && (red ? c.blue() : c.red()) < 100)
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        return drawn;
+    };
+    const QImage onScreen = StackedImage({&part, 1});
+    ASSERT_FALSE(extent(onScreen, true).isEmpty());
+    ASSERT_TRUE(extent(onScreen, false).isEmpty());
+
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(WriteStackedCharts(file, TPictureFormat::Svg, {&part, 1}));
+    QSvgRenderer svg(file.data());
+    QImage drawn(ImageWidth, ImageHeight, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    EXPECT_NEAR(extent(drawn, true).left(), extent(onScreen, true).left(), 2);
+    EXPECT_NEAR(extent(drawn, true).right(), extent(onScreen, true).right(), 2);
+    EXPECT_TRUE(extent(drawn, false).isEmpty());
 }
 
 // The column of the left axis line: the longest vertical run of black.

@@ -106,6 +106,8 @@ private:
     void rebuildHeader();
     void prepare();
     void flush();
+    /// Draws the parts around the plot area once more over whatever ran past it, for devices that cannot clip.
+    void coverOverflow(QCPPainter& painter, QSize size);
     /// Breaks the legend into as many rows as the width needs, each entry as wide as the widest.
     void wrapLegend(QSize size);
     /// Runs `draw` with the plot laid out for an export at `size`, and lays it out for the widget again.
@@ -494,6 +496,25 @@ QPixmap TChartViewImpl::ToPixmap(int width, int height)
     return result;
 }
 
+void TChartViewImpl::coverOverflow(QCPPainter& painter, QSize size)
+{
+    // SVG keeps no clipping, so lines and bars would run on past the plot area: what lies around it is covered
+    // with the background and drawn again without the series and the grid.
+    const QRegion around = QRegion(QRect(QPoint(0, 0), size)) - QRegion(plot->axisRect()->rect());
+    for (const QRect& part : around)
+        painter.fillRect(part, Qt::white);
+    QCPLayer* grid = plot->layer(QStringLiteral("grid"));
+    grid->setVisible(false);
+    for (int i = 0; i < plot->plottableCount(); ++i)
+        plot->plottable(i)->setVisible(false);
+    plot->setBackground(QBrush(Qt::NoBrush));
+    plot->toPainter(&painter, size.width(), size.height());
+    plot->setBackground(QBrush(Qt::white));
+    for (int i = 0; i < plot->plottableCount(); ++i)
+        plot->plottable(i)->setVisible(true);
+    grid->setVisible(true);
+}
+
 void TChartViewImpl::Render(QPainter& painter, const QRectF& target, QSize size)
 {
     // Fonts are sized for the screen, so drawn straight onto a printer of 1200 dpi they would come out 12.5 times
@@ -503,6 +524,8 @@ void TChartViewImpl::Render(QPainter& painter, const QRectF& target, QSize size)
         QCPPainter recorder(&picture);
         recorder.setModes(QCPPainter::pmVectorized | QCPPainter::pmNoCaching | QCPPainter::pmNonCosmetic);
         plot->toPainter(&recorder, size.width(), size.height());
+        if (painter.paintEngine()->type() == QPaintEngine::SVG)
+            coverOverflow(recorder, size);
     });
     // Playing the picture already scales from its resolution to the device's; what remains is the target's size.
     const QPaintDevice& device = *painter.device();
