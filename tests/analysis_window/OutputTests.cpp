@@ -18,10 +18,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -418,6 +420,54 @@ TEST_F(OutputTest, PrintingPutsBothChartsOnOneLandscapePage)
     EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble());
     EXPECT_TRUE(content.contains(u"/Font"));
     EXPECT_FALSE(content.contains(u"/Subtype /Image"));
+
+    // Drawn at the printer's resolution, text and plot keep their screen proportions: what is drawn fills the
+    // area of the page layout and stays within it.
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {u"-r"_s, u"40"_s, u"-png"_s, u"-singlefile"_s, file, path(u"page"_s)});
+    ASSERT_TRUE(pdftoppm.waitForFinished(30000) && pdftoppm.exitCode() == 0)
+        << "the print test reads the page back with pdftoppm (package poppler-utils)";
+    const QImage page(path(u"page.png"_s));
+    QRect drawn;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixelColor(x, y) != QColor(Qt::white))
+                drawn |= QRect(x, y, 1, 1);
+    const std::optional<TPrintLayout> layout = PrintLayout(
+        QSize(printer.width(), printer.height()), valuesSize().width(), valuesSize().height(), outputsSize().height());
+    ASSERT_TRUE(layout);
+    const double scale = page.width() / printer.paperRect(QPrinter::DevicePixel).width();
+    const QPointF origin = printer.pageRect(QPrinter::DevicePixel).topLeft();
+    const QRectF area = QRectF(layout->Values | layout->Outputs).translated(origin);
+    const QRect expected(QRectF(area.topLeft() * scale, area.size() * scale).toRect());
+    EXPECT_TRUE(expected.adjusted(-2, -2, 2, 2).contains(drawn)) << expected.x() << ' ' << drawn.x();
+    EXPECT_GT(drawn.width(), expected.width() * 9 / 10);
+    EXPECT_GT(drawn.height(), expected.height() * 8 / 10);
+    // Centred on the page.
+    EXPECT_NEAR(expected.center().x(), page.width() / 2, 2);
+
+    // A printer that cannot be used.
+    printer.setOutputFileName(path(u"not a folder/page.pdf"_s));
+    ASSERT_TRUE(WriteFile(path(u"not a folder"_s), "a file"));
+    EXPECT_EQ(ErrorOf([&] { window->PrintChartOn(printer); }), GetText(TxtMsgPrintFailed));
+    EXPECT_EQ(headers(), before);
+}
+
+TEST_F(OutputTest, ACancelledPrintDialogPrintsNothing)
+{
+    tick({T1});
+    QPrinter& printer = window->ChartPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path(u"page.pdf"_s));
+    const QStringList before = headers();
+    QTimer::singleShot(0, window.get(), [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    window->PrintChart();
+    EXPECT_FALSE(QFile::exists(path(u"page.pdf"_s)));
+    EXPECT_EQ(headers(), before);
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(OutputTest, CopyPutsTheSavedPictureOnTheClipboard)
