@@ -113,16 +113,13 @@ private:
 
 ChildSettings settingsFrom(const QString& file)
 {
-    const QString path = file.isEmpty() ? TIniSettings::UserIniPath() : file;
-    if (!file.isEmpty() && !QFileInfo(file).isFile())
+    // The user's own settings are a convenience; without them the defaults do.
+    if (file.isEmpty())
+        return TIniSettings::ReadChildSettings(TIniSettings::UserIniPath()).value_or(ChildSettings{});
+    const std::optional<ChildSettings> settings =
+        QFileInfo(file).isFile() ? TIniSettings::ReadChildSettings(file) : std::nullopt;
+    if (!settings)
         throw TError(GetText(TxtMsgOpenFileError) + QStringLiteral("\n\n") + file);
-    const std::optional<ChildSettings> settings = TIniSettings::ReadChildSettings(path);
-    if (!settings) {
-        // The user's own settings are a convenience; without them the defaults do.
-        if (file.isEmpty())
-            return ChildSettings{};
-        throw TError(GetText(TxtMsgOpenFileError) + QStringLiteral("\n\n") + file);
-    }
     return *settings;
 }
 
