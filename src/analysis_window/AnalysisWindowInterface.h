@@ -19,4 +19,8 @@ public:
     virtual void UpdateCaptions() = 0;
     virtual void SaveChart() = 0;
     virtual void PrintChart() = 0;
+    /// Shows the page that PrintChart would print, from which it can be printed.
+    virtual void PrintPreview() = 0;
+    /// Puts the picture that SaveChart would write on the clipboard.
+    virtual void CopyChart() = 0;
 };

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -76,6 +77,7 @@ TChildform::TChildform(TDialogSettings& settingsDialog, QWidget* parent)
     // On a screen too small for the charts and the controls below them the window scrolls, so that no control
     // is cut off; otherwise the body fills the window.
     auto* bodyScroll = new QScrollArea(this);
+    bodyScroll->setFocusPolicy(Qt::NoFocus);
     bodyScroll->setFrameShape(QFrame::NoFrame);
     bodyScroll->setWidgetResizable(true);
     bodyScroll->setWidget(body);
@@ -124,6 +126,8 @@ void TChildform::createPanelLeft()
 {
     // A short window scrolls the panel rather than squeezing its boxes onto each other.
     PanelLeftScroll = new QScrollArea(this);
+    // The boxes take the keyboard, not their frame; a box reached with Tab is scrolled into view.
+    PanelLeftScroll->setFocusPolicy(Qt::NoFocus);
     PanelLeftScroll->setObjectName(QStringLiteral("PanelLeftScroll"));
     PanelLeftScroll->setFrameShape(QFrame::NoFrame);
     PanelLeftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -222,8 +226,7 @@ void TChildform::createPanelGraph()
     PanelZoomX->setObjectName(QStringLiteral("PanelZoomX"));
     PanelZoomX->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     paint(*PanelZoomX, panelColour);
-    PanelZoomX->installEventFilter(this);
-    new QGridLayout(PanelZoomX);
+    auto* zoomLayout = new QGridLayout(PanelZoomX);
     LabelDisplayedTimeSpan = new QLabel(PanelZoomX);
     SpanTime = new QComboBox(PanelZoomX);
     SpanTime->setObjectName(QStringLiteral("SpanTime"));
@@ -238,7 +241,11 @@ void TChildform::createPanelGraph()
     sliderRow->setContentsMargins(0, 0, 0, 0);
     sliderRow->addWidget(SliderTime, 1);
     createNavigationButtons(*sliderRow);
-    fitPanelZoomX();
+    zoomLayout->addWidget(LabelDisplayedTimeSpan, 0, 0);
+    zoomLayout->addWidget(SpanTime, 0, 1);
+    zoomLayout->addWidget(LabelSelectTimeSpan, 1, 0);
+    zoomLayout->addWidget(SliderRow, 1, 1);
+    zoomLayout->setColumnStretch(1, 1);
     layout->addWidget(PanelZoomX);
 
     SpanTime->setInsertPolicy(QComboBox::NoInsert);
@@ -325,30 +332,6 @@ void TChildform::SetChannelCaption(QCheckBox* box, const QString& label, TTextEn
     box->setText(LabelForDisplay(label, defaultText));
     // A caption too long for the panel stays readable here.
     box->setToolTip(box->text());
-}
-
-void TChildform::fitPanelZoomX()
-{
-    auto* layout = static_cast<QGridLayout*>(PanelZoomX->layout());
-    const QMargins margins = layout->contentsMargins();
-    const int besideWidth =
-        margins.left() + margins.right() + layout->horizontalSpacing() +
-        std::max(LabelDisplayedTimeSpan->sizeHint().width(), LabelSelectTimeSpan->sizeHint().width()) +
-        std::max(SpanTime->minimumSizeHint().width(), SliderRow->minimumSizeHint().width());
-    const bool stacked = PanelZoomX->width() < besideWidth;
-    if (stacked == PanelZoomXStacked && layout->count() > 0)
-        return;
-    PanelZoomXStacked = stacked;
-    QWidget* const order[] = {LabelDisplayedTimeSpan, SpanTime, LabelSelectTimeSpan, SliderRow};
-    for (int i = 0; i < 4; ++i) {
-        layout->removeWidget(order[i]);
-        if (stacked)
-            layout->addWidget(order[i], i, 0);
-        else
-            layout->addWidget(order[i], i / 2, i % 2);
-    }
-    layout->setColumnStretch(0, stacked ? 1 : 0);
-    layout->setColumnStretch(1, stacked ? 0 : 1);
 }
 
 void TChildform::fitPanelLeft()

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -19,7 +20,9 @@ class QComboBox;
 class QFrame;
 class QHBoxLayout;
 class QGroupBox;
+class QImage;
 class QLabel;
+class QPrinter;
 class QPushButton;
 class QScrollArea;
 class QSlider;
@@ -29,6 +32,7 @@ class QToolButton;
 class TChartView;
 class TDialogSettings;
 class TIniSettings;
+struct TChartPart;
 
 class TChildform : public QWidget, public TAnalysisWindowInterface, public TMultiDayTarget
 {
@@ -48,8 +52,28 @@ public:
     bool HasVisibleSeries() const override;
     void OnActivate() override;
     void UpdateCaptions() override;
-    void SaveChart() override {}
-    void PrintChart() override {}
+    void SaveChart() override;
+    void PrintChart() override;
+    void PrintPreview() override;
+    void CopyChart() override;
+
+    // Saving, printing and copying what the window shows: the charts that hold series, the values chart on top,
+    // with the heading of the settings and the legends for the time of the output.
+
+    /// Writes the charts to the file in the format its extension names (.bmp, .png, .pdf or .svg), through a
+    /// temporary file in the same folder, so that a failure leaves a file of that name as it was. Errors raise
+    /// their message in the current language; the window is unchanged on every way out.
+    void SaveChartFile(const QString& path);
+    /// The picture that SaveChartFile writes as a bitmap, which Copy puts on the clipboard.
+    QImage ChartPicture();
+    /// The window's printer, turned to landscape; it keeps the user's other choices from one print to the next.
+    QPrinter& ChartPrinter();
+    /// Prints the charts onto one page of the printer, as vectors. Raises TxtMsgPrintFailed when there is nothing
+    /// to print or the printer cannot be used.
+    void PrintChartOn(QPrinter& printer);
+    /// Puts the heading and the legends on the charts for an output (true) and restores the charts' titles and
+    /// legends as they were (false).
+    void PrepareOutput(bool on);
 
     /// The window's settings command: edits this window's settings and offers to keep them for new windows.
     void ActionOpenSettingsExecute();
@@ -139,8 +163,6 @@ private:
     void createNavigationButtons(QHBoxLayout& layout);
     /// The panel as wide as its longest caption needs, within limits.
     void fitPanelLeft();
-    /// Labels beside their controls, or above them when the window is too narrow for that.
-    void fitPanelZoomX();
     /// The span item selected, or -1 while the user's own text stands in the box.
     int SelectedSpan() const;
     void UndoZoom();
@@ -158,6 +180,10 @@ private:
     void StartScrollTimer(bool right);
     void StopScrollTimer();
     bool chartKeyPressed(int key);
+
+    /// The charts to output and their sizes: both stacked, the values chart alone, or the outputs chart alone.
+    std::vector<TChartPart> outputParts() const;
+    void writeChartFile(const QString& path, const std::vector<TChartPart>& parts);
     /// Left or right as the scroll buttons' click in the month span, a scroll step in the others.
     void StepLeftOrRight(bool right);
 
@@ -185,6 +211,16 @@ private:
     };
     /// What the scroll timer's event does now.
     TScrollStep ScrollTimerEvent = TScrollStep::None;
+    /// The charts' titles and legends before PrepareOutput put the heading and legends on, while it is on.
+    struct THeaders
+    {
+        QStringList ValuesTitle;
+        QStringList OutputsTitle;
+        bool ValuesLegend = false;
+        bool OutputsLegend = false;
+    };
+    std::optional<THeaders> HeadersBeforeOutput;
+    std::unique_ptr<QPrinter> Printer;
     QString CaptionFrom;
     QString CaptionTo;
     int FilesFound = 0;
@@ -206,7 +242,6 @@ private:
     QLabel* LabelSelectTimeSpan = nullptr;
     QSlider* SliderTime = nullptr;
     QWidget* SliderRow = nullptr;
-    bool PanelZoomXStacked = false;
     QToolButton* ButtonJumpLeft = nullptr;
     QToolButton* ButtonScrollLeft = nullptr;
     QToolButton* ButtonScrollRight = nullptr;

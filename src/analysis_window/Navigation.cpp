@@ -101,10 +101,6 @@ bool TChildform::eventFilter(QObject* watched, QEvent* event)
     const bool scrollButton = watched == ButtonScrollLeft || watched == ButtonScrollRight;
     const bool right = watched == ButtonScrollRight;
     switch (event->type()) {
-    case QEvent::Resize:
-        if (watched == PanelZoomX)
-            fitPanelZoomX();
-        break;
     case QEvent::MouseButtonPress:
         if (scrollButton && SelectedSpan() != SpanMonth)
             StartScrollTimer(right);

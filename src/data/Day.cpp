@@ -74,13 +74,12 @@ bool TDay::ShowChannel(TChannel channel, bool& shown, TDataState& bestState, boo
         if (!overlaps)
             continue;
         TChannelSlot& slot = day->Channels[channel];
-        // An output is shown by its lane; its own line series never enters a chart.
-        if (IsOutput(channel))
-            day->OutputsChart.AddSeries(*day->Lanes[OutputNumber(channel)].Series);
-        else
-            day->ValuesChart.AddSeries(*slot.Series);
+        // An output is shown by its lane; its own line series never enters a chart. The legend flag goes to the
+        // series drawn, or every day's lane would be listed.
+        TSeries& drawn = IsOutput(channel) ? *day->Lanes[OutputNumber(channel)].Series : *slot.Series;
+        (IsOutput(channel) ? day->OutputsChart : day->ValuesChart).AddSeries(drawn);
         shown = true;
-        slot.Series->SetLegendVisible(legend);
+        drawn.SetLegendVisible(legend);
         if (slot.State < bestState)
             bestState = slot.State;
         legend = false;

@@ -33,11 +33,69 @@ std::optional<QByteArray> readFileContent(const QString& path)
     return content;
 }
 
+// The keys of the Child section that a window's settings record holds.
+void readChildValues(const TIniFile& ini, ChildSettings& v)
+{
+    v.ChartTitle = ini.ReadString(ChildSection, u"ChartTitle", v.ChartTitle);
+    v.LineWidth = ini.ReadInteger(ChildSection, u"LineWidth", v.LineWidth);
+    v.AxisMin = ini.ReadInteger(ChildSection, u"AxisMin", v.AxisMin);
+    v.AxisMax = ini.ReadInteger(ChildSection, u"AxisMax", v.AxisMax);
+    v.DynamicScaling = ini.ReadBool(ChildSection, u"DynamicScaling", v.DynamicScaling);
+    v.T1Label = ini.ReadString(ChildSection, u"T1Label", v.T1Label);
+    v.T2Label = ini.ReadString(ChildSection, u"T2Label", v.T2Label);
+    v.T3Label = ini.ReadString(ChildSection, u"T3Label", v.T3Label);
+    v.T4Label = ini.ReadString(ChildSection, u"T4Label", v.T4Label);
+    v.T5Label = ini.ReadString(ChildSection, u"T5Label", v.T5Label);
+    v.T6Label = ini.ReadString(ChildSection, u"T6Label", v.T6Label);
+    v.TDLabel = ini.ReadString(ChildSection, u"TDLabel", v.TDLabel);
+    v.FlowLabel = ini.ReadString(ChildSection, u"FlowLabel", v.FlowLabel);
+    v.VolumeLabel = ini.ReadString(ChildSection, u"VolumeLabel", v.VolumeLabel);
+    v.PowerLabel = ini.ReadString(ChildSection, u"PowerLabel", v.PowerLabel);
+    v.EnergyLabel = ini.ReadString(ChildSection, u"EnergyLabel", v.EnergyLabel);
+    v.R1Label = ini.ReadString(ChildSection, u"R1Label", v.R1Label);
+    v.R2Label = ini.ReadString(ChildSection, u"R2Label", v.R2Label);
+    v.R3Label = ini.ReadString(ChildSection, u"R3Label", v.R3Label);
+    v.RErrorLabel = ini.ReadString(ChildSection, u"RErrorLabel", v.RErrorLabel);
+    v.T1Color = ini.ReadInteger(ChildSection, u"T1Color", v.T1Color);
+    v.T2Color = ini.ReadInteger(ChildSection, u"T2Color", v.T2Color);
+    v.T3Color = ini.ReadInteger(ChildSection, u"T3Color", v.T3Color);
+    v.T4Color = ini.ReadInteger(ChildSection, u"T4Color", v.T4Color);
+    v.T5Color = ini.ReadInteger(ChildSection, u"T5Color", v.T5Color);
+    v.T6Color = ini.ReadInteger(ChildSection, u"T6Color", v.T6Color);
+    v.TDColor = ini.ReadInteger(ChildSection, u"TDColor", v.TDColor);
+    v.FlowColor = ini.ReadInteger(ChildSection, u"FlowColor", v.FlowColor);
+    v.VolumeColor = ini.ReadInteger(ChildSection, u"VolumeColor", v.VolumeColor);
+    v.PowerColor = ini.ReadInteger(ChildSection, u"PowerColor", v.PowerColor);
+    v.EnergyColor = ini.ReadInteger(ChildSection, u"EnergyColor", v.EnergyColor);
+    v.R1Color = ini.ReadInteger(ChildSection, u"R1Color", v.R1Color);
+    v.R2Color = ini.ReadInteger(ChildSection, u"R2Color", v.R2Color);
+    v.R3Color = ini.ReadInteger(ChildSection, u"R3Color", v.R3Color);
+    v.RErrorColor = ini.ReadInteger(ChildSection, u"RErrorColor", v.RErrorColor);
+    v.OthersShowBars = ini.ReadBool(ChildSection, u"OthersShowBars", v.OthersShowBars);
+    v.RShowBars = ini.ReadBool(ChildSection, u"RShowBars", v.RShowBars);
+}
+
 } // namespace
 
 std::unique_ptr<TIniSettings> TIniSettings::CreateForUser()
 {
     return std::make_unique<TIniSettings>(UserSettingsBaseFolder(), ProgramFolder());
+}
+
+QString TIniSettings::UserIniPath()
+{
+    const QString base = UserSettingsBaseFolder();
+    return base.isEmpty() ? QString() : QDir(base).filePath(SettingsFolderName + u'/' + IniFileName);
+}
+
+std::optional<ChildSettings> TIniSettings::ReadChildSettings(const QString& iniPath)
+{
+    const std::optional<QByteArray> content = readFileContent(iniPath);
+    if (!content)
+        return std::nullopt;
+    ChildSettings settings;
+    readChildValues(TIniFile(*content), settings);
+    return settings;
 }
 
 TIniSettings::TIniSettings(const QString& baseFolder, const QString& programFolder)
@@ -135,44 +193,7 @@ void TIniSettings::LoadFromIni()
     const auto language = static_cast<std::int8_t>(ini.ReadInteger(MainSection, u"Language", 0));
     MainValues.Language = language >= 0 && language <= 7 ? language : 0;
 
-    ChildSettings& v = ChildValues;
-    v.ChartTitle = ini.ReadString(ChildSection, u"ChartTitle", v.ChartTitle);
-    v.LineWidth = ini.ReadInteger(ChildSection, u"LineWidth", v.LineWidth);
-    v.AxisMin = ini.ReadInteger(ChildSection, u"AxisMin", v.AxisMin);
-    v.AxisMax = ini.ReadInteger(ChildSection, u"AxisMax", v.AxisMax);
-    v.DynamicScaling = ini.ReadBool(ChildSection, u"DynamicScaling", v.DynamicScaling);
-    v.T1Label = ini.ReadString(ChildSection, u"T1Label", v.T1Label);
-    v.T2Label = ini.ReadString(ChildSection, u"T2Label", v.T2Label);
-    v.T3Label = ini.ReadString(ChildSection, u"T3Label", v.T3Label);
-    v.T4Label = ini.ReadString(ChildSection, u"T4Label", v.T4Label);
-    v.T5Label = ini.ReadString(ChildSection, u"T5Label", v.T5Label);
-    v.T6Label = ini.ReadString(ChildSection, u"T6Label", v.T6Label);
-    v.TDLabel = ini.ReadString(ChildSection, u"TDLabel", v.TDLabel);
-    v.FlowLabel = ini.ReadString(ChildSection, u"FlowLabel", v.FlowLabel);
-    v.VolumeLabel = ini.ReadString(ChildSection, u"VolumeLabel", v.VolumeLabel);
-    v.PowerLabel = ini.ReadString(ChildSection, u"PowerLabel", v.PowerLabel);
-    v.EnergyLabel = ini.ReadString(ChildSection, u"EnergyLabel", v.EnergyLabel);
-    v.R1Label = ini.ReadString(ChildSection, u"R1Label", v.R1Label);
-    v.R2Label = ini.ReadString(ChildSection, u"R2Label", v.R2Label);
-    v.R3Label = ini.ReadString(ChildSection, u"R3Label", v.R3Label);
-    v.RErrorLabel = ini.ReadString(ChildSection, u"RErrorLabel", v.RErrorLabel);
-    v.T1Color = ini.ReadInteger(ChildSection, u"T1Color", v.T1Color);
-    v.T2Color = ini.ReadInteger(ChildSection, u"T2Color", v.T2Color);
-    v.T3Color = ini.ReadInteger(ChildSection, u"T3Color", v.T3Color);
-    v.T4Color = ini.ReadInteger(ChildSection, u"T4Color", v.T4Color);
-    v.T5Color = ini.ReadInteger(ChildSection, u"T5Color", v.T5Color);
-    v.T6Color = ini.ReadInteger(ChildSection, u"T6Color", v.T6Color);
-    v.TDColor = ini.ReadInteger(ChildSection, u"TDColor", v.TDColor);
-    v.FlowColor = ini.ReadInteger(ChildSection, u"FlowColor", v.FlowColor);
-    v.VolumeColor = ini.ReadInteger(ChildSection, u"VolumeColor", v.VolumeColor);
-    v.PowerColor = ini.ReadInteger(ChildSection, u"PowerColor", v.PowerColor);
-    v.EnergyColor = ini.ReadInteger(ChildSection, u"EnergyColor", v.EnergyColor);
-    v.R1Color = ini.ReadInteger(ChildSection, u"R1Color", v.R1Color);
-    v.R2Color = ini.ReadInteger(ChildSection, u"R2Color", v.R2Color);
-    v.R3Color = ini.ReadInteger(ChildSection, u"R3Color", v.R3Color);
-    v.RErrorColor = ini.ReadInteger(ChildSection, u"RErrorColor", v.RErrorColor);
-    v.OthersShowBars = ini.ReadBool(ChildSection, u"OthersShowBars", v.OthersShowBars);
-    v.RShowBars = ini.ReadBool(ChildSection, u"RShowBars", v.RShowBars);
+    readChildValues(ini, ChildValues);
 }
 
 // The file is read afresh, so keys written by others since the start stay, and replaced as a whole, so that

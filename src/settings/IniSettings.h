@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class TIniFile;
 
@@ -21,6 +22,12 @@ public:
     /// file; a missing file gives the defaults. programFolder, with a trailing '/', is the default LastUsedDir.
     /// Raises TError when the folder cannot be created or the file cannot be read.
     TIniSettings(const QString& baseFolder, const QString& programFolder);
+
+    /// The INI file of the user's settings, which need not exist; empty when no settings folder is known.
+    static QString UserIniPath();
+    /// The per-window settings of an INI file of this format, the defaults standing in for what it lacks; none
+    /// when the file exists but cannot be read. Creates nothing.
+    static std::optional<ChildSettings> ReadChildSettings(const QString& iniPath);
 
     MainSettings GetMainSettings() const { return MainValues; }
     ChildSettings GetChildSettings() const { return ChildValues; }

@@ -200,6 +200,14 @@ void TMainform::ActionPrintExecute()
         UpdateActionStates();
 }
 
+void TMainform::ActionPrintPreviewExecute()
+{
+    if (TAnalysisWindowInterface* window = ActiveAnalysisWindow())
+        window->PrintPreview();
+    else
+        UpdateActionStates();
+}
+
 void TMainform::ActionExitExecute()
 {
     close();

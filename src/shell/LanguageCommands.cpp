@@ -50,6 +50,9 @@ void TMainform::UpdateCaptions()
     ActionClose->setText(GetText(TxtClose));
     ActionSave->setText(GetText(TxtSave));
     ActionPrint->setText(GetText(TxtPrint));
+    ActionPrintPreview->setText(GetText(TxtPrintPreview));
+    MenuEdit->setTitle(GetText(TxtEdit));
+    ActionCopy->setText(GetText(TxtCopy));
     ActionExit->setText(GetText(TxtExit));
     MenuSettings->setTitle(GetText(TxtSettings));
     ActionDefaultSettings->setText(GetText(TxtNewWindows));

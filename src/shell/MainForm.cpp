@@ -102,6 +102,8 @@ void TMainform::createActions()
     ActionClose = makeAction(u"ActionClose"_s, QKeySequence(Qt::CTRL | Qt::Key_W));
     ActionSave = makeAction(u"ActionSave"_s, QKeySequence(Qt::CTRL | Qt::Key_S), u":/icons/disk.png"_s);
     ActionPrint = makeAction(u"ActionPrint"_s, QKeySequence(Qt::CTRL | Qt::Key_P), u":/icons/printer.png"_s);
+    ActionPrintPreview = makeAction(u"ActionPrintPreview"_s);
+    ActionCopy = makeAction(u"ActionCopy"_s, QKeySequence::Copy);
     ActionExit = makeAction(u"ActionExit"_s, QKeySequence(Qt::CTRL | Qt::Key_Q));
     ActionDefaultSettings = makeAction(u"ActionDefaultSettings"_s);
     ActionWindowSettings = makeAction(u"ActionWindowSettings"_s);
@@ -118,6 +120,8 @@ void TMainform::createActions()
         {ActionClose, &TMainform::ActionCloseExecute},
         {ActionSave, &TMainform::ActionSaveExecute},
         {ActionPrint, &TMainform::ActionPrintExecute},
+        {ActionPrintPreview, &TMainform::ActionPrintPreviewExecute},
+        {ActionCopy, &TMainform::ActionCopyExecute},
         {ActionExit, &TMainform::ActionExitExecute},
         {ActionDefaultSettings, &TMainform::ActionDefaultSettingsExecute},
         {ActionWindowSettings, &TMainform::ActionWindowSettingsExecute},
@@ -173,9 +177,12 @@ void TMainform::createMenus()
     MenuFile = menuBar()->addMenu(QString());
     MenuFile->addActions({ActionOpen, ActionMultiDayAnalysis, ActionClose});
     MenuFile->addSeparator();
-    MenuFile->addActions({ActionSave, ActionPrint});
+    MenuFile->addActions({ActionSave, ActionPrint, ActionPrintPreview});
     MenuFile->addSeparator();
     MenuFile->addAction(ActionExit);
+
+    MenuEdit = menuBar()->addMenu(QString());
+    MenuEdit->addAction(ActionCopy);
 
     MenuSettings = menuBar()->addMenu(QString());
     MenuSettings->addActions({ActionDefaultSettings, ActionWindowSettings});
@@ -191,6 +198,7 @@ void TMainform::createMenus()
     MenuHelp->addAction(ActionAbout);
 
     MenuFile->setObjectName(u"MenuFile"_s);
+    MenuEdit->setObjectName(u"MenuEdit"_s);
     MenuSettings->setObjectName(u"MenuSettings"_s);
     MenuLanguage->setObjectName(u"MenuLanguage"_s);
     MenuWindow->setObjectName(u"MenuWindow"_s);
@@ -328,6 +336,8 @@ void TMainform::UpdateActionStates()
     ActionMultiDayAnalysis->setEnabled(true);
     ActionSave->setEnabled(chartShown);
     ActionPrint->setEnabled(chartShown);
+    ActionPrintPreview->setEnabled(chartShown);
+    ActionCopy->setEnabled(chartShown);
     ActionExit->setEnabled(true);
     ActionClose->setEnabled(active != nullptr);
     ActionDefaultSettings->setEnabled(true);

@@ -25,7 +25,7 @@ class TDialogMultiDayAnalysis;
 class TDialogSettings;
 
 /// The one main window. Owns the settings store, the analysis windows and the three dialogs; the commands are
-/// its slots, grouped by menu in FileCommands, SettingsCommands, LanguageCommands and WindowCommands.
+/// its slots, grouped by menu in FileCommands, EditCommands, SettingsCommands, LanguageCommands and WindowCommands.
 class TMainform : public QMainWindow
 {
     Q_OBJECT
@@ -78,6 +78,8 @@ public:
     void ActionCloseExecute();
     void ActionSaveExecute();
     void ActionPrintExecute();
+    void ActionPrintPreviewExecute();
+    void ActionCopyExecute();
     void ActionExitExecute();
     void ActionDefaultSettingsExecute();
     void ActionWindowSettingsExecute();
@@ -127,6 +129,7 @@ private:
     TDialogMultiDayAnalysis* DialogMultiDayAnalysis = nullptr;
 
     QMenu* MenuFile = nullptr;
+    QMenu* MenuEdit = nullptr;
     QMenu* MenuSettings = nullptr;
     QMenu* MenuLanguage = nullptr;
     QMenu* MenuWindow = nullptr;
@@ -137,6 +140,8 @@ private:
     QAction* ActionClose = nullptr;
     QAction* ActionSave = nullptr;
     QAction* ActionPrint = nullptr;
+    QAction* ActionPrintPreview = nullptr;
+    QAction* ActionCopy = nullptr;
     QAction* ActionExit = nullptr;
     QAction* ActionDefaultSettings = nullptr;
     QAction* ActionWindowSettings = nullptr;

@@ -123,6 +123,17 @@ enum TTextEntry : int
     TxtHintScrollBack,
     TxtHintScrollForward,
     TxtHintChart,
+    // Saving, printing and copying the charts, and drawing them without a window.
+    TxtEdit,
+    TxtCopy,
+    TxtPrintPreview,
+    TxtMsgUnknownPictureType,
+    TxtMsgFolderNotWritable,
+    TxtMsgWriteFailed,
+    TxtMsgUnknownChannel,
+    TxtMsgSpanNeedsRange,
+    TxtMsgTotalsNeedMonth,
+    TxtMsgTimeOutsideData,
     TextEntryCount
 };
 

@@ -134,4 +134,18 @@ const TTextRowData EnglishTexts = {
     /* TxtHintChart */
     "Drag a rectangle from left to right to zoom in. Drag from right to left or double-click to undo the zoom. In the "
     "hour spans drag sideways to move. Mouse wheel and arrow keys scroll.",
+    /* TxtEdit */ "Edit",
+    /* TxtCopy */ "Copy",
+    /* TxtPrintPreview */ "Print preview",
+    /* TxtMsgUnknownPictureType */
+    "Pictures can only be saved as .bmp, .png, .pdf or .svg. Please choose one of these extensions.",
+    /* TxtMsgFolderNotWritable */
+    "No file can be created in this folder. Please choose a folder you are allowed to write to.",
+    /* TxtMsgWriteFailed */
+    "The file could not be written completely; the disk may be full. An existing file of this name has been left "
+    "unchanged.",
+    /* TxtMsgUnknownChannel */ "Unknown channel. The channels are:",
+    /* TxtMsgSpanNeedsRange */ "The month span exists only for an analysis of several days.",
+    /* TxtMsgTotalsNeedMonth */ "The daily totals (volume and energy) can only be shown in the month span.",
+    /* TxtMsgTimeOutsideData */ "The time given lies outside the loaded data.",
 };

@@ -144,4 +144,20 @@ const TTextRowData FrenchTexts = {
     "Tracer un rectangle de gauche à droite pour agrandir. De droite à gauche ou double-clic pour annuler "
     "l'agrandissement. Dans les plages horaires, faire glisser latéralement pour déplacer. Molette et touches fléchées "
     ": défiler.",
+    /* TxtEdit */ "Édition",
+    /* TxtCopy */ "Copier",
+    /* TxtPrintPreview */ "Aperçu avant impression",
+    /* TxtMsgUnknownPictureType */
+    "Les images ne peuvent être enregistrées qu'aux formats .bmp, .png, .pdf ou .svg. Veuillez choisir l'une de ces "
+    "extensions.",
+    /* TxtMsgFolderNotWritable */
+    "Impossible de créer un fichier dans ce dossier. Veuillez choisir un dossier dans lequel vous pouvez écrire.",
+    /* TxtMsgWriteFailed */
+    "Le fichier n'a pas pu être écrit entièrement ; le disque est peut-être plein. Un fichier existant portant ce nom "
+    "n'a pas été modifié.",
+    /* TxtMsgUnknownChannel */ "Canal inconnu. Les canaux sont :",
+    /* TxtMsgSpanNeedsRange */ "La vue mensuelle n'existe que pour une analyse de plusieurs jours.",
+    /* TxtMsgTotalsNeedMonth */
+    "Les sommes journalières (volume et énergie) ne peuvent être affichées que dans la vue mensuelle.",
+    /* TxtMsgTimeOutsideData */ "Le moment indiqué se situe en dehors des données chargées.",
 };

@@ -142,4 +142,18 @@ const TTextRowData GermanTexts = {
     "Ein Rechteck von links nach rechts ziehen: vergrößern. Von rechts nach links ziehen oder Doppelklick: "
     "Vergrößerung zurücknehmen. In den Stundenbereichen seitlich ziehen: verschieben. Mausrad und Pfeiltasten: "
     "blättern.",
+    /* TxtEdit */ "Bearbeiten",
+    /* TxtCopy */ "Kopieren",
+    /* TxtPrintPreview */ "Druckvorschau",
+    /* TxtMsgUnknownPictureType */
+    "Bilder lassen sich nur als .bmp, .png, .pdf oder .svg speichern. Bitte wählen Sie eine dieser Endungen.",
+    /* TxtMsgFolderNotWritable */
+    "In diesem Ordner kann keine Datei angelegt werden. Bitte wählen Sie einen Ordner, in den Sie schreiben dürfen.",
+    /* TxtMsgWriteFailed */
+    "Die Datei konnte nicht vollständig geschrieben werden, vielleicht ist der Datenträger voll. Eine vorhandene Datei "
+    "dieses Namens ist unverändert geblieben.",
+    /* TxtMsgUnknownChannel */ "Unbekannter Kanal. Möglich sind:",
+    /* TxtMsgSpanNeedsRange */ "Die Monatsansicht gibt es nur bei einer mehrtägigen Auswertung.",
+    /* TxtMsgTotalsNeedMonth */ "Die Tagessummen (Volumen und Energie) lassen sich nur in der Monatsansicht zeigen.",
+    /* TxtMsgTimeOutsideData */ "Der angegebene Zeitpunkt liegt außerhalb der geladenen Daten.",
 };

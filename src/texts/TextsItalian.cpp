@@ -139,4 +139,19 @@ const TTextRowData ItalianTexts = {
     "Trascinare un rettangolo da sinistra a destra per ingrandire. Da destra a sinistra o doppio clic per annullare "
     "l'ingrandimento. Negli intervalli orari trascinare lateralmente per spostare. Rotellina e tasti freccia: "
     "scorrere.",
+    /* TxtEdit */ "Modifica",
+    /* TxtCopy */ "Copia",
+    /* TxtPrintPreview */ "Anteprima di stampa",
+    /* TxtMsgUnknownPictureType */
+    "Le immagini possono essere salvate solo come .bmp, .png, .pdf o .svg. Scegliere una di queste estensioni.",
+    /* TxtMsgFolderNotWritable */
+    "In questa cartella non è possibile creare file. Scegliere una cartella in cui si può scrivere.",
+    /* TxtMsgWriteFailed */
+    "Non è stato possibile scrivere completamente il file; forse il disco è pieno. Un file esistente con questo nome è "
+    "rimasto invariato.",
+    /* TxtMsgUnknownChannel */ "Canale sconosciuto. I canali sono:",
+    /* TxtMsgSpanNeedsRange */ "La vista mensile esiste solo per un'analisi di più giorni.",
+    /* TxtMsgTotalsNeedMonth */
+    "Le somme giornaliere (volume ed energia) possono essere mostrate solo nella vista mensile.",
+    /* TxtMsgTimeOutsideData */ "Il momento indicato è al di fuori dei dati caricati.",
 };

@@ -137,4 +137,17 @@ const TTextRowData PortugueseTexts = {
     "Arraste um retângulo da esquerda para a direita para ampliar. Da direita para a esquerda ou duplo clique para "
     "anular a ampliação. Nos intervalos de horas, arraste lateralmente para deslocar. Roda do rato e teclas de seta: "
     "deslocar.",
+    /* TxtEdit */ "Editar",
+    /* TxtCopy */ "Copiar",
+    /* TxtPrintPreview */ "Pré-visualizar impressão",
+    /* TxtMsgUnknownPictureType */
+    "As imagens só podem ser guardadas como .bmp, .png, .pdf ou .svg. Escolha uma destas extensões.",
+    /* TxtMsgFolderNotWritable */ "Não é possível criar ficheiros nesta pasta. Escolha uma pasta onde possa escrever.",
+    /* TxtMsgWriteFailed */
+    "Não foi possível escrever o ficheiro por completo; o disco pode estar cheio. Um ficheiro existente com este nome "
+    "ficou inalterado.",
+    /* TxtMsgUnknownChannel */ "Canal desconhecido. Os canais são:",
+    /* TxtMsgSpanNeedsRange */ "A vista mensal só existe numa análise de vários dias.",
+    /* TxtMsgTotalsNeedMonth */ "As somas diárias (volume e energia) só podem ser mostradas na vista mensal.",
+    /* TxtMsgTimeOutsideData */ "O momento indicado está fora dos dados carregados.",
 };

@@ -140,4 +140,18 @@ const TTextRowData SpanishTexts = {
     "Arrastre un rectángulo de izquierda a derecha para ampliar. De derecha a izquierda o doble clic para deshacer la "
     "ampliación. En los intervalos de horas, arrastre lateralmente para desplazar. Rueda del ratón y teclas de flecha: "
     "desplazarse.",
+    /* TxtEdit */ "Edición",
+    /* TxtCopy */ "Copiar",
+    /* TxtPrintPreview */ "Vista previa de impresión",
+    /* TxtMsgUnknownPictureType */
+    "Las imágenes solo se pueden guardar como .bmp, .png, .pdf o .svg. Elija una de estas extensiones.",
+    /* TxtMsgFolderNotWritable */
+    "No se puede crear ningún archivo en esta carpeta. Elija una carpeta en la que pueda escribir.",
+    /* TxtMsgWriteFailed */
+    "No se pudo escribir el archivo completo; puede que el disco esté lleno. Un archivo existente con este nombre no "
+    "se ha modificado.",
+    /* TxtMsgUnknownChannel */ "Canal desconocido. Los canales son:",
+    /* TxtMsgSpanNeedsRange */ "La vista mensual solo existe en un análisis de varios días.",
+    /* TxtMsgTotalsNeedMonth */ "Las sumas diarias (volumen y energía) solo se pueden mostrar en la vista mensual.",
+    /* TxtMsgTimeOutsideData */ "El momento indicado está fuera de los datos cargados.",
 };

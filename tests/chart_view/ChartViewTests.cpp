@@ -1,10 +1,14 @@
 #include "ChartView.h"
 
 #include "Chart.h"
+#include "ChartPicture.h"
 #include "DateTime.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -38,9 +42,9 @@ struct TPixels
     int count = 0;
 };
 
-TPixels pixelsOf(TChartView& view, QColor colour)
+TPixels pixelsOf(TChartView& view, QColor colour, int width = ImageWidth)
 {
-    const QImage image = view.ToPixmap(ImageWidth, ImageHeight).toImage();
+    const QImage image = view.ToPixmap(width, ImageHeight).toImage();
     TPixels result;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -168,6 +172,89 @@ TEST(ChartView, BarsLieBeneathLinesWhateverTheOrderOfAdding)
     ASSERT_FALSE(redPixels.columns.empty());
     const double span = *redPixels.columns.rbegin() - *redPixels.columns.begin() + 1;
     EXPECT_GT(redPixels.columns.size() / span, 0.99);
+}
+
+TEST(ChartView, ALegendAtTheTopWrapsItsEntriesIntoRowsAndLeavesThePlotItsHeight)
+{
+    // Seven entries, too wide for one row of a narrow chart: once they ran off its edge, and the legend's row
+    // took half the chart's height from the plot.
+    constexpr TColour colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00, 0x808000};
+    TChart chart;
+    setUpDay(chart);
+    std::vector<std::unique_ptr<TSeries>> series;
+    for (TColour colour : colours) {
+        series.push_back(std::make_unique<TSeries>(chart, TSeriesKind::Line));
+        series.back()->SetTitle(QStringLiteral("Temperatur Sensor ") + QString::number(series.size()));
+        series.back()->SetColour(colour);
+    }
+    // One more, without a legend entry, rises over the whole value axis.
+    constexpr TColour rampColour = 0x000080;
+    series.push_back(std::make_unique<TSeries>(chart, TSeriesKind::Line));
+    series.back()->SetColour(rampColour);
+    series.back()->SetLegendVisible(false);
+    series.back()->Points().Append(Day, 0);
+    series.back()->Points().Append(Day + 1, 100);
+    for (const auto& member : series)
+        chart.AddSeries(*member);
+    chart.SetLegendVisible(true);
+    TChartView view(chart);
+
+    for (TColour colour : colours) {
+        for (const int width : {ImageWidth, ImageWidth / 2})
+            EXPECT_GT(pixelsOf(view, colourOf(colour), width).count, 0) << width << ' ' << colour;
+    }
+    const TPixels ramp = pixelsOf(view, colourOf(rampColour));
+    ASSERT_FALSE(ramp.rows.empty());
+    EXPECT_GT(*ramp.rows.rbegin() - *ramp.rows.begin(), ImageHeight * 6 / 10);
+}
+
+TEST(ChartView, VectorPicturesKeepTheSeriesInsideThePlotArea)
+{
+    // A red line that runs on past both ends of the day, and a blue one above the value axis.
+    TChart chart;
+    setUpDay(chart);
+    TSeries across(chart, TSeriesKind::Line);
+    across.Points().Append(Day - 0.5, 50);
+    across.Points().Append(Day + 1.5, 50);
+    across.SetColour(0x000000FF);
+    TSeries above(chart, TSeriesKind::Line);
+    above.Points().Append(Day + 0.25, 150);
+    above.Points().Append(Day + 0.75, 150);
+    above.SetColour(0x00FF0000);
+    chart.AddSeries(across);
+    chart.AddSeries(above);
+    TChartView view(chart);
+    const TChartPart part{&view, QSize(ImageWidth, ImageHeight)};
+
+    // Where a colour was drawn, antialiased edges counted in.
+    const auto extent = [](const QImage& image, bool red) {
+        QRect drawn;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int strong = red ? c.red() : c.blue();
+                if (strong > 180 && c.green() < 100 && (red ? c.blue() : c.red()) < 100)
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        return drawn;
+    };
+    const QImage onScreen = StackedImage({&part, 1});
+    ASSERT_FALSE(extent(onScreen, true).isEmpty());
+    ASSERT_TRUE(extent(onScreen, false).isEmpty());
+
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(WriteStackedCharts(file, TPictureFormat::Svg, {&part, 1}));
+    QSvgRenderer svg(file.data());
+    QImage drawn(ImageWidth, ImageHeight, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    EXPECT_NEAR(extent(drawn, true).left(), extent(onScreen, true).left(), 2);
+    EXPECT_NEAR(extent(drawn, true).right(), extent(onScreen, true).right(), 2);
+    EXPECT_TRUE(extent(drawn, false).isEmpty());
 }
 
 // The column of the left axis line: the longest vertical run of black.

@@ -101,14 +101,17 @@ TEST_F(MonthChainTest, WindowBoundsAreExclusiveAtTheDayEdges)
 
 TEST_F(MonthChainTest, OnlyTheFirstShownSeriesTakesTheLegend)
 {
-    TDataState best = dsNone;
-    first().ShowChannel(values, T1, best, true, EncodeDate(2008, 5, 1), EncodeDate(2008, 8, 1));
-    ASSERT_EQ(values.Series().size(), 5u);
-    int inLegend = 0;
-    for (const TSeries* series : values.Series())
-        inLegend += series->LegendVisible();
-    EXPECT_EQ(inLegend, 1);
-    EXPECT_TRUE(values.Series().front()->LegendVisible());
+    // An output's lanes once all kept their legend entry, so that a month listed "R2" once per day.
+    for (const auto& [channel, chart] : {std::pair{T1, &values}, std::pair{R2, &outputs}}) {
+        TDataState best = dsNone;
+        first().ShowChannel(values, channel, best, true, EncodeDate(2008, 5, 1), EncodeDate(2008, 8, 1));
+        ASSERT_EQ(chart->Series().size(), 5u) << ChannelName(channel).toStdString();
+        int inLegend = 0;
+        for (const TSeries* series : chart->Series())
+            inLegend += series->LegendVisible();
+        EXPECT_EQ(inLegend, 1) << ChannelName(channel).toStdString();
+        EXPECT_TRUE(chart->Series().front()->LegendVisible()) << ChannelName(channel).toStdString();
+    }
 }
 
 TEST_F(MonthChainTest, OutputsAreShownByTheirLanesOnly)

@@ -68,6 +68,7 @@ protected:
     static void expectCaptionsOfCurrentRow(const TMainform& mainform)
     {
         EXPECT_EQ(mainform.findChild<QMenu*>(u"MenuFile"_s)->title(), GetText(TxtFile));
+        EXPECT_EQ(mainform.findChild<QMenu*>(u"MenuEdit"_s)->title(), GetText(TxtEdit));
         EXPECT_EQ(mainform.findChild<QMenu*>(u"MenuWindow"_s)->title(), GetText(TxtWindow));
         EXPECT_EQ(action(mainform, u"ActionOpen"_s)->text(), GetText(TxtOpen));
         EXPECT_EQ(action(mainform, u"ActionTileHorizontal"_s)->text(), GetText(TxtTileHorizontal));

@@ -68,8 +68,8 @@ TEST_F(MainformTest, CommandStatesFollowTheAnalysisWindows)
             addActiveWindow(mainform)->visibleSeries = c.activeShowsChart;
         mainform.UpdateActionStates();
 
-        EXPECT_EQ(action(mainform, u"ActionSave"_s)->isEnabled(), c.saveAndPrint);
-        EXPECT_EQ(action(mainform, u"ActionPrint"_s)->isEnabled(), c.saveAndPrint);
+        for (const QString& name : {u"ActionSave"_s, u"ActionPrint"_s, u"ActionPrintPreview"_s, u"ActionCopy"_s})
+            EXPECT_EQ(action(mainform, name)->isEnabled(), c.saveAndPrint) << name.toStdString();
         EXPECT_EQ(action(mainform, u"ActionClose"_s)->isEnabled(), c.closeAndWindowSettings);
         EXPECT_EQ(action(mainform, u"ActionWindowSettings"_s)->isEnabled(), c.closeAndWindowSettings);
         for (const QString& name : {u"ActionCascade"_s, u"ActionTileHorizontal"_s, u"ActionMinimizeAll"_s})
@@ -132,10 +132,12 @@ TEST_F(MainformTest, WindowCommandsGoToTheActiveWindow)
     active->visibleSeries = true;
     mainform.UpdateActionStates();
 
-    action(mainform, u"ActionSave"_s)->trigger();
-    action(mainform, u"ActionPrint"_s)->trigger();
+    for (const QString& name : {u"ActionSave"_s, u"ActionPrint"_s, u"ActionPrintPreview"_s, u"ActionCopy"_s})
+        action(mainform, name)->trigger();
     EXPECT_EQ(active->saves, 1);
     EXPECT_EQ(active->prints, 1);
+    EXPECT_EQ(active->previews, 1);
+    EXPECT_EQ(active->copies, 1);
 
     action(mainform, u"ActionClose"_s)->trigger();
     EXPECT_EQ(closed, QStringList{u"second"_s});

@@ -31,6 +31,8 @@ public:
     void UpdateCaptions() override { ++captionUpdates; }
     void SaveChart() override { ++saves; }
     void PrintChart() override { ++prints; }
+    void PrintPreview() override { ++previews; }
+    void CopyChart() override { ++copies; }
 
     bool hasAnalysis = false;
     bool visibleSeries = false;
@@ -38,6 +40,8 @@ public:
     int captionUpdates = 0;
     int saves = 0;
     int prints = 0;
+    int previews = 0;
+    int copies = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override

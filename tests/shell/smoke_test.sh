@@ -108,6 +108,43 @@ case_wrong_argument() {
     fi
 }
 
+# Saving through the real program: a sample day from the command line, the first channel ticked with the space bar,
+# Ctrl+S, and a PNG name typed into the save dialog.
+case_save_a_png() {
+    local picture=$work/chart.png
+    rm -f "$picture"
+    XDG_CONFIG_HOME=$work/config "$program" "$samples/flat/20240615.csv" >"$work/stdout" 2>"$work/stderr" &
+    local pid=$!
+    local result=1
+    if wait_for_window "Varno Quellix 1 - [" "$pid"; then
+        xdotool windowfocus --sync "$(xdotool search --name 'Varno Quellix 1 - ' | head -1)" key space key ctrl+s
+        failure="no save dialog appeared"
+        for _ in $(seq 100); do
+            # The program's windows but the main window (a window manager puts each into a frame of its own): the
+            # dialog, whatever language its title is in.
+            local windows
+            windows=$(xwininfo -root -tree)
+            if grep '("quellix" "quellix")' <<<"$windows" | grep -qvF '"Varno Quellix 1'; then
+                xdotool type --delay 5 "$picture"
+                xdotool key Return
+                failure="no PNG file was written"
+                break
+            fi
+            sleep 0.2
+        done
+        for _ in $(seq 100); do
+            if [ "$(head -c 4 "$picture" 2>/dev/null | tail -c 3)" = PNG ]; then
+                result=0
+                break
+            fi
+            sleep 0.2
+        done
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    return "$result"
+}
+
 # Runs one case; a failed first try is reported and tried once more, since a bare X server now and then loses a
 # first map.
 run_case() {
@@ -167,9 +204,9 @@ echo "ok    --help"
 
 # --- Outside: a virtual display for each way to run ---
 
-for tool in xvfb-run xwininfo xprop openbox; do
+for tool in xvfb-run xwininfo xprop xdotool openbox; do
     if ! command -v "$tool" >/dev/null; then
-        echo "smoke test needs $tool (packages xvfb, xauth, x11-utils, openbox)" >&2
+        echo "smoke test needs $tool (packages xvfb, xauth, x11-utils, xdotool, openbox)" >&2
         exit 1
     fi
 done

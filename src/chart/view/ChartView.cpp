@@ -6,6 +6,8 @@
 #include "ColumnBars.h"
 #include "DateTime.h"
 
+#include <QPainter>
+#include <QPicture>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -83,6 +85,7 @@ public:
     void AlignWith(TChartViewImpl& other);
     void RequestUpdate();
     QPixmap ToPixmap(int width, int height);
+    void Render(QPainter& painter, const QRectF& target, QSize size);
     int PlottableCount() const { return plot->plottableCount(); }
     void SetCursorLine(std::optional<TDateTime> at);
 
@@ -107,6 +110,12 @@ private:
     void rebuildHeader();
     void prepare();
     void flush();
+    /// Draws the parts around the plot area once more over whatever ran past it, for devices that cannot clip.
+    void coverOverflow(QCPPainter& painter, QSize size);
+    /// Breaks the legend into as many rows as the width needs, each entry as wide as the widest.
+    void wrapLegend(QSize size);
+    /// Runs `draw` with the plot laid out for an export at `size`, and lays it out for the widget again.
+    template <typename TDraw> void exportAt(QSize size, TDraw draw);
 
     TChartView& view;
     QPointer<TChart> model;
@@ -388,6 +397,8 @@ void TChartViewImpl::rebuildHeader()
     if (model->LegendVisible()) {
         layout->insertRow(0);
         layout->addElement(0, 0, plot->legend);
+        // Only as high as its entries; the rest of the height stays with the plot.
+        layout->setRowStretchFactor(0, 0.001);
     }
     if (!model->TitleLines().isEmpty()) {
         layout->insertRow(0);
@@ -476,6 +487,7 @@ void TChartViewImpl::flush()
     updatePending = false;
     TChartViewImpl* other = partner ? partnerImpl : nullptr;
     prepare();
+    wrapLegend(view.size());
     if (other)
         other->prepare();
     const QMargins before = plot->axisRect()->margins();
@@ -484,15 +496,86 @@ void TChartViewImpl::flush()
         other->RequestUpdate();
 }
 
-QPixmap TChartViewImpl::ToPixmap(int width, int height)
+template <typename TDraw> void TChartViewImpl::exportAt(QSize size, TDraw draw)
 {
     prepare();
     if (partner)
         partnerImpl->prepare();
-    ApplyMargins(QSize(width, height));
-    QPixmap result = plot->toPixmap(width, height);
+    ApplyMargins(size);
+    wrapLegend(size);
+    draw();
     ApplyMargins(view.size());
+    wrapLegend(view.size());
+}
+
+void TChartViewImpl::wrapLegend(QSize size)
+{
+    QCPLegend& legend = *plot->legend;
+    if (!legend.visible() || legend.itemCount() == 0)
+        return;
+    int widest = 1;
+    // The count takes in the empty cells of the last row.
+    for (int i = 0; i < legend.itemCount(); ++i) {
+        if (const QCPAbstractLegendItem* item = legend.item(i))
+            widest = std::max(widest, item->minimumOuterSizeHint().width());
+    }
+    const QMargins outside = plot->plotLayout()->margins();
+    const int room = size.width() - outside.left() - outside.right() - legend.margins().left() -
+                     legend.margins().right() - 2 * legend.borderPen().width();
+    const int columns = std::max(1, (room + legend.columnSpacing()) / (widest + legend.columnSpacing()));
+    if (columns == legend.wrap() && legend.columnCount() <= columns)
+        return;
+    legend.setWrap(columns);
+    legend.setFillOrder(QCPLegend::foColumnsFirst, true);
+}
+
+QPixmap TChartViewImpl::ToPixmap(int width, int height)
+{
+    QPixmap result;
+    exportAt(QSize(width, height), [&] { result = plot->toPixmap(width, height); });
     return result;
+}
+
+void TChartViewImpl::coverOverflow(QCPPainter& painter, QSize size)
+{
+    // SVG keeps no clipping, so lines and bars would run on past the plot area: what lies around it is covered
+    // with the background and drawn again without the series and the grid.
+    const QRegion around = QRegion(QRect(QPoint(0, 0), size)) - QRegion(plot->axisRect()->rect());
+    for (const QRect& part : around)
+        painter.fillRect(part, Qt::white);
+    QCPLayer* grid = plot->layer(QStringLiteral("grid"));
+    grid->setVisible(false);
+    for (int i = 0; i < plot->plottableCount(); ++i)
+        plot->plottable(i)->setVisible(false);
+    plot->setBackground(QBrush(Qt::NoBrush));
+    plot->toPainter(&painter, size.width(), size.height());
+    plot->setBackground(QBrush(Qt::white));
+    for (int i = 0; i < plot->plottableCount(); ++i)
+        plot->plottable(i)->setVisible(true);
+    grid->setVisible(true);
+}
+
+void TChartViewImpl::Render(QPainter& painter, const QRectF& target, QSize size)
+{
+    // Fonts are sized for the screen, so drawn straight onto a printer of 1200 dpi they would come out 12.5 times
+    // too large against the plot. Recorded at screen resolution, the picture scales text and lines alike.
+    QPicture picture;
+    exportAt(size, [&] {
+        QCPPainter recorder(&picture);
+        recorder.setModes(QCPPainter::pmVectorized | QCPPainter::pmNoCaching | QCPPainter::pmNonCosmetic);
+        plot->toPainter(&recorder, size.width(), size.height());
+        if (painter.paintEngine()->type() == QPaintEngine::SVG)
+            coverOverflow(recorder, size);
+    });
+    // Playing the picture already scales from its resolution to the device's; what remains is the target's size.
+    const QPaintDevice& device = *painter.device();
+    const double scaleX = target.width() / size.width() * picture.logicalDpiX() / device.logicalDpiX();
+    const double scaleY = target.height() / size.height() * picture.logicalDpiY() / device.logicalDpiY();
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(scaleX, scaleY);
+    painter.drawPicture(0, 0, picture);
+    painter.restore();
 }
 
 TChartView::TChartView(TChart& model, QWidget* parent)
@@ -534,6 +617,11 @@ bool TChartView::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Leave)
         emit pointerLeft();
     return QWidget::eventFilter(watched, event);
+}
+
+void TChartView::Render(QPainter& painter, const QRectF& target, QSize size)
+{
+    impl->Render(painter, target, size);
 }
 
 void TChartView::resizeEvent(QResizeEvent* event)

@@ -3,12 +3,14 @@
 
 #include "SeriesPoints.h"
 
+#include <QRectF>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QPainter;
 class TChart;
 class TChartViewImpl;
 
@@ -33,6 +35,9 @@ public:
     QPixmap ToPixmap(int width, int height);
     /// A vertical line across the plot at that time, or none.
     void SetCursorLine(std::optional<TDateTime> at);
+    /// Draws the chart as laid out at `size` (in screen pixels) into `target` of the painter's device, as vectors at
+    /// the device's resolution: text, lines and plot keep their proportions on a printer page as on the screen.
+    void Render(QPainter& painter, const QRectF& target, QSize size);
 
 signals:
     /// The user dragged a rectangle from left to right over the time span given (zoom mode).

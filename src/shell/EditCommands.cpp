@@ -1,0 +1,10 @@
+// The commands of the Edit menu.
+#include "MainForm.h"
+
+void TMainform::ActionCopyExecute()
+{
+    if (TAnalysisWindowInterface* window = ActiveAnalysisWindow())
+        window->CopyChart();
+    else
+        UpdateActionStates();
+}

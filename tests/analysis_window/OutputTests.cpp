@@ -1,0 +1,485 @@
+// Saving, printing and copying the charts: the proposed names, the three pictures, the heading and legends for
+// the time of an output, failed writes, the printed page and the clipboard.
+#include "../data/LogFixtures.h"
+
+#include "ChartOutput.h"
+#include "ChildForm.h"
+#include "CommonDialogs.h"
+#include "DialogSettings.h"
+#include "Error.h"
+#include "TextTable.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// T1 (red), T2 and R1 (both blue) every ten minutes, R1 on from 10:00.
+QByteArray tenMinuteDay()
+{
+    QByteArray text = DayFirstHeader + "\r\n";
+    for (int minute = 0; minute < 1440; minute += 10) {
+        const QByteArray time = QByteArray::number(minute / 60).rightJustified(2, '0') + ':' +
+                                QByteArray::number(minute % 60).rightJustified(2, '0');
+        text += Record("15.05.2008 " + time,
+                       {{T1, QByteArray::number(20 + minute / 30)}, {T2, "30"}, {R1, minute < 600 ? "0" : "100"}}) +
+                "\r\n";
+    }
+    return text;
+}
+
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+
+int rowsWithColour(const QImage& image, const QColor& colour, int fromRow, int toRow)
+{
+    int rows = 0;
+    for (int y = fromRow; y < toRow; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+class TFakeDialogs : public TCommonDialogs
+{
+public:
+    bool ShowFileDialog(QString& path, QWidget*, const QString& filter, const QString& initialFolder,
+                        const QString& defaultExtension, bool open) override
+    {
+        proposed << path;
+        filters << filter;
+        folders << initialFolder;
+        extensions << defaultExtension;
+        opened << open;
+        if (answer.isEmpty())
+            return false;
+        path = answer;
+        return true;
+    }
+    void ShowColorDialog(std::int32_t&, QWidget*, const ChildSettings&) override {}
+
+    QString answer;
+    QStringList proposed, filters, folders, extensions;
+    QList<bool> opened;
+};
+
+class OutputTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetCurrentTextRow(RowEnglish);
+        SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
+        SetCommonDialogs(&dialogs);
+        window = std::make_unique<TChildform>(settingsDialog);
+        window->resize(1000, 700);
+        settings.ChartTitle = QStringLiteral("Anlage Süd");
+        window->ApplySettings(settings);
+        window->show();
+        dayPath = folder.filePath(QStringLiteral("20080515.csv"));
+        ASSERT_TRUE(WriteFile(dayPath, tenMinuteDay()));
+        window->LoadFile(dayPath);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        SetCommonDialogs(nullptr);
+        SetApplicationErrorHandler({});
+        SetCurrentTextRow(RowGerman);
+    }
+
+    void tick(std::initializer_list<TChannel> channels)
+    {
+        for (TChannel channel : channels)
+            window->ChannelBox(channel)->setChecked(true);
+        ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    }
+    QWidget* view(const char* name) const { return window->findChild<QWidget*>(QString::fromLatin1(name)); }
+    QSize valuesSize() const { return view("Chart")->size(); }
+    QSize outputsSize() const { return view("Chart2")->size(); }
+    QString path(const QString& name) const { return folder.filePath(name); }
+    QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
+
+    // The titles and legends of both charts, as the window shows them.
+    QStringList headers() const
+    {
+        const auto of = [](const TChart& chart) {
+            return chart.TitleLines().join(u'|') + (chart.LegendVisible() ? QStringLiteral(" +legend") : QString());
+        };
+        return {of(window->ValuesChart()), of(window->OutputsChart())};
+    }
+    // What the window looks like on the screen, once the charts have drawn what changed.
+    QImage screen() const
+    {
+        QApplication::processEvents();
+        QImage image(window->size(), QImage::Format_RGB32);
+        window->render(&image);
+        return image;
+    }
+
+    QTemporaryDir folder;
+    TFakeDialogs dialogs;
+    TDialogSettings settingsDialog;
+    ChildSettings settings;
+    std::unique_ptr<TChildform> window;
+    QString dayPath;
+    QStringList errors;
+};
+
+TEST(ChartOutputRules, ProposedNames)
+{
+    struct Case
+    {
+        bool monthMode;
+        TDateTime start;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{false, EncodeDate(2009, 3, 5), "Chart 2009-03-05.bmp"},
+          Case{true, EncodeDate(2009, 3, 1), "Chart 03. 2009.bmp"},
+          Case{false, EncodeDate(2024, 12, 31) + 0.75, "Chart 2024-12-31.bmp"},
+          Case{true, EncodeDate(2024, 12, 1), "Chart 12. 2024.bmp"}, Case{false, 0, "Chart 1899-12-30.bmp"},
+          Case{false, -1e9, "Chart.bmp"}, Case{true, 1e9, "Chart.bmp"}})
+        EXPECT_EQ(ProposedChartFileName(c.monthMode, c.start), QString::fromUtf8(c.name)) << c.name;
+}
+
+TEST(ChartOutputRules, PrintLayoutKeepsTheProportionsAndCentresNinetyPercent)
+{
+    struct Case
+    {
+        QSize page;
+        int width, values, outputs;
+        QRect valuesRect, outputsRect;
+    };
+    const Case cases[] = {
+        // Limited by the page width: 1000 x 625, 90 % of it is 900 x 562.
+        {{1000, 700}, 800, 400, 100, {50, 69, 900, 450}, {50, 519, 900, 112}},
+        // Limited by the page height: 560 x 700.
+        {{1000, 700}, 400, 400, 100, {248, 35, 504, 504}, {248, 539, 504, 126}},
+        // One chart alone takes the whole height.
+        {{1000, 700}, 800, 0, 100, {50, 294, 900, 0}, {50, 294, 900, 112}},
+        // A landscape A4 page of a 1200 dpi printer.
+        {{13699, 9583}, 3800, 2000, 119, {685, 1354, 12329, 6488}, {685, 7842, 12329, 385}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<TPrintLayout> layout = PrintLayout(c.page, c.width, c.values, c.outputs);
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->Values, c.valuesRect) << c.width << ' ' << c.values;
+        EXPECT_EQ(layout->Outputs, c.outputsRect) << c.width << ' ' << c.values;
+    }
+    EXPECT_FALSE(PrintLayout({1000, 700}, 0, 400, 100));
+    EXPECT_FALSE(PrintLayout({1000, 700}, 800, 0, 0));
+}
+
+TEST_F(OutputTest, SaveProposesTheDayOrTheMonthAndACancelDoesNothing)
+{
+    tick({T1});
+    const QImage before = screen();
+    window->SaveChart();
+    ASSERT_EQ(dialogs.proposed, QStringList{u"Chart 2008-05-15.bmp"_s});
+    EXPECT_TRUE(dialogs.filters[0].startsWith(GetText(TxtImageFiles) + QStringLiteral(" (*.bmp)|*.bmp|")));
+    EXPECT_TRUE(dialogs.filters[0].contains(u"*.png") && dialogs.filters[0].contains(u"*.pdf") &&
+                dialogs.filters[0].contains(u"*.svg"));
+    EXPECT_TRUE(dialogs.filters[0].endsWith(GetText(TxtAllFiles) + QStringLiteral(" (*.*)|*")));
+    EXPECT_EQ(dialogs.folders[0], QString());
+    EXPECT_EQ(dialogs.extensions[0], u"*.bmp");
+    EXPECT_FALSE(dialogs.opened[0]);
+    EXPECT_EQ(filesInFolder(), QStringList{u"20080515.csv"_s});
+    EXPECT_EQ(screen(), before);
+
+    const QString second = path(DayFileName(2008, 6, 2));
+    ASSERT_TRUE(WriteFile(second, DayFile(2008, 6, 2)));
+    window->BeginMultiDay(2, dayPath, EncodeDate(2008, 5, 15), EncodeDate(2008, 6, 2));
+    window->AddMultiDayFile(second);
+    window->FinishMultiDay();
+    tick({T1});
+    window->findChild<QComboBox*>(QStringLiteral("SpanTime"))->setCurrentIndex(4);
+    window->SpanTimeChange(4);
+    window->SaveChart();
+    EXPECT_EQ(dialogs.proposed.value(1), u"Chart 05. 2008.bmp");
+}
+
+TEST_F(OutputTest, ThePictureHoldsTheChartsWithSeriesAtTheirSizes)
+{
+    struct Case
+    {
+        const char* name;
+        std::initializer_list<TChannel> channels;
+        int valuesHeight; ///< of the values chart on the screen, or 0 to leave it
+        bool red, blue;
+    };
+    const Case cases[] = {
+        {"both charts", {T1, R1}, 0, true, true},
+        {"values chart alone", {T1}, 0, true, false},
+        {"outputs chart alone, 60 pixels higher", {R1}, 0, false, true},
+        {"outputs chart alone below a low values chart", {R1}, 159, false, true},
+        {"outputs chart alone, 60 pixels higher at the least", {R1}, 160, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->LoadFile(dayPath);
+        if (c.valuesHeight > 0) {
+            auto* splitter = window->findChild<QSplitter*>(QStringLiteral("ChartSplitter"));
+            splitter->setSizes({c.valuesHeight, splitter->height() - splitter->handleWidth() - c.valuesHeight});
+            ASSERT_EQ(valuesSize().height(), c.valuesHeight);
+        }
+        tick(c.channels);
+        const QSize values = valuesSize();
+        const QSize outputs = outputsSize();
+        const QImage before = screen();
+        const QString file = path(QStringLiteral("chart.png"));
+        window->SaveChartFile(file);
+
+        const QImage picture(file);
+        const bool both = c.red && c.blue;
+        QSize expected = c.red ? values : outputs;
+        if (both)
+            expected.setHeight(values.height() + outputs.height());
+        else if (c.blue && values.height() >= 160)
+            expected.setHeight(outputs.height() + 60);
+        EXPECT_EQ(picture.size(), expected);
+        EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::white));
+        EXPECT_EQ(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(Qt::white));
+        // The outputs chart sits directly below the values chart.
+        const int split = both ? values.height() : picture.height();
+        EXPECT_EQ(rowsWithColour(picture, Red, 0, split) > 0, c.red);
+        EXPECT_EQ(rowsWithColour(picture, Blue, 0, split) > 0, c.blue && !both);
+        EXPECT_EQ(rowsWithColour(picture, Red, split, picture.height()), 0);
+        EXPECT_EQ(rowsWithColour(picture, Blue, split, picture.height()) > 0, both);
+
+        EXPECT_EQ(valuesSize(), values);
+        EXPECT_EQ(outputsSize(), outputs);
+        EXPECT_EQ(screen(), before);
+        EXPECT_EQ(filesInFolder(), (QStringList{u"20080515.csv"_s, u"chart.png"_s}));
+        QFile::remove(file);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(OutputTest, PrepareOutputPutsTheHeadingOnTheChartShownAndRestoresTheTitles)
+{
+    struct Case
+    {
+        const char* name;
+        std::initializer_list<TChannel> channels;
+        const char* heading;
+        QStringList duringOutput;
+    };
+    const QString date = window->ValuesChart().TitleLines().value(0);
+    const Case cases[] = {
+        {"values chart with heading", {T1, R1}, "Anlage Süd", {u"Anlage Süd|"_s + date + u" +legend"_s, u" +legend"_s}},
+        {"values chart without heading", {T1}, "", {date + u" +legend"_s, u" +legend"_s}},
+        {"outputs chart alone", {R1}, "Anlage Süd", {date + u" +legend"_s, u"Anlage Süd|"_s + date + u" +legend"_s}},
+        {"outputs chart alone, empty heading", {R1}, "", {date + u" +legend"_s, u"|"_s + date + u" +legend"_s}},
+        // A heading that reads like the date must not take the date line with it afterwards.
+        {"outputs chart alone, heading like the date", {R1}, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.ChartTitle = c.heading ? QString::fromUtf8(c.heading) : date;
+        window->ApplySettings(settings);
+        window->LoadFile(dayPath);
+        tick(c.channels);
+        const QStringList before = headers();
+        EXPECT_EQ(before, (QStringList{date, QString()}));
+        window->PrepareOutput(true);
+        if (c.heading) {
+            EXPECT_EQ(headers(), c.duringOutput);
+        }
+        window->PrepareOutput(false);
+        EXPECT_EQ(headers(), before);
+    }
+}
+
+TEST_F(OutputTest, AFailedSaveNamesTheFileAndLeavesEverythingAsItWas)
+{
+    tick({T1, R1});
+    const QStringList before = headers();
+    const QImage screenBefore = screen();
+    const QString existing = path(QStringLiteral("chart.png"));
+    ASSERT_TRUE(WriteFile(existing, "the user's old picture"));
+    ASSERT_TRUE(WriteFile(path(QStringLiteral("not a folder")), "a file"));
+
+    struct Case
+    {
+        const char* name;
+        QString file;
+        TTextEntry message;
+    };
+    const Case cases[] = {
+        {"unknown extension", path(QStringLiteral("chart.jpg")), TxtMsgUnknownPictureType},
+        {"no extension", path(QStringLiteral("chart")), TxtMsgUnknownPictureType},
+        {"folder that cannot be written", path(QStringLiteral("not a folder/chart.png")), TxtMsgFolderNotWritable},
+        {"full disk", existing, TxtMsgWriteFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A file size limit stands in for a full disk: the write fails on the way, as there.
+        rlimit limits{};
+        getrlimit(RLIMIT_FSIZE, &limits);
+        const rlimit unlimited = limits;
+        if (c.message == TxtMsgWriteFailed) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            limits.rlim_cur = 1000;
+            setrlimit(RLIMIT_FSIZE, &limits);
+        }
+        const QString message = ErrorOf([&] { window->SaveChartFile(c.file); });
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        EXPECT_EQ(message, GetText(c.message) + u"\n\n"_s + QDir::toNativeSeparators(c.file));
+        EXPECT_EQ(headers(), before);
+        EXPECT_EQ(screen(), screenBefore);
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "the user's old picture");
+        // No temporary file stays behind.
+        EXPECT_EQ(filesInFolder(), (QStringList{u"20080515.csv"_s, u"chart.png"_s, u"not a folder"_s}));
+    }
+}
+
+TEST_F(OutputTest, VectorFilesHoldTheSamePictureAsThePng)
+{
+    tick({T1, R1});
+    const QSize size(valuesSize().width(), valuesSize().height() + outputsSize().height());
+
+    window->SaveChartFile(path(QStringLiteral("chart.svg")));
+    QSvgRenderer svg(path(QStringLiteral("chart.svg")));
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), size));
+    QImage drawn(size, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    EXPECT_GT(rowsWithColour(drawn, Red, 0, valuesSize().height()), 0);
+    EXPECT_EQ(rowsWithColour(drawn, Red, valuesSize().height(), size.height()), 0);
+    EXPECT_GT(rowsWithColour(drawn, Blue, valuesSize().height(), size.height()), 0);
+
+    window->SaveChartFile(path(QStringLiteral("chart.PDF")));
+    QFile pdf(path(QStringLiteral("chart.PDF")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString content = QString::fromLatin1(pdf.readAll());
+    // One page of the picture's size at 96 pixels per inch, in points; text and lines, no bitmap.
+    EXPECT_EQ(content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 1);
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox\\s*\\[0 0 ([\\d.]+) ([\\d.]+)\\]")).match(content);
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_NEAR(box.captured(1).toDouble(), size.width() * 0.75, 1);
+    EXPECT_NEAR(box.captured(2).toDouble(), size.height() * 0.75, 1);
+    EXPECT_TRUE(content.contains(u"/Font"));
+    EXPECT_FALSE(content.contains(u"/Subtype /Image"));
+}
+
+TEST_F(OutputTest, PrintingPutsBothChartsOnOneLandscapePage)
+{
+    QPrinter& printer = window->ChartPrinter();
+    printer.setPageOrientation(QPageLayout::Portrait);
+    EXPECT_EQ(window->ChartPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString file = path(QStringLiteral("page.pdf"));
+    printer.setOutputFileName(file);
+    EXPECT_EQ(ErrorOf([&] { window->PrintChartOn(printer); }), GetText(TxtMsgPrintFailed));
+    EXPECT_FALSE(QFile::exists(file));
+
+    tick({T1, R1});
+    const QStringList before = headers();
+    window->PrintChartOn(printer);
+    EXPECT_EQ(headers(), before);
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString content = QString::fromLatin1(pdf.readAll());
+    EXPECT_EQ(content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 1);
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox\\s*\\[0 0 ([\\d.]+) ([\\d.]+)\\]")).match(content);
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble());
+    EXPECT_TRUE(content.contains(u"/Font"));
+    EXPECT_FALSE(content.contains(u"/Subtype /Image"));
+
+    // Drawn at the printer's resolution, text and plot keep their screen proportions: what is drawn fills the
+    // area of the page layout and stays within it.
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {u"-r"_s, u"40"_s, u"-png"_s, u"-singlefile"_s, file, path(u"page"_s)});
+    ASSERT_TRUE(pdftoppm.waitForFinished(30000) && pdftoppm.exitCode() == 0)
+        << "the print test reads the page back with pdftoppm (package poppler-utils)";
+    const QImage page(path(u"page.png"_s));
+    QRect drawn;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixelColor(x, y) != QColor(Qt::white))
+                drawn |= QRect(x, y, 1, 1);
+    const std::optional<TPrintLayout> layout = PrintLayout(
+        QSize(printer.width(), printer.height()), valuesSize().width(), valuesSize().height(), outputsSize().height());
+    ASSERT_TRUE(layout);
+    const double scale = page.width() / printer.paperRect(QPrinter::DevicePixel).width();
+    const QPointF origin = printer.pageRect(QPrinter::DevicePixel).topLeft();
+    const QRectF area = QRectF(layout->Values | layout->Outputs).translated(origin);
+    const QRect expected(QRectF(area.topLeft() * scale, area.size() * scale).toRect());
+    EXPECT_TRUE(expected.adjusted(-2, -2, 2, 2).contains(drawn)) << expected.x() << ' ' << drawn.x();
+    EXPECT_GT(drawn.width(), expected.width() * 9 / 10);
+    EXPECT_GT(drawn.height(), expected.height() * 8 / 10);
+    // Centred on the page.
+    EXPECT_NEAR(expected.center().x(), page.width() / 2, 2);
+
+    // A printer that cannot be used.
+    printer.setOutputFileName(path(u"not a folder/page.pdf"_s));
+    ASSERT_TRUE(WriteFile(path(u"not a folder"_s), "a file"));
+    EXPECT_EQ(ErrorOf([&] { window->PrintChartOn(printer); }), GetText(TxtMsgPrintFailed));
+    EXPECT_EQ(headers(), before);
+}
+
+TEST_F(OutputTest, ACancelledPrintDialogPrintsNothing)
+{
+    tick({T1});
+    QPrinter& printer = window->ChartPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path(u"page.pdf"_s));
+    const QStringList before = headers();
+    QTimer::singleShot(0, window.get(), [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    window->PrintChart();
+    EXPECT_FALSE(QFile::exists(path(u"page.pdf"_s)));
+    EXPECT_EQ(headers(), before);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(OutputTest, CopyPutsTheSavedPictureOnTheClipboard)
+{
+    tick({T1, R1});
+    window->CopyChart();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    window->SaveChartFile(path(QStringLiteral("chart.bmp")));
+    const QImage saved(path(QStringLiteral("chart.bmp")));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(copied.size(), QSize(valuesSize().width(), valuesSize().height() + outputsSize().height()));
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32));
+}
+
+} // namespace

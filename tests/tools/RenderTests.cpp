@@ -1,0 +1,228 @@
+// quellix-render as a program: the pictures it writes, and its messages and exit codes for bad input and usage.
+#include "../data/LogFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TRun
+{
+    int exitCode = -1;
+    QString errors;
+    QString output;
+};
+
+bool contains(const QImage& image, const QColor& colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+class RenderTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const auto& [month, number] : {std::pair{5, 14}, {5, 15}, {6, 2}})
+            ASSERT_TRUE(WriteFile(day(month, number), DayFile(2008, month, number)));
+        ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("config"))));
+    }
+
+    QString day(int month, int day) const { return folder.filePath(DayFileName(2008, month, day)); }
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    TRun run(const QStringList& arguments) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // No settings of the user's: the defaults.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(QUELLIX_RENDER), arguments);
+        EXPECT_TRUE(process.waitForFinished(30000)) << qPrintable(arguments.join(u' '));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
+                QString::fromUtf8(process.readAllStandardOutput())};
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(RenderTest, PicturesOfWhatTheWindowShows)
+{
+    const QColor red(255, 0, 0);      // T1
+    const QColor green(0, 128, 0);    // R2
+    const QColor darkGreen(0, 64, 0); // T1 in the settings file
+    QFile ini(path(QStringLiteral("look.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Child]\r\nChartTitle=Anlage S\xC3\xBC"
+              "d\r\nT1Color=16384\r\n");
+    ini.close();
+
+    struct Case
+    {
+        const char* name;
+        QStringList arguments;
+        QSize size;
+        std::vector<QColor> present;
+        std::vector<QColor> absent;
+    };
+    const QString png = path(QStringLiteral("chart.png"));
+    const Case cases[] = {
+        {"every channel with values", {u"--out"_s, png, day(5, 15)}, {1200, 800}, {red, green}, {}},
+        {"values chart alone",
+         {u"--channels"_s, u"t1"_s, u"--out"_s, png, day(5, 15)},
+         {1200, 800 - 119},
+         {red},
+         {green}},
+        // The values chart has room to spare for 60 more pixels.
+        {"outputs chart alone",
+         {u"--channels"_s, u"R2"_s, u"--out"_s, png, day(5, 15)},
+         {1200, 119 + 60},
+         {green},
+         {red}},
+        {"size, span and time of a range",
+         {u"--size"_s, u"700x450"_s, u"--span"_s, u"8h"_s, u"--at"_s, u"2008-05-15T03"_s, u"--channels"_s, u"T1,R2"_s,
+          u"--out"_s, png, day(5, 14), day(6, 2)},
+         {700, 450},
+         {red, green},
+         {}},
+        {"settings from a file",
+         {u"--settings"_s, path(u"look.ini"_s), u"--channels"_s, u"T1"_s, u"--out"_s, png, day(5, 15)},
+         {1200, 800 - 119},
+         {darkGreen},
+         {red}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(png);
+        const TRun result = run(c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << qPrintable(result.errors);
+        EXPECT_TRUE(result.errors.isEmpty()) << qPrintable(result.errors);
+        const QImage image(png);
+        EXPECT_EQ(image.size(), c.size);
+        for (const QColor& colour : c.present)
+            EXPECT_TRUE(contains(image, colour)) << qPrintable(colour.name());
+        for (const QColor& colour : c.absent)
+            EXPECT_FALSE(contains(image, colour)) << qPrintable(colour.name());
+    }
+}
+
+TEST_F(RenderTest, VectorPicturesOfAMonth)
+{
+    const QString svg = path(QStringLiteral("month.svg"));
+    TRun result = run({u"--span"_s, u"month"_s, u"--at"_s, u"2008-06-02"_s, u"--channels"_s, u"T1,Energy,R2"_s,
+                       u"--size"_s, u"800x500"_s, u"--out"_s, svg, day(5, 14), day(6, 2)});
+    ASSERT_EQ(result.exitCode, 0) << qPrintable(result.errors);
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 800, 500));
+
+    const QString pdf = path(QStringLiteral("month.pdf"));
+    result = run({u"--span"_s, u"month"_s, u"--out"_s, pdf, day(5, 14), day(6, 2)});
+    ASSERT_EQ(result.exitCode, 0) << qPrintable(result.errors);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString content = QString::fromLatin1(file.readAll());
+    EXPECT_EQ(content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 1);
+    // 1200 x 800 pixels at 96 per inch.
+    EXPECT_TRUE(content.contains(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 900(\\.0*)? 600(\\.0*)?\\]"))));
+}
+
+TEST_F(RenderTest, BadInputGetsItsMessageInTheChosenLanguage)
+{
+    const QString png = path(QStringLiteral("chart.png"));
+    ASSERT_TRUE(WriteFile(path(QStringLiteral("a file")), "not a folder"));
+    ASSERT_TRUE(WriteFile(path(QStringLiteral("20080701.csv")), DayFirstHeader + "\r\n"));
+    ASSERT_TRUE(WriteFile(path(QStringLiteral("20080702.csv")), DayFirstHeader + "\r\n"));
+    struct Case
+    {
+        const char* name;
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown channel", {u"--lang"_s, u"en"_s, u"--channels"_s, u"T1,T9"_s}, "Unknown channel."},
+        {"unknown channel in German", {u"--channels"_s, u"T9"_s}, "Unbekannter Kanal."},
+        {"channel without values", {u"--lang"_s, u"en"_s, u"--channels"_s, u"T5"_s}, "No data available."},
+        {"month of one day",
+         {u"--lang"_s, u"fr"_s, u"--span"_s, u"month"_s},
+         "La vue mensuelle n'existe que pour une analyse de plusieurs jours."},
+        {"daily totals outside the month span",
+         {u"--lang"_s, u"en"_s, u"--channels"_s, u"Volume"_s},
+         "only be shown in the month span"},
+        {"time outside the data", {u"--lang"_s, u"en"_s, u"--at"_s, u"2008-05-16"_s}, "outside the loaded data"},
+        {"settings file that is not there",
+         {u"--lang"_s, u"en"_s, u"--settings"_s, path(u"missing.ini"_s)},
+         "Error occurred while opening file"},
+        {"unknown picture type", {u"--lang"_s, u"en"_s, u"--out"_s, path(u"chart.jpg"_s)}, ".bmp, .png, .pdf or .svg"},
+        {"folder that cannot be written",
+         {u"--lang"_s, u"en"_s, u"--out"_s, path(u"a file/chart.png"_s)},
+         "No file can be created in this folder."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList arguments = c.arguments;
+        if (!arguments.contains(u"--out"_s))
+            arguments << u"--out"_s << png;
+        const TRun result = run(arguments << day(5, 15));
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.errors.contains(QString::fromUtf8(c.message))) << qPrintable(result.errors);
+        EXPECT_FALSE(QFile::exists(png));
+    }
+
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        const char* message;
+    } ranges[] = {
+        {"missing file", {day(5, 14), path(u"20080530.csv"_s)}, "Error occurred while opening file"},
+        {"last day before the first", {day(6, 2), day(5, 14)}, "The end file date is before the start file date."},
+        {"range without values", {path(u"20080701.csv"_s), path(u"20080702.csv"_s)}, "No data available."},
+    };
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(r.name);
+        const TRun result = run(QStringList{u"--lang"_s, u"en"_s, u"--out"_s, png} + r.arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.errors.contains(QString::fromUtf8(r.message))) << qPrintable(result.errors);
+        EXPECT_FALSE(QFile::exists(png));
+    }
+}
+
+TEST_F(RenderTest, WrongUsageExitsWithTwoAndTheUsage)
+{
+    const QString png = path(QStringLiteral("chart.png"));
+    for (const QStringList& arguments : {QStringList{}, QStringList{day(5, 15)}, QStringList{u"--out"_s, png},
+                                         QStringList{u"--span"_s, u"week"_s, u"--out"_s, png, day(5, 15)},
+                                         QStringList{u"--size"_s, u"100x80"_s, u"--out"_s, png, day(5, 15)},
+                                         QStringList{u"--at"_s, u"2008-02-30"_s, u"--out"_s, png, day(5, 15)},
+                                         QStringList{u"--lang"_s, u"xx"_s, u"--out"_s, png, day(5, 15)},
+                                         QStringList{u"--colour"_s, u"--out"_s, png, day(5, 15)},
+                                         QStringList{u"--out"_s, png, day(5, 14), day(5, 15), day(6, 2)}}) {
+        const TRun result = run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << qPrintable(arguments.join(u' '));
+        EXPECT_TRUE(result.errors.contains(u"usage: quellix-render"_s)) << qPrintable(arguments.join(u' '));
+    }
+    const TRun help = run({u"--help"_s});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.output.startsWith(u"usage: quellix-render"_s));
+    EXPECT_FALSE(QFile::exists(png));
+}
+
+} // namespace
