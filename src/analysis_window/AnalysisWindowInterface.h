@@ -1,6 +1,8 @@
 // What the main window needs from its document windows, so that it can route commands without knowing them.
 #pragma once
 
+#include <QString>
+
 /// A document window of the main window. The class that implements it is a QWidget put into the frame with
 /// TMainform::AddAnalysisWindow.
 class TAnalysisWindowInterface
@@ -23,4 +25,6 @@ public:
     virtual void PrintPreview() = 0;
     /// Puts the picture that SaveChart would write on the clipboard.
     virtual void CopyChart() = 0;
+    /// What the window shows, for the status bar: the log file, or the first and last file of a range.
+    virtual QString StatusText() const = 0;
 };

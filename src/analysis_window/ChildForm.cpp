@@ -271,6 +271,8 @@ void TChildform::createPanelGraph()
                     StepLeftOrRight(notches > 0);
             });
         });
+        connect(view, &TChartView::pointerMoved, this, [this](TDateTime at) { showReadout(at); });
+        connect(view, &TChartView::pointerLeft, this, [this] { showReadout(std::nullopt); });
         view->installEventFilter(this);
     }
 }

@@ -75,6 +75,11 @@ public:
     /// legends as they were (false).
     void PrepareOutput(bool on);
 
+    QString StatusText() const override;
+    /// The time and the value of every ticked channel there, as the readout under the mouse shows them; empty when
+    /// nothing is shown at that time.
+    QString ReadoutAt(TDateTime at) const;
+
     /// The window's settings command: edits this window's settings and offers to keep them for new windows.
     void ActionOpenSettingsExecute();
     /// The window's spreadsheet command: hands the shown day's log file to a spreadsheet program.
@@ -130,6 +135,8 @@ public:
 signals:
     /// A channel was shown or hidden: the main window's command states may have changed.
     void channelsChanged();
+    /// The readout under the mouse changed; empty when the mouse left the charts.
+    void readoutChanged(const QString& readout);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -186,6 +193,7 @@ private:
     void writeChartFile(const QString& path, const std::vector<TChartPart>& parts);
     /// Left or right as the scroll buttons' click in the month span, a scroll step in the others.
     void StepLeftOrRight(bool right);
+    void showReadout(std::optional<TDateTime> at);
 
     TChart Chart;
     TChart Chart2;
@@ -203,6 +211,8 @@ private:
     /// The stretch shown before the user zoomed, while zoomed.
     std::optional<std::pair<TDateTime, TDateTime>> UnzoomedWindow;
     bool SpanTextTyped = false;
+    /// The readout under the mouse, while it is over a chart.
+    QString Readout;
     enum class TScrollStep
     {
         None,

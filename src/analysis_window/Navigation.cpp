@@ -101,6 +101,11 @@ bool TChildform::eventFilter(QObject* watched, QEvent* event)
     const bool scrollButton = watched == ButtonScrollLeft || watched == ButtonScrollRight;
     const bool right = watched == ButtonScrollRight;
     switch (event->type()) {
+    case QEvent::ToolTip:
+        // Resting on a chart that reads out values keeps the readout rather than the hint.
+        if (!scrollButton && !Readout.isEmpty())
+            return true;
+        break;
     case QEvent::MouseButtonPress:
         if (scrollButton && SelectedSpan() != SpanMonth)
             StartScrollTimer(right);

@@ -152,6 +152,18 @@ void TLogAnalysis::BuildSums()
         month->BuildSums();
 }
 
+std::vector<const TDay*> TLogAnalysis::Days() const
+{
+    std::vector<const TDay*> days;
+    if (SingleDay)
+        days.push_back(SingleDay.get());
+    for (const std::unique_ptr<TMonth>& month : Months) {
+        for (const TDay* day = month->FirstDay; day; day = day->Next)
+            days.push_back(day);
+    }
+    return days;
+}
+
 int TLogAnalysis::GetDayCount() const
 {
     if (!HasData())

@@ -49,6 +49,8 @@ public:
     bool HasData() const { return MultiDay ? !Months.empty() : SingleDay != nullptr; }
     bool IsMultiDay() const { return HasData() && MultiDay; }
     TMonth* FirstMonth() const { return Months.empty() ? nullptr : Months.front().get(); }
+    /// The days in day-index order: month by month in a range.
+    std::vector<const TDay*> Days() const;
 
     TChart& ValuesChart;
     TChart& OutputsChart;

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 
@@ -42,6 +43,12 @@ TChildform* TMainform::createAnalysisWindow()
     window->SetIniSettings(IniSettings.get());
     window->ApplySettings(IniSettings->GetChildSettings());
     connect(window.get(), &TChildform::channelsChanged, this, &TMainform::UpdateActionStates);
+    connect(window.get(), &TChildform::readoutChanged, this, [this](const QString& readout) {
+        if (readout.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(readout);
+    });
     TChildform* created = window.get();
     AddAnalysisWindow(std::move(window));
     return created;
@@ -107,8 +114,10 @@ void TMainform::openFile(const QString& path)
         settings.LastUsedDir = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
         IniSettings->SetMainSettings(settings);
     }
-    if (TChildform* window = SelectAnalysisWindow())
+    if (TChildform* window = SelectAnalysisWindow()) {
         window->LoadFile(path);
+        UpdateActionStates();
+    }
 }
 
 void TMainform::OpenFiles(const QStringList& paths)
@@ -170,6 +179,7 @@ void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& las
             CloseAnalysisWindow(window);
         return;
     }
+    UpdateActionStates();
     if (IniSettings) {
         settings.LastUsedDir = DialogMultiDayAnalysis->GetLastFolder();
         IniSettings->SetMainSettings(settings);

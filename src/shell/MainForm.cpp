@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
@@ -68,6 +69,10 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent)
     clientLayout->addWidget(createPanelTop());
     clientLayout->addWidget(MdiArea, 1);
     setCentralWidget(client);
+    // The readout under the mouse comes and goes on the left; what the active window shows stays on the right.
+    StatusSource = new QLabel(this);
+    StatusSource->setObjectName(u"StatusSource"_s);
+    statusBar()->addPermanentWidget(StatusSource);
     UpdateCaptions();
 
     try {
@@ -346,4 +351,5 @@ void TMainform::UpdateActionStates()
     ActionMinimizeAll->setEnabled(anyWindow);
     ActionTileHorizontal->setEnabled(anyWindow);
     ActionAbout->setEnabled(true);
+    StatusSource->setText(active ? active->StatusText() : QString());
 }

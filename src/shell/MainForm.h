@@ -124,6 +124,8 @@ private:
 
     QMdiArea* MdiArea = nullptr;
     QLabel* VarnoLogo = nullptr;
+    /// The file or range of the active analysis window, in the status bar.
+    QLabel* StatusSource = nullptr;
     TDialogAbout* DialogAbout = nullptr;
     TDialogSettings* DialogSettings = nullptr;
     TDialogMultiDayAnalysis* DialogMultiDayAnalysis = nullptr;

@@ -134,6 +134,8 @@ enum TTextEntry : int
     TxtMsgSpanNeedsRange,
     TxtMsgTotalsNeedMonth,
     TxtMsgTimeOutsideData,
+    TxtOutputOn,
+    TxtOutputOff,
     TextEntryCount
 };
 

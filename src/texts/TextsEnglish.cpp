@@ -148,4 +148,6 @@ const TTextRowData EnglishTexts = {
     /* TxtMsgSpanNeedsRange */ "The month span exists only for an analysis of several days.",
     /* TxtMsgTotalsNeedMonth */ "The daily totals (volume and energy) can only be shown in the month span.",
     /* TxtMsgTimeOutsideData */ "The time given lies outside the loaded data.",
+    /* TxtOutputOn */ "on",
+    /* TxtOutputOff */ "off",
 };

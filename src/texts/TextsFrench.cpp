@@ -160,4 +160,6 @@ const TTextRowData FrenchTexts = {
     /* TxtMsgTotalsNeedMonth */
     "Les sommes journalières (volume et énergie) ne peuvent être affichées que dans la vue mensuelle.",
     /* TxtMsgTimeOutsideData */ "Le moment indiqué se situe en dehors des données chargées.",
+    /* TxtOutputOn */ "marche",
+    /* TxtOutputOff */ "arrêt",
 };

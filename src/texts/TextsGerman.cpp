@@ -156,4 +156,6 @@ const TTextRowData GermanTexts = {
     /* TxtMsgSpanNeedsRange */ "Die Monatsansicht gibt es nur bei einer mehrtägigen Auswertung.",
     /* TxtMsgTotalsNeedMonth */ "Die Tagessummen (Volumen und Energie) lassen sich nur in der Monatsansicht zeigen.",
     /* TxtMsgTimeOutsideData */ "Der angegebene Zeitpunkt liegt außerhalb der geladenen Daten.",
+    /* TxtOutputOn */ "ein",
+    /* TxtOutputOff */ "aus",
 };

@@ -154,4 +154,6 @@ const TTextRowData ItalianTexts = {
     /* TxtMsgTotalsNeedMonth */
     "Le somme giornaliere (volume ed energia) possono essere mostrate solo nella vista mensile.",
     /* TxtMsgTimeOutsideData */ "Il momento indicato è al di fuori dei dati caricati.",
+    /* TxtOutputOn */ "acceso",
+    /* TxtOutputOff */ "spento",
 };

@@ -150,4 +150,6 @@ const TTextRowData PortugueseTexts = {
     /* TxtMsgSpanNeedsRange */ "A vista mensal só existe numa análise de vários dias.",
     /* TxtMsgTotalsNeedMonth */ "As somas diárias (volume e energia) só podem ser mostradas na vista mensal.",
     /* TxtMsgTimeOutsideData */ "O momento indicado está fora dos dados carregados.",
+    /* TxtOutputOn */ "ligado",
+    /* TxtOutputOff */ "desligado",
 };

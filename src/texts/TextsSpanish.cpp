@@ -154,4 +154,6 @@ const TTextRowData SpanishTexts = {
     /* TxtMsgSpanNeedsRange */ "La vista mensual solo existe en un análisis de varios días.",
     /* TxtMsgTotalsNeedMonth */ "Las sumas diarias (volumen y energía) solo se pueden mostrar en la vista mensual.",
     /* TxtMsgTimeOutsideData */ "El momento indicado está fuera de los datos cargados.",
+    /* TxtOutputOn */ "encendido",
+    /* TxtOutputOff */ "apagado",
 };

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QByteArray unitHeader = "dd.mm.yy hh:mm;T1[C];T2[C];T3[C];T4;T5;T6;Tds;V'[l/min];P[kW];R1[%];R2;R3;R!";
@@ -292,6 +294,44 @@ TEST_F(ChildFormTest, DatesUseTheProgramsLanguageWhereTheSystemHasNone)
         EXPECT_EQ(window->ValuesChart().TitleLines(), QStringList{month});
         EXPECT_TRUE(window->windowTitle().contains(month)) << window->windowTitle().toStdString();
     }
+}
+
+// The readout names every ticked channel with its value in force at the time, its unit, and outputs as on or off.
+TEST_F(ChildFormTest, TheReadoutGivesTheTickedChannelsAtATime)
+{
+    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    EXPECT_TRUE(window->ReadoutAt(EncodeDate(2008, 5, 15) + 0.25).isEmpty()) << "nothing is ticked";
+    for (TChannel channel : {T1, Power, R1})
+        click(channel);
+    const TDateTime day = EncodeDate(2008, 5, 15);
+    const struct
+    {
+        TDateTime at;
+        QString readout;
+    } cases[] = {
+        {day + 0.25,
+         u"15.05.2008 06:00    Temperature sensor 1: 12,6 °C    Thermal output: 0 kW    Output 1: off (0 %)"_s},
+        {day + 0.5 + OneMinute, u"15.05.2008 12:01    Temperature sensor 1: 61,3 °C    Thermal output: 3,5 kW    "
+                                u"Output 1: on (100 %)"_s},
+        {day - OneHour, QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(window->ReadoutAt(c.at), c.readout);
+
+    // Moving the mouse over a chart reads out at its time; leaving the charts clears it.
+    QStringList readouts;
+    QObject::connect(window.get(), &TChildform::readoutChanged, window.get(),
+                     [&](const QString& readout) { readouts << readout; });
+    window->resize(1000, 700);
+    window->show();
+    QTest::qWait(20);
+    auto* plot = window->findChild<QWidget*>(QStringLiteral("Chart2"))->findChildren<QWidget*>().front();
+    QTest::mouseMove(plot, plot->rect().center());
+    ASSERT_EQ(readouts.size(), 1);
+    EXPECT_TRUE(readouts[0].startsWith(u"15.05.2008 1"_s)) << readouts[0].toStdString();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(plot, &leave);
+    EXPECT_EQ(readouts.value(1), QString());
 }
 
 TEST_F(ChildFormTest, RangeCaptionAndDailyTotals)

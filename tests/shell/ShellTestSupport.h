@@ -33,6 +33,7 @@ public:
     void PrintChart() override { ++prints; }
     void PrintPreview() override { ++previews; }
     void CopyChart() override { ++copies; }
+    QString StatusText() const override { return statusText; }
 
     bool hasAnalysis = false;
     bool visibleSeries = false;
@@ -42,6 +43,7 @@ public:
     int prints = 0;
     int previews = 0;
     int copies = 0;
+    QString statusText;
 
 protected:
     void closeEvent(QCloseEvent* event) override
