@@ -1,7 +1,6 @@
 #include "ChildForm.h"
 
-#include "ChannelFields.h"
-#include "ChannelSettings.h"
+#include "Channel.h"
 #include "ChartView.h"
 #include "Colours.h"
 #include "CommonDialogs.h"
@@ -29,11 +28,6 @@
 namespace {
 
 const QColor panelColour(219, 224, 227);
-
-// The rows of the three groups, top to bottom.
-constexpr TChannel inputRows[] = {T1, T2, T3, T4, T5, T6, TD};
-constexpr TChannel otherRows[] = {Flow, Power, Volume, Energy};
-constexpr TChannel outputRows[] = {R1, R2, R3, RError};
 
 void paint(QWidget& widget, const QColor& colour)
 {
@@ -150,9 +144,9 @@ void TChildform::createPanelLeft()
         layout->addWidget(group);
         return group;
     };
-    GroupBoxInputs = makeGroup(QStringLiteral("GroupBoxInputs"), inputRows);
-    GroupBoxOthers = makeGroup(QStringLiteral("GroupBoxOthers"), otherRows);
-    GroupBoxOutputs = makeGroup(QStringLiteral("GroupBoxOutputs"), outputRows);
+    GroupBoxInputs = makeGroup(QStringLiteral("GroupBoxInputs"), ChannelsOf(TChannelGroup::Input));
+    GroupBoxOthers = makeGroup(QStringLiteral("GroupBoxOthers"), ChannelsOf(TChannelGroup::OtherMeasuredValue));
+    GroupBoxOutputs = makeGroup(QStringLiteral("GroupBoxOutputs"), ChannelsOf(TChannelGroup::Output));
     // The daily totals exist only in the month span.
     Channels[Volume].Box->setEnabled(false);
     Channels[Energy].Box->setEnabled(false);
@@ -256,7 +250,7 @@ void TChildform::ApplySettings(const ChildSettings& settings)
     for (int channel = 0; channel < ChannelCount; ++channel) {
         paint(*Channels[channel].ColourMark, ToQColor(ColourOf(Settings, TChannel(channel))));
         SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
-                          ChannelTextEntry(TChannel(channel)));
+                          ChannelTable[channel].DefaultName);
     }
     if (Analysis) {
         Analysis->ApplySettings(Settings);
@@ -292,7 +286,7 @@ void TChildform::UpdateCaptions()
     LabelSelectTimeSpan->setText(GetText(TxtScrollBar) + u':');
     for (int channel = 0; channel < ChannelCount; ++channel)
         SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
-                          ChannelTextEntry(TChannel(channel)));
+                          ChannelTable[channel].DefaultName);
     UpdateWindowCaption();
     UpdateSpanItems();
 }

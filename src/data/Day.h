@@ -1,9 +1,9 @@
 // A day node: the series of one loaded log file, with its daily totals.
 #pragma once
 
-#include "Channel.h"
 #include "Chart.h"
 #include "DateTime.h"
+#include "LogFile.h"
 
 #include <array>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "LogAnalysis.h"
 
-#include "ChannelSettings.h"
+#include "Channel.h"
 #include "Error.h"
 
 #include <QFileInfo>
@@ -253,8 +253,7 @@ void TLogAnalysis::ApplySettings(const ChildSettings& settings)
 {
     if (!HasData())
         return;
-    static constexpr TChannel order[] = {T1, T2, T3, T4, T5, T6, TD, Flow, Power, Volume, Energy, R1, R2, R3, RError};
-    for (TChannel channel : order) {
+    for (TChannel channel : ChannelDisplayOrder) {
         const QString title = ChannelTitle(settings, channel);
         const auto colour = static_cast<TColour>(ColourOf(settings, channel));
         if (SingleDay)

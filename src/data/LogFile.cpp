@@ -76,8 +76,8 @@ std::string_view TLogLines::TakeFirst()
 
 TColumnUnits::TColumnUnits()
 {
-    Units[Volume] = QStringLiteral("[l]");
-    Units[Energy] = QStringLiteral("[kWh]");
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        Units[channel] = ChannelTable[channel].DefaultUnit.toString();
 }
 
 QByteArray ReadLogFile(const QString& path)
@@ -115,20 +115,6 @@ QString SplitLogLines(QByteArray bytes, TLogLines& lines)
 
 bool CheckHeader(TColumnUnits& columns, const QString& header)
 {
-    static const std::array<QString, headerFieldCount> requiredNames = {QString(),
-                                                                        QStringLiteral("T1"),
-                                                                        QStringLiteral("T2"),
-                                                                        QStringLiteral("T3"),
-                                                                        QStringLiteral("T4"),
-                                                                        QStringLiteral("T5"),
-                                                                        QStringLiteral("T6"),
-                                                                        QStringLiteral("Tds"),
-                                                                        QStringLiteral("V'"),
-                                                                        QStringLiteral("P"),
-                                                                        QStringLiteral("R1"),
-                                                                        QStringLiteral("R2"),
-                                                                        QStringLiteral("R3"),
-                                                                        QStringLiteral("R!")};
     QChar separator;
     if (header.contains(u';'))
         separator = u';';
@@ -160,7 +146,7 @@ bool CheckHeader(TColumnUnits& columns, const QString& header)
                 return false;
             continue;
         }
-        if (field != requiredNames[i])
+        if (field != ChannelTable[i - 1].Column)
             return false;
         if (i - 1 == Power && columns.Units[Power].contains(u"MBtu/h"))
             columns.Units[Energy] = QStringLiteral("[MBtu]");

@@ -8,10 +8,20 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 class TDay;
+
+/// How much the log files gave for a channel; only ever decreases while lines are parsed.
+enum TDataState : std::uint8_t
+{
+    dsValues = 0,
+    dsError = 1,
+    dsEmpty = 2,
+    dsNone = 3
+};
 
 /// The data lines of a log file, as views into the file's bytes. Data lines are read byte by byte: every byte that
 /// matters in them is ASCII, so they read the same in Windows-1252 and UTF-8.

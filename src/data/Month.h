@@ -55,9 +55,3 @@ public:
     std::array<bool, ChannelCount> Shown{};
     std::array<TChannelSlot, 2> SumSlots;
 };
-
-/// Volume and Energy are daily totals: month nodes show them, day nodes never.
-constexpr bool IsDailyTotal(int channel)
-{
-    return channel == Volume || channel == Energy;
-}

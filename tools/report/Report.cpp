@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr TChannel reportedChannels[] = {T1, T2, T3, T4, T5, T6, TD, Flow, Power, R1, R2, R3, RError};
-
 struct TPointFigures
 {
     int Points = 0;
@@ -111,10 +109,11 @@ QString formatJson(const TReportAnalysis& report)
         files << jsonString(file);
     for (const TDay* day : DaysOf(analysis)) {
         QStringList channels, lanes;
-        for (TChannel channel : reportedChannels) {
+        // The value columns; the daily totals are the day's own figures.
+        for (int channel = 0; channel < ColumnChannelCount; ++channel) {
             const TChannelSlot& slot = day->Channels[channel];
             channels << QStringLiteral("%1: {\"state\": %2, %3}")
-                            .arg(jsonString(ChannelName(channel)), jsonString(stateName(slot.State)),
+                            .arg(jsonString(ChannelName(TChannel(channel))), jsonString(stateName(slot.State)),
                                  jsonFigures(figuresOf(slot.Series->Points())));
         }
         for (int lane = 0; lane < OutputCount; ++lane) {
