@@ -99,9 +99,9 @@ void TChildform::LoadFile(const QString& path)
     } catch (const TError& error) {
         ResetWindow();
         UpdateLocalActions();
-        if (error.Message() == GetText(TxtMsgInvalidLogFile))
+        if (error.Entry() == TxtMsgInvalidLogFile)
             throw;
-        throw TError(GetText(TxtMsgOpenFileError));
+        throw TError(TxtMsgOpenFileError);
     }
     fillSpanItems(false);
     MonthMode = false;
