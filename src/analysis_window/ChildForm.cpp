@@ -4,6 +4,7 @@
 #include "ChartView.h"
 #include "Colours.h"
 #include "CommonDialogs.h"
+#include "Conversion.h"
 #include "DialogSettings.h"
 #include "Error.h"
 #include "IniSettings.h"
@@ -180,9 +181,9 @@ void TChildform::createPanelGraph()
     ChartSplitter->setObjectName(QStringLiteral("ChartSplitter"));
     ChartSplitter->setHandleWidth(3);
     ChartSplitter->setChildrenCollapsible(false);
-    ChartView = new TChartView(Chart, ChartSplitter);
+    ChartView = new TChartView(Chart, DecimalSeparator, ChartSplitter);
     ChartView->setObjectName(QStringLiteral("Chart"));
-    Chart2View = new TChartView(Chart2, ChartSplitter);
+    Chart2View = new TChartView(Chart2, DecimalSeparator, ChartSplitter);
     Chart2View->setObjectName(QStringLiteral("Chart2"));
     Chart2View->setMinimumHeight(95);
     Chart2View->SetAxisLabelFunction(GetAxisLabel);

@@ -75,12 +75,9 @@ void TChart::ValueRange(TVerticalAxis axis, double& minimum, double& maximum) co
         if (series->Axis() != axis)
             continue;
         const TSeriesPoints& points = series->Points();
-        for (std::size_t i = 0; i < points.Count(); ++i) {
-            if (points.IsGap(i))
-                continue;
-            minimum = std::min(minimum, points.Y(i));
-            maximum = std::max(maximum, points.Y(i));
-        }
+        const TSeriesPoints::TSummary summary = points.Summary();
+        minimum = std::min(minimum, summary.Minimum);
+        maximum = std::max(maximum, summary.Maximum);
         if (series->Kind() == TSeriesKind::Bar && !points.IsEmpty()) {
             minimum = std::min(minimum, series->BarBase());
             maximum = std::max(maximum, series->BarBase());

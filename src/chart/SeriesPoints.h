@@ -3,48 +3,108 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
 #include <vector>
 
 /// Day count since 1899-12-30 00:00 with the time of day as the fraction; naive local wall-clock time.
 using TDateTime = double;
 
-/// Points in insertion order, never sorted. A gap marker carries the key of the point that follows it and
-/// no value. Kept compact (eight bytes a point) because a year of one-minute logs holds millions of them.
+/// The keys of a run of points: offsets in seconds from the first key, in single precision. The series of one day
+/// share them where their points fall on the same records.
+struct TPointKeys
+{
+    TDateTime Origin = 0;
+    std::vector<float> OffsetSeconds;
+};
+
+/// The values of a run of points. Short decimals, the way loggers write them, take two bytes each: such a value
+/// is Decimals[i] / 10^Exponent, which is exactly the double a decimal text of those digits reads as.
+struct TPointValues
+{
+    static constexpr std::int16_t Gap = std::numeric_limits<std::int16_t>::min();
+    static constexpr std::int16_t NegativeZero = Gap + 1;
+    static constexpr int MaxExponent = 4;
+
+    std::vector<std::int16_t> Decimals;
+    int Exponent = 0;
+    /// The values when they are not short decimals; NaN marks a gap.
+    std::vector<float> Floats;
+
+    bool IsDecimal() const { return !Decimals.empty(); }
+};
+
+/// Points in insertion order, never sorted. A gap marker carries the key of the point that follows it and no value.
+/// Values are kept in single precision. Compact, because a year of one-minute logs holds millions of points.
 class TSeriesPoints
 {
 public:
-    void Append(TDateTime x, double y) { entries.push_back({offsetOf(x), static_cast<float>(y)}); }
-    void AppendGap(TDateTime x) { entries.push_back({offsetOf(x), NAN}); }
+    /// What a series shows of another's values: Base + (value × Scale + Lift), as an output's lane shows the output.
+    /// Scale is positive: the order of the values stays.
+    struct TValueMap
+    {
+        double Base;
+        double Scale;
+        double Lift;
+    };
 
-    std::size_t Count() const { return entries.size(); }
-    bool IsEmpty() const { return entries.empty(); }
+    TSeriesPoints() = default;
+    /// Points on keys and values that other series may share; as many keys as values. Shared storage is copied
+    /// before it changes.
+    TSeriesPoints(std::shared_ptr<TPointKeys> keys, std::shared_ptr<TPointValues> values);
+    /// The same points, each value mapped. The values must be decimals, so that the map starts from their exact value.
+    TSeriesPoints Mapped(const TValueMap& map) const;
 
-    TDateTime X(std::size_t i) const { return origin + entries[i].offsetSeconds / secondsPerDay; }
+    void Append(TDateTime x, double y);
+    void AppendGap(TDateTime x);
+
+    std::size_t Count() const { return keys ? keys->OffsetSeconds.size() : 0; }
+    bool IsEmpty() const { return Count() == 0; }
+
+    TDateTime X(std::size_t i) const { return keys->Origin + keys->OffsetSeconds[i] / secondsPerDay; }
     /// The value, or NaN for a gap marker.
-    double Y(std::size_t i) const { return entries[i].value; }
-    bool IsGap(std::size_t i) const { return std::isnan(entries[i].value); }
+    double Y(std::size_t i) const
+    {
+        if (!values->IsDecimal())
+            return values->Floats[i];
+        return values->Decimals[i] == TPointValues::Gap ? NAN : decimalY(values->Decimals[i]);
+    }
+    bool IsGap(std::size_t i) const
+    {
+        return values->IsDecimal() ? values->Decimals[i] == TPointValues::Gap : std::isnan(values->Floats[i]);
+    }
+
+    struct TSummary
+    {
+        std::size_t Values = 0;
+        std::size_t Gaps = 0;
+        /// The smallest and the largest value, the first of equal ones; infinite without values.
+        double Minimum = std::numeric_limits<double>::infinity();
+        double Maximum = -std::numeric_limits<double>::infinity();
+    };
+    /// What Y gives over all points, in one pass over the stored values.
+    TSummary Summary() const;
 
     /// Multiplies every value; gap markers stay gaps.
     void ScaleValues(double factor);
-    /// Gives back the spare capacity once a series is complete.
-    void Shrink() { entries.shrink_to_fit(); }
 
 private:
     static constexpr double secondsPerDay = 86400.0;
+    static constexpr double powersOfTen[TPointValues::MaxExponent + 1] = {1e0, 1e1, 1e2, 1e3, 1e4};
 
-    struct Entry
-    {
-        float offsetSeconds;
-        float value;
-    };
+    /// Makes the points this series' own, as plain single-precision values, before they change.
+    void own();
+    double decimalY(std::int16_t decimal) const;
 
-    float offsetOf(TDateTime x)
-    {
-        if (entries.empty())
-            origin = x;
-        return static_cast<float>((x - origin) * secondsPerDay);
-    }
-
-    TDateTime origin = 0;
-    std::vector<Entry> entries;
+    std::shared_ptr<TPointKeys> keys;
+    std::shared_ptr<TPointValues> values;
+    std::optional<TValueMap> map;
 };
+
+inline double TSeriesPoints::decimalY(std::int16_t decimal) const
+{
+    const double exact = decimal == TPointValues::NegativeZero ? -0.0 : decimal / powersOfTen[values->Exponent];
+    return static_cast<float>(map ? map->Base + (exact * map->Scale + map->Lift) : exact);
+}

@@ -1,18 +1,11 @@
 #include "Conversion.h"
 
-#include <QLocale>
-
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 namespace {
-
-TTimestampStyle timestampStyle = tsDayFirst;
-
-// Null until first asked: then the system's, until the first log file makes it ','.
-QChar decimalSeparator;
 
 bool isDigit(char c)
 {
@@ -84,49 +77,25 @@ bool readTimePart(std::string_view& text, TDateTime& result)
     return true;
 }
 
-} // namespace
-
-TTimestampStyle TimestampStyle()
+// The whole text is the date.
+bool readWholeDate(std::string_view text, TTimestampStyle style, TDateTime& result)
 {
-    return timestampStyle;
-}
-
-void SetTimestampStyle(TTimestampStyle style)
-{
-    timestampStyle = style;
-}
-
-QChar DecimalSeparator()
-{
-    if (decimalSeparator.isNull())
-        decimalSeparator = QLocale::system().decimalPoint().front();
-    return decimalSeparator;
-}
-
-void SetDecimalSeparator(QChar separator)
-{
-    decimalSeparator = separator;
-}
-
-bool TryReadDate(std::string_view text, TTimestampStyle style, TDateTime& result)
-{
-    text = trimmed(text);
     return readDatePart(text, style, result) && text.empty();
 }
 
-bool TryReadDateTime(std::string_view text, TTimestampStyle style, TDateTime& result)
+// A date, optionally followed by a blank and the time of day; `readDate` reads the date's text.
+template <typename TReadDate> bool readDateTime(std::string_view text, TReadDate readDate, TDateTime& result)
 {
     text = trimmed(text);
+    const std::size_t blank = text.find(' ');
     TDateTime date;
-    if (!readDatePart(text, style, date))
+    if (!readDate(text.substr(0, blank), date))
         return false;
-    if (text.empty()) {
+    if (blank == std::string_view::npos) {
         result = date;
         return true;
     }
-    if (text.front() != ' ')
-        return false;
-    text = trimmed(text);
+    text = trimmed(text.substr(blank));
     TDateTime time;
     if (!readTimePart(text, time) || !text.empty())
         return false;
@@ -134,10 +103,40 @@ bool TryReadDateTime(std::string_view text, TTimestampStyle style, TDateTime& re
     return true;
 }
 
-bool TryReadNumber(std::string_view text, double& result)
+} // namespace
+
+bool TryReadDate(std::string_view text, TTimestampStyle style, TDateTime& result)
+{
+    return readWholeDate(trimmed(text), style, result);
+}
+
+bool TryReadDateTime(std::string_view text, TTimestampStyle style, TDateTime& result)
+{
+    return readDateTime(
+        text, [style](std::string_view date, TDateTime& value) { return readWholeDate(date, style, value); }, result);
+}
+
+bool TTimestampReader::Read(std::string_view text, TTimestampStyle style, TDateTime& result)
+{
+    const auto readDate = [this, style](std::string_view date, TDateTime& value) {
+        if (!lastDateText.empty() && style == lastStyle && date == lastDateText) {
+            value = lastDate;
+            return true;
+        }
+        if (!readWholeDate(date, style, value))
+            return false;
+        lastStyle = style;
+        lastDateText.assign(date);
+        lastDate = value;
+        return true;
+    };
+    return readDateTime(text, readDate, result);
+}
+
+bool TryReadNumber(std::string_view text, TNumber& result)
 {
     text = trimmed(text);
-    const char separator = static_cast<char>(DecimalSeparator().unicode());
+    constexpr char separator = static_cast<char>(DecimalSeparator);
     std::string_view rest = text;
     bool negative = false;
     if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
@@ -168,7 +167,8 @@ bool TryReadNumber(std::string_view text, double& result)
             static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
             const double value = static_cast<double>(mantissa) / powersOfTen[fractionDigits];
-            result = negative ? -value : value;
+            const auto signedMantissa = static_cast<std::int64_t>(mantissa);
+            result = {negative ? -value : value, negative ? -signedMantissa : signedMantissa, fractionDigits};
             return true;
         }
     }
@@ -199,8 +199,19 @@ bool TryReadNumber(std::string_view text, double& result)
         return false;
     double value;
     const auto [end, error] = std::from_chars(copy.data(), copy.data() + copy.size(), value);
-    if (error != std::errc() || end != copy.data() + copy.size() || !std::isfinite(value))
+    // From halfway between the largest float and the next power of two on, single precision rounds to infinity.
+    constexpr double firstBeyondFloat = 0x1.ffffffp127;
+    if (error != std::errc() || end != copy.data() + copy.size() || !(value < firstBeyondFloat))
         return false;
-    result = negative ? -value : value;
+    result = {negative ? -value : value, 0, -1};
+    return true;
+}
+
+bool TryReadNumber(std::string_view text, double& result)
+{
+    TNumber number;
+    if (!TryReadNumber(text, number))
+        return false;
+    result = number.Value;
     return true;
 }

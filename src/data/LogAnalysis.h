@@ -10,6 +10,10 @@
 #include <memory>
 #include <vector>
 
+class TReadAhead;
+
+/// Built and used on the thread of its two charts. The files of a range may be read ahead on all cores (ReadAhead);
+/// their days are filed one by one, in the order of AddFile, so that results and errors are the same either way.
 class TLogAnalysis
 {
 public:
@@ -23,7 +27,10 @@ public:
     TLogAnalysis(const TLogAnalysis&) = delete;
     TLogAnalysis& operator=(const TLogAnalysis&) = delete;
 
-    /// Parses the file into a new day. In a one-file analysis the new day replaces the old one.
+    /// Starts reading the files that AddFile will be given next, in that order, on all cores. AddFile of another
+    /// file reads that file itself; destroying the analysis stops the reading.
+    void ReadAhead(const QStringList& paths);
+    /// Files the file's day. In a one-file analysis the new day replaces the old one.
     void AddFile(const QString& path);
     /// Fills the monthly sum series; once, after all files of a range are added.
     void BuildSums();
@@ -49,22 +56,29 @@ public:
     bool HasData() const { return MultiDay ? !Months.empty() : SingleDay != nullptr; }
     bool IsMultiDay() const { return HasData() && MultiDay; }
     TMonth* FirstMonth() const { return Months.empty() ? nullptr : Months.front().get(); }
+    /// The days in day-index order: month by month in a range.
+    std::vector<const TDay*> Days() const;
 
     TChart& ValuesChart;
     TChart& OutputsChart;
     TDateTime StartDate = 0;
     TDateTime EndDate = 0;
     unsigned PlannedDays = 1;
-    int LoadedDays = 0;
-    TColumnUnits Columns;
+    TReadingContext Reading;
+    /// One per filed day, in the order filed.
     QStringList FileNames;
     bool MultiDay = false;
-    /// The month chain in calendar order (multi-day only).
+    /// The months in calendar order (multi-day only).
     std::vector<std::unique_ptr<TMonth>> Months;
     std::unique_ptr<TDay> SingleDay;
 
 private:
     void BuildMonths();
-    void addDay(const QString& path, const TLogLines& lines);
+    void fileDay(TPreparedFile file);
+    TDateTime fileDate(TPreparedFile& file);
     TMonth* findMonth(TDateTime date) const;
+
+    /// Reads on this thread: the files not read ahead, and those whose style only the files before them tell.
+    TDayReader reader;
+    std::unique_ptr<TReadAhead> readAhead;
 };

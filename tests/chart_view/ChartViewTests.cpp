@@ -67,7 +67,7 @@ TEST(ChartView, DrawsOnlyTheSeriesInTheChart)
     TSeries second(chart, TSeriesKind::Bar);
     auto third = std::make_unique<TSeries>(chart, TSeriesKind::Line);
     chart.AddSeries(first);
-    TChartView view(chart);
+    TChartView view(chart, u',');
     EXPECT_EQ(view.PlottableCount(), 1);
 
     chart.AddSeries(second);
@@ -94,7 +94,7 @@ TEST(ChartView, DrawsADaySeriesInItsColour)
         series.Points().Append(Day + minute * OneMinute, 20 + minute % 60);
     series.SetColour(colour);
     chart.AddSeries(series);
-    TChartView view(chart);
+    TChartView view(chart, u',');
 
     EXPECT_GT(pixelsOf(view, colourOf(colour)).count, ImageWidth / 2);
     EXPECT_EQ(pixelsOf(view, QColor(0xFF, 0x80, 0x00)).count, 0);
@@ -113,7 +113,7 @@ TEST(ChartView, AGapMarkerBreaksTheLine)
         series.Points().Append(Day + hour * OneHour, 50);
     series.SetColour(red);
     chart.AddSeries(series);
-    TChartView view(chart);
+    TChartView view(chart, u',');
 
     // Six of 24 hours stay empty: about a quarter of the plot's width.
     const TPixels pixels = pixelsOf(view, colourOf(red));
@@ -132,7 +132,7 @@ TEST(ChartView, BarsStandOnTheirBaseWithThreeQuartersOfTheirRoom)
     series.SetBarBase(50);
     series.SetColour(green);
     chart.AddSeries(series);
-    TChartView view(chart);
+    TChartView view(chart, u',');
 
     const TPixels pixels = pixelsOf(view, colourOf(green));
     ASSERT_FALSE(pixels.rows.empty());
@@ -170,8 +170,8 @@ TEST(ChartView, AlignedViewsShareTheirLeftPlotEdge)
     TChart outputs;
     setUpDay(outputs);
     outputs.SetLeftAxis({false, -2, 57, QString()});
-    TChartView valuesView(values);
-    TChartView outputsView(outputs);
+    TChartView valuesView(values, u',');
+    TChartView outputsView(outputs, u',');
     outputsView.SetAxisLabelFunction(
         [](double value) { return qFuzzyCompare(value, 50) ? QStringLiteral("R1") : QString(); });
     ASSERT_NE(leftAxisColumn(valuesView), leftAxisColumn(outputsView));

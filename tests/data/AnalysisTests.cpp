@@ -76,14 +76,13 @@ TEST_F(AnalysisTest, OneFile)
     EXPECT_EQ(ErrorOf([&] { analysis->GetDateByMonthIndex(0); }), u"Illegal State (8).");
     EXPECT_EQ(ErrorOf([&] { analysis->GetMonthIndexByDay(0); }), u"Illegal State (10).");
     EXPECT_EQ(ErrorOf([&] { analysis->GetDayIndexByMonth(0); }), u"Illegal State (12).");
-    EXPECT_EQ(ErrorOf([&] { analysis->GetFileName(1); }), u"Illegal State(5).");
+    EXPECT_EQ(ErrorOf([&] { analysis->GetFileName(1); }), u"Illegal State (5).");
     EXPECT_EQ(analysis->GetUnit(Energy), u"[kWh]");
     EXPECT_EQ(analysis->GetUnit(15), QString());
 
     // A further file replaces the day.
     analysis->AddFile(writeDay(2008, 5, 16));
     EXPECT_EQ(analysis->GetDayCount(), 1);
-    EXPECT_EQ(analysis->LoadedDays, 1);
     EXPECT_EQ(analysis->GetStartDate(0), EncodeDate(2008, 5, 16));
 }
 
@@ -96,7 +95,7 @@ TEST_F(AnalysisTest, OneFileFailures)
               GetText(TxtMsgInvalidLogFile));
     EXPECT_EQ(open(write(QStringLiteral("empty.csv"), "")), GetText(TxtMsgNoMeasuredValues));
     EXPECT_EQ(open(write(QStringLiteral("header.csv"), DayFirstHeader + "\r\n")), GetText(TxtMsgNoMeasuredValues));
-    EXPECT_EQ(ErrorOf([&] { TLogAnalysis(missing, nullptr, &outputs); }), u"Illegal State (2)");
+    EXPECT_EQ(ErrorOf([&] { TLogAnalysis(missing, nullptr, &outputs); }), u"Illegal State (2).");
     EXPECT_TRUE(values.Series().empty());
 }
 
@@ -124,6 +123,36 @@ TEST_F(AnalysisTest, RangeOverThreeMonthsCountsOnlyMonthsWithDays)
     EXPECT_EQ(analysis->FileNames, files);
     EXPECT_TRUE(analysis->Months[1]->SumSlot(Volume).Series->Points().IsEmpty());
     EXPECT_TRUE(reported.isEmpty());
+}
+
+// Days on 10, 11 and 12 May, none in June, on 1 and 3 July.
+TEST_F(AnalysisTest, IndexQueriesOfARange)
+{
+    openRange(EncodeDate(2008, 5, 10), EncodeDate(2008, 7, 3),
+              {writeDay(2008, 5, 10), writeDay(2008, 5, 11), writeDay(2008, 5, 12), writeDay(2008, 7, 1),
+               writeDay(2008, 7, 3)});
+    struct Case
+    {
+        int dayIndex;
+        TDateTime startDate;
+        int monthIndex;
+    };
+    for (const Case& c : {Case{0, EncodeDate(2008, 5, 10), 0}, Case{2, EncodeDate(2008, 5, 12), 0},
+                          Case{3, EncodeDate(2008, 7, 1), 1}, Case{4, EncodeDate(2008, 7, 3), 1}}) {
+        EXPECT_EQ(analysis->GetStartDate(c.dayIndex), c.startDate) << c.dayIndex;
+        EXPECT_EQ(analysis->GetMonthIndexByDay(c.dayIndex), c.monthIndex) << c.dayIndex;
+    }
+    EXPECT_EQ(analysis->GetDayIndexByMonth(0), 0);
+    EXPECT_EQ(analysis->GetDayIndexByMonth(1), 3);
+    EXPECT_EQ(analysis->GetDateByMonthIndex(0), EncodeDate(2008, 5, 1));
+    EXPECT_EQ(analysis->GetDateByMonthIndex(1), EncodeDate(2008, 7, 1));
+    EXPECT_EQ(analysis->GetMonthCount(), 2);
+
+    // Beyond the data.
+    EXPECT_EQ(ErrorOf([&] { analysis->GetStartDate(5); }), u"Illegal State (6).");
+    EXPECT_EQ(ErrorOf([&] { analysis->GetMonthIndexByDay(5); }), u"Illegal State (11).");
+    EXPECT_EQ(ErrorOf([&] { analysis->GetDayIndexByMonth(2); }), u"Illegal State (13).");
+    EXPECT_EQ(ErrorOf([&] { analysis->GetDateByMonthIndex(2); }), u"Illegal State (9).");
 }
 
 TEST_F(AnalysisTest, RangeOverNewYearBuildsBothMonths)
@@ -156,7 +185,7 @@ TEST_F(AnalysisTest, FailingFilesOfARangeAreReportedAndTheRestLoads)
     EXPECT_EQ(analysis->GetDayCount(), 3); // the wrong column order only matters for the first file
     EXPECT_EQ(analysis->FileNames, (QStringList{files[0], files[3], files[5]}));
     EXPECT_EQ(reported, (QStringList{QStringLiteral("Error occurred while opening file\n\n20080502.csv"),
-                                     GetText(TxtMsgNoMeasuredValues), QStringLiteral("Illegal State(4)")}));
+                                     GetText(TxtMsgNoMeasuredValues), QStringLiteral("Illegal State (4).")}));
 }
 
 TEST_F(AnalysisTest, RangeWhoseFirstFileFailsAfterItsHeaderStaysEmpty)
@@ -168,7 +197,7 @@ TEST_F(AnalysisTest, RangeWhoseFirstFileFailsAfterItsHeaderStaysEmpty)
     EXPECT_EQ(analysis->GetDayCount(), 0);
     EXPECT_EQ(analysis->GetMonthCount(), 0);
     EXPECT_EQ(ErrorOf([&] { analysis->GetStartDate(0); }), u"Illegal State (6).");
-    EXPECT_EQ(ErrorOf([&] { TLogAnalysis(0, 1, 2, headerOnly, &values, nullptr); }), u"Illegal State (1)");
+    EXPECT_EQ(ErrorOf([&] { TLogAnalysis(0, 1, 2, headerOnly, &values, nullptr); }), u"Illegal State (1).");
 }
 
 TEST_F(AnalysisTest, ShowAndHideOverATimeWindow)

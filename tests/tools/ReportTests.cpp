@@ -33,8 +33,7 @@ protected:
         TReportAnalysis report;
         LoadReportAnalysis(report, first, last);
         QJsonParseError error;
-        const QJsonDocument document =
-            QJsonDocument::fromJson(FormatReport(report, TReportFormat::Json).toUtf8(), &error);
+        const QJsonDocument document = QJsonDocument::fromJson(FormatReport(report, TReportFormat::Json), &error);
         EXPECT_EQ(error.error, QJsonParseError::NoError) << qPrintable(error.errorString());
         return document.object();
     }
@@ -92,7 +91,8 @@ TEST_F(ReportTest, CsvUsesSemicolonsAndDecimalCommas)
 {
     TReportAnalysis report;
     LoadReportAnalysis(report, writeDay(QString(), 2008, 5, 15), {});
-    const QStringList lines = FormatReport(report, TReportFormat::Csv).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(FormatReport(report, TReportFormat::Csv)).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], u"Date;Sum of flow rate [l];Sum of energy [kWh]");
     EXPECT_EQ(lines[1], u"2008-05-15;8640,0;0,00");

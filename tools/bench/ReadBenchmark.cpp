@@ -1,8 +1,6 @@
 // Reading speed of the log reader over a generated year of one-minute records.
 #include "BenchmarkData.h"
 
-#include "Chart.h"
-#include "Day.h"
 #include "LogFile.h"
 
 #include <QFileInfo>
@@ -19,14 +17,14 @@ void ReadYearOfLogs(benchmark::State& state)
     for (const QString& file : files)
         bytes += QFileInfo(file).size();
 
+    TDayReader reader;
     for (auto _ : state) {
-        TChart values, outputs;
         for (const QString& file : files) {
             TLogLines lines;
-            TColumnUnits columns;
-            CheckHeader(columns, ReadLogLines(file, lines));
-            TDay day(GetFileDate(lines), &values, &outputs);
-            ParseLines(day, lines, columns.PowerInWatts);
+            TReadingContext context;
+            CheckHeader(context, ReadLogLines(file, lines));
+            const TParsedDay day =
+                reader.Read(GetFileDate(lines, context.Style), lines.Lines(), context.Style, context.PowerInWatts);
             benchmark::DoNotOptimize(day.VolumeSum);
         }
     }

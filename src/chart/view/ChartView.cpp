@@ -69,7 +69,7 @@ double pointSpacing(const TSeriesPoints& points)
 class TChartViewImpl
 {
 public:
-    TChartViewImpl(TChartView& view, TChart& model);
+    TChartViewImpl(TChartView& view, TChart& model, QChar decimalSeparator);
 
     void AddSeries(TSeries& series);
     void RemoveSeries(TSeries& series);
@@ -93,6 +93,7 @@ private:
     TChartView& view;
     QPointer<TChart> model;
     QCustomPlot* plot;
+    QChar decimalSeparator;
     QSharedPointer<TDateTimeTicker> dateTimeTicker{new TDateTimeTicker};
     std::unordered_map<const TSeries*, QCPAbstractPlottable*> plottables;
     QCPTextElement* title = nullptr;
@@ -102,8 +103,8 @@ private:
     bool updatePending = false;
 };
 
-TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model)
-    : view(view), model(&model), plot(new QCustomPlot(&view))
+TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model, QChar decimalSeparator)
+    : view(view), model(&model), plot(new QCustomPlot(&view)), decimalSeparator(decimalSeparator)
 {
     auto* layout = new QVBoxLayout(&view);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -119,8 +120,8 @@ TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model)
     // Day counts are wall-clock times without a zone; shown in UTC no daylight-saving shift moves them.
     dateTimeTicker->setDateTimeSpec(Qt::UTC);
     plot->xAxis->setTicker(dateTimeTicker);
-    plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker));
-    plot->yAxis2->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker));
+    plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker(decimalSeparator)));
+    plot->yAxis2->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker(decimalSeparator)));
     plot->legend->setFillOrder(QCPLegend::foColumnsFirst);
     plot->legend->setWrap(0);
 
@@ -280,7 +281,7 @@ void TChartViewImpl::SetAxisLabelFunction(std::function<QString(double value)> l
     if (labelOf)
         plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TLaneTicker(std::move(labelOf))));
     else
-        plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker));
+        plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker(decimalSeparator)));
     RequestUpdate();
 }
 
@@ -358,8 +359,8 @@ QPixmap TChartViewImpl::ToPixmap(int width, int height)
     return result;
 }
 
-TChartView::TChartView(TChart& model, QWidget* parent)
-    : QWidget(parent), impl(std::make_unique<TChartViewImpl>(*this, model))
+TChartView::TChartView(TChart& model, QChar decimalSeparator, QWidget* parent)
+    : QWidget(parent), impl(std::make_unique<TChartViewImpl>(*this, model, decimalSeparator))
 {
 }
 

@@ -1,0 +1,274 @@
+#include "DayReader.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+struct TDayReader::TState
+{
+    TTimestampStyle Style;
+    TDateTime LastTime;
+    bool FirstTimeSet = false;
+    TDateTime Interval = 0;
+    /// Timestamp of the last line whose fields were read.
+    TDateTime PrevSampleTime = 0;
+    double LastFlow = 0;
+    double LastPower = 0;
+    double VolumeSum = 0;
+    double EnergySum = 0;
+    std::array<TDataState, ColumnChannelCount> States = filled(dsNone);
+
+    static std::array<TDataState, ColumnChannelCount> filled(TDataState state)
+    {
+        std::array<TDataState, ColumnChannelCount> states;
+        states.fill(state);
+        return states;
+    }
+};
+
+namespace {
+
+std::string_view timestampText(std::string_view line)
+{
+    const std::size_t separator = line.find(';');
+    return separator == std::string_view::npos ? std::string_view() : line.substr(0, separator);
+}
+
+bool readTimestampInEitherStyle(std::string_view line, TTimestampStyle style, TDateTime& time)
+{
+    const std::string_view text = timestampText(line);
+    return TryReadDateTime(text, style, time) || TryReadDateTime(text, OtherStyle(style), time);
+}
+
+// Some loggers write the first record of a day with the previous day's date; it takes the date of the second record,
+// unless that would put it after the second record (a record written late the evening before keeps its own date).
+std::string_view repairedFirstLine(std::span<const std::string_view> lines, TTimestampStyle style,
+                                   std::string& repaired)
+{
+    constexpr std::size_t dateLength = 10;
+    const std::string_view first = lines[0];
+    if (lines.size() < 2 || first.size() <= dateLength || lines[1].size() <= dateLength)
+        return first;
+    repaired.assign(lines[1].substr(0, dateLength));
+    repaired.append(first.substr(dateLength));
+    TDateTime repairedTime, secondTime;
+    if (readTimestampInEitherStyle(repaired, style, repairedTime) &&
+        readTimestampInEitherStyle(lines[1], style, secondTime) && repairedTime > secondTime)
+        return first;
+    return repaired;
+}
+
+} // namespace
+
+void TDayReader::TColumn::Clear()
+{
+    Values.clear();
+    Gaps = 0;
+    AllDecimal = true;
+    MinFractionDigits = std::numeric_limits<int>::max();
+    MaxFractionDigits = 0;
+    MaxAbsoluteDigits = 0;
+}
+
+void TDayReader::TColumn::Add(const TNumber& number, std::uint32_t line, bool startsGap)
+{
+    Values.push_back({number, line});
+    Gaps += startsGap;
+    AllDecimal = AllDecimal && number.FractionDigits >= 0;
+    MinFractionDigits = std::min(MinFractionDigits, number.FractionDigits);
+    MaxFractionDigits = std::max(MaxFractionDigits, number.FractionDigits);
+    MaxAbsoluteDigits = std::max(MaxAbsoluteDigits, number.Digits < 0 ? -number.Digits : number.Digits);
+}
+
+std::shared_ptr<TPointKeys> TDayReader::keysOf(const TColumn& column) const
+{
+    auto keys = std::make_shared<TPointKeys>();
+    keys->Origin = acceptedLines[column.Values.front().Line].Time;
+    keys->OffsetSeconds.resize(column.PointCount());
+    float* out = keys->OffsetSeconds.data();
+    for (const TLineValue& value : column.Values) {
+        const TLine& line = acceptedLines[value.Line];
+        const auto offset = static_cast<float>((line.Time - keys->Origin) * 86400.0);
+        if (line.StartsGap)
+            *out++ = offset;
+        *out++ = offset;
+    }
+    return keys;
+}
+
+// The values as short decimals, or nothing when they are not all such.
+std::shared_ptr<TPointValues> TDayReader::decimalsOf(const TColumn& column) const
+{
+    static constexpr std::int64_t scales[TPointValues::MaxExponent + 1] = {1, 10, 100, 1000, 10000};
+    // Two bytes hold -32766 to 32767 besides the two markers; the bound covers all values at once.
+    constexpr std::int64_t largest = std::numeric_limits<std::int16_t>::max() - 1;
+    const int exponent = column.MaxFractionDigits;
+    if (!column.AllDecimal || exponent > TPointValues::MaxExponent || column.MaxAbsoluteDigits > largest ||
+        column.MaxAbsoluteDigits * scales[exponent - column.MinFractionDigits] > largest)
+        return nullptr;
+    auto decimals = std::make_shared<TPointValues>();
+    decimals->Exponent = exponent;
+    decimals->Decimals.resize(column.PointCount());
+    std::int16_t* out = decimals->Decimals.data();
+    for (const TLineValue& value : column.Values) {
+        const TNumber& number = value.Number;
+        if (column.Gaps > 0 && acceptedLines[value.Line].StartsGap)
+            *out++ = TPointValues::Gap;
+        const auto scaled = static_cast<std::int16_t>(number.Digits * scales[exponent - number.FractionDigits]);
+        *out++ = scaled == 0 && std::signbit(number.Value) ? TPointValues::NegativeZero : scaled;
+    }
+    return decimals;
+}
+
+// Single-precision values, each mapped from the value as read.
+template <typename TMap> std::shared_ptr<TPointValues> TDayReader::floatsOf(const TColumn& column, TMap map) const
+{
+    auto floats = std::make_shared<TPointValues>();
+    floats->Floats.reserve(column.PointCount());
+    for (const TLineValue& value : column.Values) {
+        if (acceptedLines[value.Line].StartsGap)
+            floats->Floats.push_back(NAN);
+        floats->Floats.push_back(static_cast<float>(map(value.Number.Value)));
+    }
+    return floats;
+}
+
+TParsedDay TDayReader::Read(TDateTime fileDate, std::span<const std::string_view> lines, TTimestampStyle style,
+                            bool powerInWatts)
+{
+    Q_ASSERT(!lines.empty());
+    acceptedLines.clear();
+    for (TColumn& column : columns)
+        column.Clear();
+    TState state;
+    state.Style = style;
+    state.LastTime = fileDate;
+
+    std::string repaired;
+    bool complete = readLine(state, repairedFirstLine(lines, style, repaired));
+    for (std::size_t i = 1; complete && i < lines.size(); ++i)
+        complete = readLine(state, lines[i]);
+    // The stretch after the last record up to midnight.
+    if (complete && state.PrevSampleTime > 1000) {
+        const double restOfDay = std::ceil(state.PrevSampleTime) - state.PrevSampleTime;
+        state.VolumeSum += restOfDay * 1440 * state.LastFlow;
+        state.EnergySum += restOfDay * 24 * state.LastPower;
+    }
+
+    TParsedDay day;
+    day.StartDate = fileDate;
+    day.EndDate = fileDate + 1;
+    day.VolumeSum = state.VolumeSum;
+    day.EnergySum = powerInWatts ? state.EnergySum * 0.001 : state.EnergySum;
+    // Columns with a value on every accepted line share one set of keys.
+    std::shared_ptr<TPointKeys> everyLineKeys;
+    for (int channel = 0; channel < ColumnChannelCount; ++channel) {
+        const TColumn& column = columns[channel];
+        TChannelPoints& points = day.Channels[channel];
+        points.State = state.States[channel];
+        if (column.Values.empty())
+            continue;
+        std::shared_ptr<TPointKeys> keys;
+        if (column.Values.size() == acceptedLines.size())
+            keys = everyLineKeys ? everyLineKeys : (everyLineKeys = keysOf(column));
+        else
+            keys = keysOf(column);
+        std::shared_ptr<TPointValues> decimals = decimalsOf(column);
+        points.Points = TSeriesPoints(keys, decimals ? decimals : floatsOf(column, std::identity()));
+        if (IsOutput(channel)) {
+            // A bar a tenth of the value high, lifted by half a unit above the lane's base.
+            const int lane = OutputNumber(channel);
+            const TSeriesPoints::TValueMap bar{LaneBase(lane), 0.1, 0.5};
+            day.Lanes[lane] = decimals ? points.Points.Mapped(bar)
+                                       : TSeriesPoints(keys, floatsOf(column, [&bar](double value) {
+                                                           return bar.Base + (value * bar.Scale + bar.Lift);
+                                                       }));
+        }
+    }
+    if (powerInWatts)
+        day.Channels[Power].Points.ScaleValues(0.001);
+    return day;
+}
+
+bool TDayReader::readLine(TState& state, std::string_view line)
+{
+    const std::size_t separator = line.find(';');
+    const std::string_view text = separator == std::string_view::npos ? std::string_view() : line.substr(0, separator);
+    TDateTime t;
+    if (!timestamps.Read(text, state.Style, t)) {
+        // The other style stays in force for the following lines of this file.
+        state.Style = OtherStyle(state.Style);
+        if (!timestamps.Read(text, state.Style, t))
+            t = state.LastTime + OneMinute;
+    }
+
+    if (!state.FirstTimeSet) {
+        state.LastTime = t;
+        state.FirstTimeSet = true;
+    }
+    if (state.Interval == 0)
+        state.Interval = t - state.LastTime;
+    const double expectedMinutes = std::floor(state.Interval * 1440 + 0.5);
+    const double actualMinutes = std::floor((t - state.LastTime) * 1440 + 0.5);
+    const bool startsGap = expectedMinutes != actualMinutes;
+    if (startsGap)
+        state.Interval = 0;
+    if (t < state.LastTime)
+        return true;
+    state.LastTime = t;
+    const auto lineIndex = static_cast<std::uint32_t>(acceptedLines.size());
+    acceptedLines.push_back({t, startsGap});
+
+    // The totals weigh the interval since the previous line with the last numeric value before this line, also when
+    // this line's field is empty, "Err" or missing.
+    bool flowCounted = false, powerCounted = false;
+    const char* rest = separator == std::string_view::npos ? line.data() : line.data() + separator + 1;
+    const char* const end = line.data() + line.size();
+    for (int channel = 0; rest != end && channel < ColumnChannelCount; ++channel) {
+        // Fields are a few bytes long: a plain scan beats a library search here.
+        const char* fieldEnd = rest;
+        while (fieldEnd != end && *fieldEnd != ';')
+            ++fieldEnd;
+        const std::string_view field(rest, static_cast<std::size_t>(fieldEnd - rest));
+        rest = fieldEnd == end ? end : fieldEnd + 1;
+        TDataState& dataState = state.States[channel];
+        TNumber number;
+        const bool numeric = !field.empty() && field != "Err";
+        if (numeric && !TryReadNumber(field, number))
+            return false;
+        if (channel == Flow || channel == Power) {
+            addInterval(state, TChannel(channel), t);
+            (channel == Flow ? flowCounted : powerCounted) = true;
+            if (numeric)
+                (channel == Flow ? state.LastFlow : state.LastPower) = number.Value;
+        }
+        if (field.empty())
+            dataState = std::min(dataState, dsEmpty);
+        else if (!numeric)
+            dataState = std::min(dataState, dsError);
+        else {
+            columns[channel].Add(number, lineIndex, startsGap);
+            dataState = dsValues;
+        }
+    }
+    if (!flowCounted)
+        addInterval(state, Flow, t);
+    if (!powerCounted)
+        addInterval(state, Power, t);
+    state.PrevSampleTime = t;
+    return true;
+}
+
+void TDayReader::addInterval(TState& state, TChannel channel, TDateTime t)
+{
+    if (state.PrevSampleTime == 0)
+        return;
+    if (channel == Flow)
+        state.VolumeSum += (t - state.PrevSampleTime) * 1440 * state.LastFlow;
+    else
+        state.EnergySum += (t - state.PrevSampleTime) * 24 * state.LastPower;
+}
