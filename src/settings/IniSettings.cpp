@@ -157,5 +157,5 @@ template <typename TWrite> void TIniSettings::saveToIni(TWrite writeKeys)
 
 void TIniSettings::raiseAccessFailed()
 {
-    throw TError(GetText(TxtMsgIniAccessFailed));
+    throw TError(TxtMsgIniAccessFailed);
 }

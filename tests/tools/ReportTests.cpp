@@ -87,6 +87,19 @@ TEST_F(ReportTest, JsonOfARangeWithAFailingFile)
     EXPECT_EQ(errors[0].toObject()[u"message"].toString(), GetText(TxtMsgNoMeasuredValues));
 }
 
+TEST_F(ReportTest, ValueBeyondSinglePrecisionEndsItsFileAndNeverReachesTheJson)
+{
+    const QString path = folder.filePath(DayFileName(2008, 5, 15));
+    ASSERT_TRUE(WriteFile(path, Lines({DayFirstHeader, Record("15.05.2008 00:00", {{T1, "20"}, {Power, "1"}}),
+                                       Record("15.05.2008 00:01", {{T1, "21"}, {Power, "1e39"}}),
+                                       Record("15.05.2008 00:02", {{T1, "22"}, {Power, "1"}})})));
+    const QJsonObject channels = json(path)[u"days"].toArray()[0].toObject()[u"channels"].toObject();
+    EXPECT_EQ(channels[u"T1"].toObject()[u"points"].toInt(), 2);
+    const QJsonObject power = channels[u"Power"].toObject();
+    EXPECT_EQ(power[u"points"].toInt(), 1);
+    EXPECT_DOUBLE_EQ(power[u"max"].toDouble(), 1);
+}
+
 TEST_F(ReportTest, CsvUsesSemicolonsAndDecimalCommas)
 {
     TReportAnalysis report;

@@ -202,7 +202,7 @@ void LoadReportAnalysis(TReportAnalysis& report, const QString& firstPath, const
     }
     for (const QString& path : {firstPath, lastPath}) {
         if (!QFileInfo(path).isFile())
-            throw TError(GetText(TxtMsgOpenFileError) + QStringLiteral("\n\n") + path);
+            throw TError(TxtMsgOpenFileError, path);
     }
     const TFileRange range = ScanFileRange(firstPath, lastPath);
     QString currentFile = range.Files.front();
