@@ -133,44 +133,17 @@ bool TTimestampReader::Read(std::string_view text, TTimestampStyle style, TDateT
     return readDateTime(text, readDate, result);
 }
 
-bool TryReadNumber(std::string_view text, TNumber& result)
+bool ConversionDetail::ReadOtherNumber(std::string_view text, TNumber& result)
 {
     text = trimmed(text);
+    if (ReadPlainDecimal(text, result))
+        return true;
     constexpr char separator = static_cast<char>(DecimalSeparator);
     std::string_view rest = text;
     bool negative = false;
     if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
         negative = rest.front() == '-';
         rest.remove_prefix(1);
-    }
-    // Fast path for the logger's plain numbers: up to 15 significant digits, no exponent. Both operands of the
-    // division are exact, so the result is correctly rounded.
-    std::uint64_t mantissa = 0;
-    int digits = 0, fractionDigits = 0;
-    bool seenSeparator = false, plain = true;
-    for (char c : rest) {
-        if (isDigit(c)) {
-            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-            ++digits;
-            fractionDigits += seenSeparator;
-        } else if (c == separator && !seenSeparator) {
-            seenSeparator = true;
-        } else {
-            plain = false;
-            break;
-        }
-    }
-    if (plain) {
-        if (digits == 0)
-            return false;
-        if (digits <= 15) {
-            static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-            const double value = static_cast<double>(mantissa) / powersOfTen[fractionDigits];
-            const auto signedMantissa = static_cast<std::int64_t>(mantissa);
-            result = {negative ? -value : value, negative ? -signedMantissa : signedMantissa, fractionDigits};
-            return true;
-        }
     }
     // General form: digits, separator, digits, exponent; handed to the standard parser with a '.'.
     std::string copy(rest);

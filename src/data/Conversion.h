@@ -48,7 +48,51 @@ private:
     std::string lastDateText;
     TDateTime lastDate = 0;
 };
+namespace ConversionDetail {
+
+/// [+|-]digits[,digits] with at most 15 digits and nothing around them, the way loggers write numbers. Both operands
+/// of the division are exact, so the value is correctly rounded.
+inline bool ReadPlainDecimal(std::string_view text, TNumber& result)
+{
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* c = text.data();
+    const char* const end = c + text.size();
+    const bool negative = c != end && *c == '-';
+    if (c != end && (*c == '-' || *c == '+'))
+        ++c;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    const char* separator = nullptr;
+    for (; c != end; ++c) {
+        const auto digit = static_cast<unsigned>(*c - '0');
+        if (digit < 10) {
+            mantissa = mantissa * 10 + digit;
+            ++digits;
+        } else if (*c == static_cast<char>(DecimalSeparator) && !separator) {
+            separator = c;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > 15)
+        return false;
+    const int fractionDigits = separator ? static_cast<int>(end - separator - 1) : 0;
+    const double value = static_cast<double>(mantissa) / powersOfTen[fractionDigits];
+    const auto signedMantissa = static_cast<std::int64_t>(mantissa);
+    result = {negative ? -value : value, negative ? -signedMantissa : signedMantissa, fractionDigits};
+    return true;
+}
+
+/// Every other number: blanks around it, an exponent, more digits.
+bool ReadOtherNumber(std::string_view text, TNumber& result);
+
+} // namespace ConversionDetail
+
 /// A decimal number with a decimal comma and an optional exponent, blanks around it allowed. A number that does not
 /// fit single precision, which points keep, is no number.
-bool TryReadNumber(std::string_view text, TNumber& result);
+inline bool TryReadNumber(std::string_view text, TNumber& result)
+{
+    return ConversionDetail::ReadPlainDecimal(text, result) || ConversionDetail::ReadOtherNumber(text, result);
+}
 bool TryReadNumber(std::string_view text, double& result);

@@ -74,7 +74,7 @@ void TDay::ApplyChannelSettings(TChannel channel, const QString& title, bool out
     const bool output = IsOutput(channel);
     TChannelSlot& slot = Channels[channel];
     TSeries& series = *slot.Series;
-    if ((output || IsOtherMeasuredValue(channel)) && slot.InChart()) {
+    if (ChannelTable[channel].Group != TChannelGroup::Input && slot.InChart()) {
         if (output ? outputsAsBars : othersAsBars)
             MakeBars(series, 0, false);
         else

@@ -8,6 +8,24 @@
 #include <limits>
 #include <string>
 
+// The daily total of Flow (litres per minute) or Power (per hour): each interval between two read lines weighs with
+// the last numeric value before the later line.
+struct TTotal
+{
+    double UnitsPerDay;
+    double Last = 0;
+    double Sum = 0;
+    /// The current line's interval is in the sum.
+    bool Counted = false;
+
+    void Count(TDateTime from, TDateTime to)
+    {
+        if (from != 0)
+            Sum += (to - from) * UnitsPerDay * Last;
+        Counted = true;
+    }
+};
+
 struct TDayReader::TState
 {
     TTimestampStyle Style;
@@ -16,18 +34,9 @@ struct TDayReader::TState
     TDateTime Interval = 0;
     /// Timestamp of the last line whose fields were read.
     TDateTime PrevSampleTime = 0;
-    double LastFlow = 0;
-    double LastPower = 0;
-    double VolumeSum = 0;
-    double EnergySum = 0;
-    std::array<TDataState, ColumnChannelCount> States = filled(dsNone);
-
-    static std::array<TDataState, ColumnChannelCount> filled(TDataState state)
-    {
-        std::array<TDataState, ColumnChannelCount> states;
-        states.fill(state);
-        return states;
-    }
+    TTotal Volume{1440};
+    TTotal Energy{24};
+    std::array<TDataState, ColumnChannelCount> States{};
 };
 
 namespace {
@@ -68,20 +77,6 @@ void TDayReader::TColumn::Clear()
 {
     Values.clear();
     Gaps = 0;
-    AllDecimal = true;
-    MinFractionDigits = std::numeric_limits<int>::max();
-    MaxFractionDigits = 0;
-    MaxAbsoluteDigits = 0;
-}
-
-void TDayReader::TColumn::Add(const TNumber& number, std::uint32_t line, bool startsGap)
-{
-    Values.push_back({number, line});
-    Gaps += startsGap;
-    AllDecimal = AllDecimal && number.FractionDigits >= 0;
-    MinFractionDigits = std::min(MinFractionDigits, number.FractionDigits);
-    MaxFractionDigits = std::max(MaxFractionDigits, number.FractionDigits);
-    MaxAbsoluteDigits = std::max(MaxAbsoluteDigits, number.Digits < 0 ? -number.Digits : number.Digits);
 }
 
 std::shared_ptr<TPointKeys> TDayReader::keysOf(const TColumn& column) const
@@ -106,9 +101,17 @@ std::shared_ptr<TPointValues> TDayReader::decimalsOf(const TColumn& column) cons
     static constexpr std::int64_t scales[TPointValues::MaxExponent + 1] = {1, 10, 100, 1000, 10000};
     // Two bytes hold -32766 to 32767 besides the two markers; the bound covers all values at once.
     constexpr std::int64_t largest = std::numeric_limits<std::int16_t>::max() - 1;
-    const int exponent = column.MaxFractionDigits;
-    if (!column.AllDecimal || exponent > TPointValues::MaxExponent || column.MaxAbsoluteDigits > largest ||
-        column.MaxAbsoluteDigits * scales[exponent - column.MinFractionDigits] > largest)
+    int minFractionDigits = TPointValues::MaxExponent, exponent = 0;
+    std::int64_t maxAbsoluteDigits = 0;
+    for (const TLineValue& value : column.Values) {
+        const TNumber& number = value.Number;
+        if (number.FractionDigits < 0 || number.FractionDigits > TPointValues::MaxExponent)
+            return nullptr;
+        minFractionDigits = std::min(minFractionDigits, number.FractionDigits);
+        exponent = std::max(exponent, number.FractionDigits);
+        maxAbsoluteDigits = std::max(maxAbsoluteDigits, number.Digits < 0 ? -number.Digits : number.Digits);
+    }
+    if (maxAbsoluteDigits > largest || maxAbsoluteDigits * scales[exponent - minFractionDigits] > largest)
         return nullptr;
     auto decimals = std::make_shared<TPointValues>();
     decimals->Exponent = exponent;
@@ -144,9 +147,8 @@ TParsedDay TDayReader::Read(TDateTime fileDate, std::span<const std::string_view
     acceptedLines.clear();
     for (TColumn& column : columns)
         column.Clear();
-    TState state;
-    state.Style = style;
-    state.LastTime = fileDate;
+    TState state{style, fileDate};
+    state.States.fill(dsNone);
 
     std::string repaired;
     bool complete = readLine(state, repairedFirstLine(lines, style, repaired));
@@ -155,15 +157,15 @@ TParsedDay TDayReader::Read(TDateTime fileDate, std::span<const std::string_view
     // The stretch after the last record up to midnight.
     if (complete && state.PrevSampleTime > 1000) {
         const double restOfDay = std::ceil(state.PrevSampleTime) - state.PrevSampleTime;
-        state.VolumeSum += restOfDay * 1440 * state.LastFlow;
-        state.EnergySum += restOfDay * 24 * state.LastPower;
+        for (TTotal* total : {&state.Volume, &state.Energy})
+            total->Sum += restOfDay * total->UnitsPerDay * total->Last;
     }
 
     TParsedDay day;
     day.StartDate = fileDate;
     day.EndDate = fileDate + 1;
-    day.VolumeSum = state.VolumeSum;
-    day.EnergySum = powerInWatts ? state.EnergySum * 0.001 : state.EnergySum;
+    day.VolumeSum = state.Volume.Sum;
+    day.EnergySum = powerInWatts ? state.Energy.Sum * 0.001 : state.Energy.Sum;
     // Columns with a value on every accepted line share one set of keys.
     std::shared_ptr<TPointKeys> everyLineKeys;
     for (int channel = 0; channel < ColumnChannelCount; ++channel) {
@@ -225,7 +227,7 @@ bool TDayReader::readLine(TState& state, std::string_view line)
 
     // The totals weigh the interval since the previous line with the last numeric value before this line, also when
     // this line's field is empty, "Err" or missing.
-    bool flowCounted = false, powerCounted = false;
+    state.Volume.Counted = state.Energy.Counted = false;
     const char* rest = separator == std::string_view::npos ? line.data() : line.data() + separator + 1;
     const char* const end = line.data() + line.size();
     for (int channel = 0; rest != end && channel < ColumnChannelCount; ++channel) {
@@ -241,10 +243,10 @@ bool TDayReader::readLine(TState& state, std::string_view line)
         if (numeric && !TryReadNumber(field, number))
             return false;
         if (channel == Flow || channel == Power) {
-            addInterval(state, TChannel(channel), t);
-            (channel == Flow ? flowCounted : powerCounted) = true;
+            TTotal& total = channel == Flow ? state.Volume : state.Energy;
+            total.Count(state.PrevSampleTime, t);
             if (numeric)
-                (channel == Flow ? state.LastFlow : state.LastPower) = number.Value;
+                total.Last = number.Value;
         }
         if (field.empty())
             dataState = std::min(dataState, dsEmpty);
@@ -255,20 +257,10 @@ bool TDayReader::readLine(TState& state, std::string_view line)
             dataState = dsValues;
         }
     }
-    if (!flowCounted)
-        addInterval(state, Flow, t);
-    if (!powerCounted)
-        addInterval(state, Power, t);
+    for (TTotal* total : {&state.Volume, &state.Energy}) {
+        if (!total->Counted)
+            total->Count(state.PrevSampleTime, t);
+    }
     state.PrevSampleTime = t;
     return true;
-}
-
-void TDayReader::addInterval(TState& state, TChannel channel, TDateTime t)
-{
-    if (state.PrevSampleTime == 0)
-        return;
-    if (channel == Flow)
-        state.VolumeSum += (t - state.PrevSampleTime) * 1440 * state.LastFlow;
-    else
-        state.EnergySum += (t - state.PrevSampleTime) * 24 * state.LastPower;
 }

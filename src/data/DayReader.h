@@ -74,20 +74,19 @@ private:
         std::vector<TLineValue> Values;
         /// Values on lines that start a gap, each of which takes a gap marker before it.
         std::size_t Gaps = 0;
-        bool AllDecimal = true;
-        int MinFractionDigits = std::numeric_limits<int>::max();
-        int MaxFractionDigits = 0;
-        std::int64_t MaxAbsoluteDigits = 0;
 
         /// Empty again, keeping the memory of the values.
         void Clear();
-        void Add(const TNumber& number, std::uint32_t line, bool startsGap);
+        void Add(const TNumber& number, std::uint32_t line, bool startsGap)
+        {
+            Values.push_back({number, line});
+            Gaps += startsGap;
+        }
         std::size_t PointCount() const { return Values.size() + Gaps; }
     };
     struct TState;
 
     bool readLine(TState& state, std::string_view line);
-    static void addInterval(TState& state, TChannel channel, TDateTime t);
     std::shared_ptr<TPointKeys> keysOf(const TColumn& column) const;
     std::shared_ptr<TPointValues> decimalsOf(const TColumn& column) const;
     template <typename TMap> std::shared_ptr<TPointValues> floatsOf(const TColumn& column, TMap map) const;

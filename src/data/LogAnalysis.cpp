@@ -205,23 +205,11 @@ TDateTime TLogAnalysis::GetStartDate(unsigned dayIndex) const
     Q_UNREACHABLE();
 }
 
-// Month indices count only the months that hold days; past the last of them comes the last month of the range.
 TDateTime TLogAnalysis::GetDateByMonthIndex(int monthIndex) const
 {
     if (!IsMultiDay())
         RaiseInternalError(8);
-    for (std::size_t i = 0; i < Months.size(); ++i) {
-        const TMonth& month = *Months[i];
-        const bool last = i + 1 == Months.size();
-        if (month.DayCount() == 0 && !last)
-            continue;
-        if (monthIndex == 0)
-            return month.StartDate;
-        if (last)
-            RaiseInternalError(9);
-        --monthIndex;
-    }
-    Q_UNREACHABLE();
+    return monthByIndex(monthIndex, 9).first->StartDate;
 }
 
 int TLogAnalysis::GetMonthIndexByDay(int dayIndex) const
@@ -242,6 +230,12 @@ int TLogAnalysis::GetDayIndexByMonth(int monthIndex) const
 {
     if (!IsMultiDay())
         RaiseInternalError(12);
+    return monthByIndex(monthIndex, 13).second;
+}
+
+// Month indices count only the months that hold days; past the last of them comes the last month of the range.
+std::pair<const TMonth*, int> TLogAnalysis::monthByIndex(int monthIndex, int beyondTheData) const
+{
     int dayIndex = 0;
     for (std::size_t i = 0; i < Months.size(); ++i) {
         const TMonth& month = *Months[i];
@@ -249,13 +243,13 @@ int TLogAnalysis::GetDayIndexByMonth(int monthIndex) const
         if (month.DayCount() == 0 && !last)
             continue;
         if (monthIndex == 0)
-            return dayIndex;
+            return {&month, dayIndex};
         if (last)
-            RaiseInternalError(13);
+            break;
         dayIndex += month.DayCount();
         --monthIndex;
     }
-    Q_UNREACHABLE();
+    RaiseInternalError(beyondTheData);
 }
 
 QString TLogAnalysis::GetFileName(unsigned dayIndex) const

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TReadAhead;
@@ -77,6 +78,8 @@ private:
     void fileDay(TPreparedFile file);
     TDateTime fileDate(TPreparedFile& file);
     TMonth* findMonth(TDateTime date) const;
+    /// The month of a month index and the day index of its first day; the internal error when there is none.
+    std::pair<const TMonth*, int> monthByIndex(int monthIndex, int beyondTheData) const;
 
     /// Reads on this thread: the files not read ahead, and those whose style only the files before them tell.
     TDayReader reader;

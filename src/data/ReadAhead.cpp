@@ -1,6 +1,7 @@
 #include "ReadAhead.h"
 
 #include <algorithm>
+#include <utility>
 
 TReadAhead::TReadAhead(const QStringList& paths) : paths(paths), results(std::size_t(paths.size()))
 {
@@ -27,7 +28,7 @@ void TReadAhead::work()
         lock.unlock();
         TSlot slot;
         try {
-            slot.File = PrepareFile(paths[index], reader);
+            slot.File = std::make_unique<TPreparedFile>(PrepareFile(paths[index], reader));
         } catch (...) {
             slot.Failure = std::current_exception();
         }
@@ -47,5 +48,5 @@ std::optional<TPreparedFile> TReadAhead::Take(const QString& path)
     ++nextToTake;
     if (slot.Failure)
         std::rethrow_exception(slot.Failure);
-    return std::exchange(slot.File, std::nullopt);
+    return std::move(*std::exchange(slot.File, nullptr));
 }

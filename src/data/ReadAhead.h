@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -29,7 +30,7 @@ public:
 private:
     struct TSlot
     {
-        std::optional<TPreparedFile> File;
+        std::unique_ptr<TPreparedFile> File;
         std::exception_ptr Failure;
     };
 

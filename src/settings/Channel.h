@@ -94,11 +94,6 @@ constexpr bool IsOutput(int channel)
     return ChannelTable[channel].Group == TChannelGroup::Output;
 }
 
-constexpr bool IsOtherMeasuredValue(int channel)
-{
-    return ChannelTable[channel].Group == TChannelGroup::OtherMeasuredValue;
-}
-
 /// Volume and Energy: computed while reading, shown per day by the months of a range.
 constexpr bool IsDailyTotal(int channel)
 {
