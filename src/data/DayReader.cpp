@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+namespace {
+
 // The daily total of Flow (litres per minute) or Power (per hour): each interval between two read lines weighs with
 // the last numeric value before the later line.
 struct TTotal
@@ -25,6 +27,8 @@ struct TTotal
         Counted = true;
     }
 };
+
+} // namespace
 
 struct TDayReader::TState
 {

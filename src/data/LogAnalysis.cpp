@@ -33,7 +33,7 @@ void requireRead(const TPreparedFile& file, const QString& missingName)
 TLogAnalysis::TLogAnalysis(const QString& path, TChart* valuesChart, TChart* outputsChart)
     : ValuesChart(requiredChart(valuesChart, 2)), OutputsChart(requiredChart(outputsChart, 2))
 {
-    TPreparedFile file = PrepareFile(path, reader);
+    TPreparedFile file = prepared(path);
     requireRead(file, path);
     if (!CheckHeader(Reading, *file.Header))
         throw TError(TxtMsgInvalidLogFile);
@@ -47,7 +47,7 @@ TLogAnalysis::TLogAnalysis(TDateTime startDate, TDateTime endDate, unsigned file
     : ValuesChart(requiredChart(valuesChart, 1)), OutputsChart(requiredChart(outputsChart, 1)), StartDate(startDate),
       EndDate(endDate), PlannedDays(fileCount)
 {
-    TPreparedFile file = PrepareFile(firstPath, reader);
+    TPreparedFile file = prepared(firstPath);
     // An empty first file fails only its day. Otherwise the file must begin with its header: not even an empty line
     // may come before it.
     if (!file.Empty) {
@@ -91,16 +91,18 @@ void TLogAnalysis::ReadAhead(const QStringList& paths)
 
 void TLogAnalysis::AddFile(const QString& path)
 {
-    std::optional<TPreparedFile> file;
+    fileDay(prepared(path));
+}
+
+TPreparedFile TLogAnalysis::prepared(const QString& path)
+{
     try {
-        if (readAhead)
-            file = readAhead->Take(path);
-        if (!file)
-            file = PrepareFile(path, reader);
+        std::optional<TPreparedFile> file = readAhead ? readAhead->Take(path) : std::nullopt;
+        return file ? std::move(*file) : PrepareFile(path, reader);
     } catch (const std::bad_alloc&) {
+        // The file is larger than the memory left.
         throw TError(TxtMsgOpenFileError);
     }
-    fileDay(std::move(*file));
 }
 
 void TLogAnalysis::fileDay(TPreparedFile file)

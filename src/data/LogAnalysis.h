@@ -75,6 +75,8 @@ public:
 
 private:
     void BuildMonths();
+    /// The file as read ahead, or read now.
+    TPreparedFile prepared(const QString& path);
     void fileDay(TPreparedFile file);
     TDateTime fileDate(TPreparedFile& file);
     TMonth* findMonth(TDateTime date) const;
