@@ -64,23 +64,33 @@ TSeriesPoints::TSummary TSeriesPoints::Summary() const
         return summary;
     }
     // Y grows with the stored decimal, and distinct decimals give distinct values: the extremes are those of the
-    // decimals, -0 being equal to 0 and the first of equal ones counting.
-    const auto comparable = [](std::int16_t decimal) { return decimal == TPointValues::NegativeZero ? 0 : decimal; };
-    std::int16_t smallest = 0, largest = 0;
-    for (std::int16_t decimal : values->Decimals) {
-        if (decimal == TPointValues::Gap) {
-            ++summary.Gaps;
-            continue;
-        }
-        if (summary.Values++ == 0 || comparable(decimal) < comparable(smallest))
-            smallest = decimal;
-        if (summary.Values == 1 || comparable(decimal) > comparable(largest))
-            largest = decimal;
+    // decimals, -0 being equal to 0. A loop without branches, which the compiler runs on many values at once.
+    const std::vector<std::int16_t>& decimals = values->Decimals;
+    constexpr int highest = std::numeric_limits<std::int16_t>::max();
+    int smallest = highest, largest = TPointValues::Gap, gaps = 0;
+    const std::int16_t* const decimal = decimals.data();
+    for (std::size_t i = 0; i < decimals.size(); ++i) {
+        const int value = decimal[i];
+        const int comparable = value == TPointValues::NegativeZero ? 0 : value;
+        const int forSmallest = value == TPointValues::Gap ? highest : comparable;
+        smallest = forSmallest < smallest ? forSmallest : smallest;
+        largest = comparable > largest ? comparable : largest;
+        gaps += value == TPointValues::Gap;
     }
-    if (summary.Values > 0) {
-        summary.Minimum = decimalY(smallest);
-        summary.Maximum = decimalY(largest);
-    }
+    summary.Gaps = std::size_t(gaps);
+    summary.Values = decimals.size() - summary.Gaps;
+    if (summary.Values == 0)
+        return summary;
+    // Of equal values the first counts, which tells -0 from 0.
+    const auto firstEqualTo = [&decimals](int extreme) {
+        if (extreme != 0)
+            return static_cast<std::int16_t>(extreme);
+        return *std::find_if(decimals.begin(), decimals.end(), [](std::int16_t decimal) {
+            return decimal == 0 || decimal == TPointValues::NegativeZero;
+        });
+    };
+    summary.Minimum = decimalY(firstEqualTo(smallest));
+    summary.Maximum = decimalY(firstEqualTo(largest));
     return summary;
 }
 

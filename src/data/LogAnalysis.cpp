@@ -98,7 +98,7 @@ TPreparedFile TLogAnalysis::prepared(const QString& path)
 {
     try {
         std::optional<TPreparedFile> file = readAhead ? readAhead->Take(path) : std::nullopt;
-        return file ? std::move(*file) : PrepareFile(path, reader);
+        return file ? std::move(*file) : reader.Prepare(path);
     } catch (const std::bad_alloc&) {
         // The file is larger than the memory left.
         throw TError(TxtMsgOpenFileError);
@@ -134,7 +134,7 @@ TDateTime TLogAnalysis::fileDate(TPreparedFile& file)
 {
     // A body read ahead was read in the style its own header names, as the header check has just applied it.
     if (!file.Body)
-        ReadBody(file, Reading.Style, Reading.PowerInWatts, reader);
+        reader.ReadBody(file, Reading.Style, Reading.PowerInWatts);
     Q_ASSERT(file.Body->Style == Reading.Style && file.Body->PowerInWatts == Reading.PowerInWatts);
     if (!file.Body->Date)
         throw TError(file.Body->DateFailure);

@@ -84,6 +84,6 @@ private:
     std::pair<const TMonth*, int> monthByIndex(int monthIndex, int beyondTheData) const;
 
     /// Reads on this thread: the files not read ahead, and those whose style only the files before them tell.
-    TDayReader reader;
+    TFileReader reader;
     std::unique_ptr<TReadAhead> readAhead;
 };

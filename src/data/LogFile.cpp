@@ -110,7 +110,7 @@ TTextEntry dateFailure(const TLogLines& lines)
     return lines.IsEmpty() ? TxtMsgNoMeasuredValues : TxtMsgInvalidLogFile;
 }
 
-// The bytes of the file, or why there are none.
+// The bytes of the file, in the memory `bytes` has, or why there are none.
 TPreparedFile::TFailure readBytes(const QString& path, QByteArray& bytes)
 {
     if (!QFileInfo(path).isFile())
@@ -118,8 +118,9 @@ TPreparedFile::TFailure readBytes(const QString& path, QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return TPreparedFile::TFailure::Unreadable;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError ? TPreparedFile::TFailure::None : TPreparedFile::TFailure::Unreadable;
+    bytes.resize(file.size());
+    const qint64 read = file.read(bytes.data(), bytes.size());
+    return read == bytes.size() ? TPreparedFile::TFailure::None : TPreparedFile::TFailure::Unreadable;
 }
 
 QString decodedHeader(std::string_view header)
@@ -129,8 +130,23 @@ QString decodedHeader(std::string_view header)
 
 } // namespace
 
-TLogLines::TLogLines(QByteArray bytes) : text(std::move(bytes))
+TLogLines::TLogLines(QByteArray bytes)
 {
+    Assign(std::move(bytes));
+}
+
+QByteArray TLogLines::TakeText()
+{
+    lines.clear();
+    first = 0;
+    return std::move(text);
+}
+
+void TLogLines::Assign(QByteArray bytes)
+{
+    text = std::move(bytes);
+    lines.clear();
+    first = 0;
     const std::string_view rest = withoutByteOrderMark(std::string_view(text.constData(), std::size_t(text.size())));
     const auto keep = [this](const char* start, const char* end) {
         if (start != end)
@@ -204,34 +220,39 @@ TDateTime GetFileDate(const TLogLines& lines, TTimestampStyle style)
     throw TError(dateFailure(lines));
 }
 
-TPreparedFile PrepareFile(const QString& path, TDayReader& reader)
+TPreparedFile TFileReader::Prepare(const QString& path)
 {
     TPreparedFile file;
     file.Path = path;
-    QByteArray bytes;
     file.Failure = readBytes(path, bytes);
     if (file.Failure != TPreparedFile::TFailure::None)
         return file;
     const std::string_view text = withoutByteOrderMark(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     file.Empty = bytes.isEmpty();
     file.StartsWithEmptyLine = !text.empty() && (text.front() == '\r' || text.front() == '\n');
-    file.Lines = TLogLines(std::move(bytes));
-    if (file.Lines.IsEmpty())
-        return file;
-    file.Header = decodedHeader(file.Lines.TakeFirst());
-    // A header that names the style decides how this file reads, whatever the files before it said.
-    const THeaderFacts facts = readHeader(*file.Header);
-    if (facts.Style)
-        ReadBody(file, *facts.Style, facts.PowerInWatts, reader);
+    lines.Assign(std::move(bytes));
+    if (!lines.IsEmpty()) {
+        file.Header = decodedHeader(lines.TakeFirst());
+        // A header that names the style decides how this file reads, whatever the files before it said.
+        if (const THeaderFacts facts = readHeader(*file.Header); facts.Style) {
+            file.Lines = std::move(lines);
+            ReadBody(file, *facts.Style, facts.PowerInWatts);
+            return file;
+        }
+    }
+    // The rest waits for the files before this one; the lines go with the file.
+    file.Lines = std::exchange(lines, TLogLines());
     return file;
 }
 
-void ReadBody(TPreparedFile& file, TTimestampStyle style, bool powerInWatts, TDayReader& reader)
+void TFileReader::ReadBody(TPreparedFile& file, TTimestampStyle style, bool powerInWatts)
 {
     TPreparedFile::TBody& body = file.Body.emplace(TPreparedFile::TBody{style, powerInWatts, std::nullopt, {}, {}});
     body.Date = readFileDate(file.Lines, style);
     body.DateFailure = dateFailure(file.Lines);
     if (body.Date)
-        body.Day = reader.Read(*body.Date, file.Lines.Lines(), style, powerInWatts);
-    file.Lines = TLogLines();
+        body.Day = days.Read(*body.Date, file.Lines.Lines(), style, powerInWatts);
+    // Its memory serves the next file.
+    lines = std::move(file.Lines);
+    bytes = lines.TakeText();
 }

@@ -28,6 +28,10 @@ public:
 
     /// Splits the text at CR LF, LF or CR and keeps the lines that are not empty.
     explicit TLogLines(QByteArray text);
+    /// The same for another text, keeping the memory of the line list.
+    void Assign(QByteArray text);
+    /// Gives the text back, for its memory, and leaves no line.
+    QByteArray TakeText();
 
     std::span<const std::string_view> Lines() const { return std::span(lines).subspan(first); }
     std::size_t Count() const { return lines.size() - first; }
@@ -106,8 +110,17 @@ struct TPreparedFile
     std::optional<TBody> Body;
 };
 
-TPreparedFile PrepareFile(const QString& path, TDayReader& reader);
+/// Reads log files one after the other. Keeps the memory it reads into from one file to the next: one per thread.
+class TFileReader
+{
+public:
+    TPreparedFile Prepare(const QString& path);
+    /// Reads the date and the day of a prepared file, which has a header, in the given style and watt flag, and lets
+    /// its lines go.
+    void ReadBody(TPreparedFile& file, TTimestampStyle style, bool powerInWatts);
 
-/// Reads the date and the day of a prepared file, which has a header, in the given style and watt flag, and lets its
-/// lines go.
-void ReadBody(TPreparedFile& file, TTimestampStyle style, bool powerInWatts, TDayReader& reader);
+private:
+    QByteArray bytes;
+    TLogLines lines;
+    TDayReader days;
+};

@@ -21,14 +21,14 @@ TReadAhead::~TReadAhead()
 
 void TReadAhead::work()
 {
-    TDayReader reader;
+    TFileReader reader;
     std::unique_lock lock(mutex);
     while (!stopping && nextToStart < paths.size()) {
         const qsizetype index = nextToStart++;
         lock.unlock();
         TSlot slot;
         try {
-            slot.File = std::make_unique<TPreparedFile>(PrepareFile(paths[index], reader));
+            slot.File = std::make_unique<TPreparedFile>(reader.Prepare(paths[index]));
         } catch (...) {
             slot.Failure = std::current_exception();
         }

@@ -14,7 +14,7 @@
 #include <vector>
 
 /// Prepares the files of a list in the background, a thread per core, lowest index first. Only what a file says by
-/// itself is read there (see PrepareFile); whatever depends on the files before it stays with the caller.
+/// itself is read there (see TFileReader::Prepare); whatever depends on the files before it stays with the caller.
 class TReadAhead
 {
 public:

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <ranges>
@@ -114,13 +115,19 @@ std::string_view stateName(TDataState state)
 QByteArray formatJson(const TReportAnalysis& report)
 {
     const TLogAnalysis& analysis = *report.Analysis;
+    const std::vector<const TDay*> days = analysis.Days();
     TJsonWriter json;
+    // About 1400 bytes a day.
+    json.Text.reserve(2048 * (days.size() + 1));
+    std::array<std::string, ChannelCount> names;
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        names[channel] = '"' + ChannelName(TChannel(channel)).toStdString() + "\": {";
     json << "{\"units\": [";
     json.List(analysis.Reading.Units, ", ", [&](const QString& unit) { json.String(unit); });
     json << "],\n \"files\": [";
     json.List(analysis.FileNames, ", ", [&](const QString& file) { json.String(file); });
     json << "],\n \"days\": [\n";
-    json.List(analysis.Days(), ",\n", [&](const TDay* day) {
+    json.List(days, ",\n", [&](const TDay* day) {
         json << "    {\"start\": ";
         json.String(timestampOf(day->StartDate)) << ", \"volume\": ";
         json.Total(day->VolumeSum) << ", \"energy\": ";
@@ -128,12 +135,12 @@ QByteArray formatJson(const TReportAnalysis& report)
         // The value columns; the daily totals are the day's own figures.
         json.List(std::views::iota(0, int(ColumnChannelCount)), ", ", [&](int channel) {
             const TChannelSlot& slot = day->Channels[channel];
-            json.String(ChannelName(TChannel(channel))) << ": {\"state\": \"" << stateName(slot.State) << "\", ";
+            json << names[channel] << "\"state\": \"" << stateName(slot.State) << "\", ";
             json.Figures(slot.Series->Points()) << "}";
         });
         json << "},\n     \"lanes\": {";
         json.List(std::views::iota(0, OutputCount), ", ", [&](int lane) {
-            json.String(ChannelName(TChannel(R1 + lane))) << ": {";
+            json << names[R1 + lane];
             json.Figures(day->Lanes[lane].Series->Points()) << "}";
         });
         json << "}}";
