@@ -176,7 +176,7 @@ bool ConversionDetail::ReadOtherNumber(std::string_view text, TNumber& result)
     constexpr double firstBeyondFloat = 0x1.ffffffp127;
     if (error != std::errc() || end != copy.data() + copy.size() || !(value < firstBeyondFloat))
         return false;
-    result = {negative ? -value : value, 0, -1};
+    result = {0, -1, negative, negative ? -value : value};
     return true;
 }
 
@@ -185,6 +185,6 @@ bool TryReadNumber(std::string_view text, double& result)
     TNumber number;
     if (!TryReadNumber(text, number))
         return false;
-    result = number.Value;
+    result = number.Value();
     return true;
 }

@@ -25,11 +25,24 @@ inline constexpr char16_t DecimalSeparator = u',';
 /// A number as read from a log file.
 struct TNumber
 {
-    double Value = 0;
-    /// For a plain decimal of at most 15 digits (no exponent): its digits with their sign, and how many of them
-    /// follow the separator; Value is then Digits / 10^FractionDigits. -1 for any other number.
+    /// A plain decimal of at most 15 digits (no exponent) is kept as its digits and how many of them follow the
+    /// separator, its value worked out only when asked for; the sign apart, for -0. Any other number has
+    /// FractionDigits -1 and its value in Other.
     std::int64_t Digits = 0;
     int FractionDigits = -1;
+    bool Negative = false;
+    double Other = 0;
+
+    /// Digits / 10^FractionDigits: both operands are exact, so the value is correctly rounded.
+    double Value() const
+    {
+        static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        if (FractionDigits < 0)
+            return Other;
+        const double magnitude = static_cast<double>(Digits) / powersOfTen[FractionDigits];
+        return Negative ? -magnitude : magnitude;
+    }
 };
 
 /// A date alone ("15.05.2008"), in the given style. Blanks around it are allowed.
@@ -50,12 +63,9 @@ private:
 };
 namespace ConversionDetail {
 
-/// [+|-]digits[,digits] with at most 15 digits and nothing around them, the way loggers write numbers. Both operands
-/// of the division are exact, so the value is correctly rounded.
+/// [+|-]digits[,digits] with at most 15 digits and nothing around them, the way loggers write numbers.
 inline bool ReadPlainDecimal(std::string_view text, TNumber& result)
 {
-    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* c = text.data();
     const char* const end = c + text.size();
     const bool negative = c != end && *c == '-';
@@ -77,10 +87,7 @@ inline bool ReadPlainDecimal(std::string_view text, TNumber& result)
     }
     if (digits == 0 || digits > 15)
         return false;
-    const int fractionDigits = separator ? static_cast<int>(end - separator - 1) : 0;
-    const double value = static_cast<double>(mantissa) / powersOfTen[fractionDigits];
-    const auto signedMantissa = static_cast<std::int64_t>(mantissa);
-    result = {negative ? -value : value, negative ? -signedMantissa : signedMantissa, fractionDigits};
+    result = {static_cast<std::int64_t>(mantissa), separator ? static_cast<int>(end - separator - 1) : 0, negative, 0};
     return true;
 }
 

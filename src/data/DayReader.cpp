@@ -77,10 +77,21 @@ std::string_view repairedFirstLine(std::span<const std::string_view> lines, TTim
 
 } // namespace
 
+TNumber TDayReader::TLineValue::Number() const
+{
+    if (FractionDigits < 0)
+        return {0, -1, Negative, std::bit_cast<double>(DigitsOrBits)};
+    return {DigitsOrBits, FractionDigits, Negative, 0};
+}
+
 void TDayReader::TColumn::Clear()
 {
     Values.clear();
     Gaps = 0;
+    AllPlainDecimals = true;
+    MinFractionDigits = TPointValues::MaxExponent;
+    MaxFractionDigits = 0;
+    MaxDigits = 0;
 }
 
 std::shared_ptr<TPointKeys> TDayReader::keysOf(const TColumn& column) const
@@ -105,28 +116,20 @@ std::shared_ptr<TPointValues> TDayReader::decimalsOf(const TColumn& column) cons
     static constexpr std::int64_t scales[TPointValues::MaxExponent + 1] = {1, 10, 100, 1000, 10000};
     // Two bytes hold -32766 to 32767 besides the two markers; the bound covers all values at once.
     constexpr std::int64_t largest = std::numeric_limits<std::int16_t>::max() - 1;
-    int minFractionDigits = TPointValues::MaxExponent, exponent = 0;
-    std::int64_t maxAbsoluteDigits = 0;
-    for (const TLineValue& value : column.Values) {
-        const TNumber& number = value.Number;
-        if (number.FractionDigits < 0 || number.FractionDigits > TPointValues::MaxExponent)
-            return nullptr;
-        minFractionDigits = std::min(minFractionDigits, number.FractionDigits);
-        exponent = std::max(exponent, number.FractionDigits);
-        maxAbsoluteDigits = std::max(maxAbsoluteDigits, number.Digits < 0 ? -number.Digits : number.Digits);
-    }
-    if (maxAbsoluteDigits > largest || maxAbsoluteDigits * scales[exponent - minFractionDigits] > largest)
+    const int exponent = column.MaxFractionDigits;
+    if (!column.AllPlainDecimals || exponent > TPointValues::MaxExponent || column.MaxDigits > largest ||
+        column.MaxDigits * scales[exponent - column.MinFractionDigits] > largest)
         return nullptr;
     auto decimals = std::make_shared<TPointValues>();
     decimals->Exponent = exponent;
     decimals->Decimals.resize(column.PointCount());
     std::int16_t* out = decimals->Decimals.data();
     for (const TLineValue& value : column.Values) {
-        const TNumber& number = value.Number;
         if (column.Gaps > 0 && acceptedLines[value.Line].StartsGap)
             *out++ = TPointValues::Gap;
-        const auto scaled = static_cast<std::int16_t>(number.Digits * scales[exponent - number.FractionDigits]);
-        *out++ = scaled == 0 && std::signbit(number.Value) ? TPointValues::NegativeZero : scaled;
+        const std::int64_t digits = value.Negative ? -value.DigitsOrBits : value.DigitsOrBits;
+        const auto scaled = static_cast<std::int16_t>(digits * scales[exponent - value.FractionDigits]);
+        *out++ = scaled == 0 && value.Negative ? TPointValues::NegativeZero : scaled;
     }
     return decimals;
 }
@@ -139,7 +142,7 @@ template <typename TMap> std::shared_ptr<TPointValues> TDayReader::floatsOf(cons
     for (const TLineValue& value : column.Values) {
         if (acceptedLines[value.Line].StartsGap)
             floats->Floats.push_back(NAN);
-        floats->Floats.push_back(static_cast<float>(map(value.Number.Value)));
+        floats->Floats.push_back(static_cast<float>(map(value.Number().Value())));
     }
     return floats;
 }
@@ -250,7 +253,7 @@ bool TDayReader::readLine(TState& state, std::string_view line)
             TTotal& total = channel == Flow ? state.Volume : state.Energy;
             total.Count(state.PrevSampleTime, t);
             if (numeric)
-                total.Last = number.Value;
+                total.Last = number.Value();
         }
         if (field.empty())
             dataState = std::min(dataState, dsEmpty);

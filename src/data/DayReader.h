@@ -5,7 +5,9 @@
 #include "Conversion.h"
 #include "SeriesPoints.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -63,24 +65,39 @@ private:
         TDateTime Time;
         bool StartsGap;
     };
+    /// A number of a column, in sixteen bytes: a plain decimal as its digits, any other number as its value's bits.
     struct TLineValue
     {
-        TNumber Number;
+        std::int64_t DigitsOrBits;
         std::uint32_t Line;
+        std::int8_t FractionDigits;
+        bool Negative;
+
+        TNumber Number() const;
     };
-    /// The numeric values of a column, with what decides how they are kept.
+    /// The numbers of a column, with what decides how they are kept.
     struct TColumn
     {
         std::vector<TLineValue> Values;
         /// Values on lines that start a gap, each of which takes a gap marker before it.
         std::size_t Gaps = 0;
+        bool AllPlainDecimals = true;
+        int MinFractionDigits = 0;
+        int MaxFractionDigits = 0;
+        std::int64_t MaxDigits = 0;
 
         /// Empty again, keeping the memory of the values.
         void Clear();
         void Add(const TNumber& number, std::uint32_t line, bool startsGap)
         {
-            Values.push_back({number, line});
+            const bool plain = number.FractionDigits >= 0;
+            Values.push_back({plain ? number.Digits : std::bit_cast<std::int64_t>(number.Other), line,
+                              static_cast<std::int8_t>(number.FractionDigits), number.Negative});
             Gaps += startsGap;
+            AllPlainDecimals = AllPlainDecimals && plain;
+            MinFractionDigits = std::min(MinFractionDigits, number.FractionDigits);
+            MaxFractionDigits = std::max(MaxFractionDigits, number.FractionDigits);
+            MaxDigits = std::max(MaxDigits, number.Digits);
         }
         std::size_t PointCount() const { return Values.size() + Gaps; }
     };

@@ -17,15 +17,14 @@ void ReadYearOfLogs(benchmark::State& state)
     for (const QString& file : files)
         bytes += QFileInfo(file).size();
 
-    TDayReader reader;
+    // One thread's share of loading a range: each file read by itself, as far as its own header allows.
+    TFileReader reader;
     for (auto _ : state) {
         for (const QString& file : files) {
-            TLogLines lines;
-            TReadingContext context;
-            CheckHeader(context, ReadLogLines(file, lines));
-            const TParsedDay day =
-                reader.Read(GetFileDate(lines, context.Style), lines.Lines(), context.Style, context.PowerInWatts);
-            benchmark::DoNotOptimize(day.VolumeSum);
+            const TPreparedFile prepared = reader.Prepare(file);
+            if (!prepared.Body || !prepared.Body->Date)
+                state.SkipWithError("a file was not read whole");
+            benchmark::DoNotOptimize(prepared.Body->Day.VolumeSum);
         }
     }
     state.SetBytesProcessed(state.iterations() * bytes);
