@@ -97,7 +97,7 @@ void TLogAnalysis::AddFile(const QString& path)
 TPreparedFile TLogAnalysis::prepared(const QString& path)
 {
     try {
-        std::optional<TPreparedFile> file = readAhead ? readAhead->Take(path) : std::nullopt;
+        std::optional<TPreparedFile> file = readAhead ? readAhead->Take(path, reader) : std::nullopt;
         return file ? std::move(*file) : reader.Prepare(path);
     } catch (const std::bad_alloc&) {
         // The file is larger than the memory left.

@@ -11,16 +11,14 @@
 
 namespace {
 
-QString translatedUnit(const QString& unit, bool& powerInWatts)
+QStringView translatedUnit(QStringView unit)
 {
-    if (unit == u"[W]") {
-        powerInWatts = true;
-        return QStringLiteral("[kW]");
-    }
+    if (unit == u"[W]")
+        return u"[kW]";
     if (unit == u"[C]")
-        return QStringLiteral("[°C]");
+        return u"[°C]";
     if (unit == u"[F]")
-        return QStringLiteral("[°F]");
+        return u"[°F]";
     return unit;
 }
 
@@ -41,8 +39,8 @@ struct THeaderFacts
     bool Passes = false;
     /// The style the first field names.
     std::optional<TTimestampStyle> Style;
-    /// The units of the fields examined, translated.
-    std::array<std::optional<QString>, ChannelCount> Units;
+    /// The units of the fields examined, translated; views into the header or static texts.
+    std::array<std::optional<QStringView>, ChannelCount> Units;
     bool PowerInWatts = false;
     /// The power column was examined and matched.
     bool PowerChecked = false;
@@ -69,8 +67,11 @@ THeaderFacts readHeader(const QString& header)
             rest = rest.sliced(end + 1);
         }
         if (const qsizetype bracket = field.indexOf(u'['); bracket >= 0) {
-            if (i > 0)
-                facts.Units[i - 1] = translatedUnit(field.sliced(bracket).toString(), facts.PowerInWatts);
+            if (i > 0) {
+                const QStringView unit = field.sliced(bracket);
+                facts.Units[i - 1] = translatedUnit(unit);
+                facts.PowerInWatts = facts.PowerInWatts || unit == u"[W]";
+            }
             field = field.first(bracket);
         }
         if (i == 0) {
@@ -113,11 +114,9 @@ TTextEntry dateFailure(const TLogLines& lines)
 // The bytes of the file, in the memory `bytes` has, or why there are none.
 TPreparedFile::TFailure readBytes(const QString& path, QByteArray& bytes)
 {
-    if (!QFileInfo(path).isFile())
-        return TPreparedFile::TFailure::Missing;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return TPreparedFile::TFailure::Unreadable;
+        return QFileInfo(path).isFile() ? TPreparedFile::TFailure::Unreadable : TPreparedFile::TFailure::Missing;
     bytes.resize(file.size());
     const qint64 read = file.read(bytes.data(), bytes.size());
     return read == bytes.size() ? TPreparedFile::TFailure::None : TPreparedFile::TFailure::Unreadable;
@@ -204,9 +203,10 @@ bool CheckHeader(TReadingContext& context, const QString& header)
     context.PowerInWatts = facts.PowerInWatts;
     if (facts.Style)
         context.Style = *facts.Style;
+    // Most files repeat the units of the file before them: nothing to copy then.
     for (int channel = 0; channel < ChannelCount; ++channel) {
-        if (facts.Units[channel])
-            context.Units[channel] = *facts.Units[channel];
+        if (facts.Units[channel] && context.Units[channel] != *facts.Units[channel])
+            context.Units[channel] = facts.Units[channel]->toString();
     }
     if (facts.PowerChecked && context.Units[Power].contains(u"MBtu/h"))
         context.Units[Energy] = QStringLiteral("[MBtu]");

@@ -13,8 +13,9 @@
 #include <thread>
 #include <vector>
 
-/// Prepares the files of a list in the background, a thread per core, lowest index first. Only what a file says by
-/// itself is read there (see TFileReader::Prepare); whatever depends on the files before it stays with the caller.
+/// Prepares the files of a list on all cores, lowest index first: in a thread for every core but one, and in the
+/// caller's thread while it waits for a file. Only what a file says by itself is read ahead (see
+/// TFileReader::Prepare); whatever depends on the files before it stays with the caller.
 class TReadAhead
 {
 public:
@@ -24,8 +25,9 @@ public:
     TReadAhead(const TReadAhead&) = delete;
     TReadAhead& operator=(const TReadAhead&) = delete;
 
-    /// The next file of the list, once it is prepared, if `path` is that file; nothing otherwise.
-    std::optional<TPreparedFile> Take(const QString& path);
+    /// The next file of the list if `path` is that file, once it is prepared, meanwhile reading files ahead with
+    /// the caller's reader; nothing if `path` is another file.
+    std::optional<TPreparedFile> Take(const QString& path, TFileReader& reader);
 
 private:
     struct TSlot
@@ -35,6 +37,8 @@ private:
     };
 
     void work();
+    /// Prepares the next file not started yet, if there is one; the lock is let go meanwhile.
+    bool prepareNext(std::unique_lock<std::mutex>& lock, TFileReader& reader);
 
     const QStringList paths;
     std::mutex mutex;
@@ -42,6 +46,8 @@ private:
     std::vector<TSlot> results;
     qsizetype nextToStart = 0;
     qsizetype nextToTake = 0;
+    /// The file Take waits for, if it waits.
+    qsizetype awaited = -1;
     bool stopping = false;
     std::vector<std::jthread> workers;
 };
