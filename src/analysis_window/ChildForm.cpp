@@ -18,10 +18,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <span>
@@ -58,19 +62,25 @@ TChildform::TChildform(TDialogSettings& settingsDialog, QWidget* parent)
     setObjectName(QStringLiteral("Childform"));
     createPanelLeft();
     createPanelGraph();
+    auto* body = new QWidget;
+    auto* bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    bodyLayout->addWidget(PanelLeftScroll);
+    bodyLayout->addWidget(ChartSplitter->parentWidget(), 1);
+    // On a screen too small for the charts and the controls below them the window scrolls, so that no control
+    // is cut off; otherwise the body fills the window.
+    auto* bodyScroll = new QScrollArea(this);
+    bodyScroll->setFrameShape(QFrame::NoFrame);
+    bodyScroll->setWidgetResizable(true);
+    bodyScroll->setWidget(body);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(PanelLeft);
-    layout->addWidget(ChartSplitter->parentWidget(), 1);
+    layout->addWidget(bodyScroll);
 
     // Larger fonts on screens of 120 pixels per inch and more need a larger window.
     const bool largeFonts = GetScreenPixelsPerInch() >= 120;
     resize(largeFonts ? QSize(875, 568).expandedTo(QSize(860, 602)) : QSize(860, 602));
-    if (largeFonts) {
-        PanelLeft->setMinimumHeight(518);
-        PanelZoomX->setMinimumWidth(605);
-    }
 
     setSlider(0, false);
     fillSpanItems(false);
@@ -92,6 +102,7 @@ TChildform::TChildform(TDialogSettings& settingsDialog, QWidget* parent)
     Chart2.SetLegendVisible(false);
     Chart.SetMargins({0, 2, 0, 0});
     Chart2.SetMargins({0, 2, 0, 0});
+    Chart.SetMouseAction(TMouseAction::Zoom);
 
     for (int channel = 0; channel < ChannelCount; ++channel)
         paint(*Channels[channel].ColourMark, ToQColor(ColourOf(Settings, TChannel(channel))));
@@ -106,11 +117,18 @@ TChildform::~TChildform()
 
 void TChildform::createPanelLeft()
 {
-    PanelLeft = new QFrame(this);
+    // A short window scrolls the panel rather than squeezing its boxes onto each other.
+    PanelLeftScroll = new QScrollArea(this);
+    PanelLeftScroll->setObjectName(QStringLiteral("PanelLeftScroll"));
+    PanelLeftScroll->setFrameShape(QFrame::NoFrame);
+    PanelLeftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PanelLeftScroll->setWidgetResizable(true);
+    paint(*PanelLeftScroll, panelColour);
+    PanelLeft = new QFrame(PanelLeftScroll);
     PanelLeft->setObjectName(QStringLiteral("PanelLeft"));
-    PanelLeft->setFixedWidth(208);
-    PanelLeft->setMinimumHeight(415);
     paint(*PanelLeft, panelColour);
+    PanelLeftScroll->setWidget(PanelLeft);
+    connect(PanelLeftScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitPanelLeft(); });
     auto* layout = new QVBoxLayout(PanelLeft);
 
     LabelHeadline = new QLabel(PanelLeft);
@@ -156,6 +174,7 @@ void TChildform::createPanelLeft()
     connect(ActionOpenSettings, &QAction::triggered, this,
             [this] { ReportErrors([&] { ActionOpenSettingsExecute(); }); });
     ActionOpenExcel = new QAction(this);
+    connect(ActionOpenExcel, &QAction::triggered, this, [this] { ReportErrors([&] { ActionOpenExcelExecute(); }); });
     ButtonSettings = new QPushButton(PanelLeft);
     ButtonSettings->setObjectName(QStringLiteral("ButtonSettings"));
     connect(ButtonSettings, &QPushButton::clicked, ActionOpenSettings, &QAction::trigger);
@@ -196,10 +215,10 @@ void TChildform::createPanelGraph()
 
     PanelZoomX = new QFrame(panelGraph);
     PanelZoomX->setObjectName(QStringLiteral("PanelZoomX"));
-    PanelZoomX->setFixedHeight(63);
-    PanelZoomX->setMinimumWidth(484);
+    PanelZoomX->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     paint(*PanelZoomX, panelColour);
-    auto* zoomLayout = new QGridLayout(PanelZoomX);
+    PanelZoomX->installEventFilter(this);
+    new QGridLayout(PanelZoomX);
     LabelDisplayedTimeSpan = new QLabel(PanelZoomX);
     SpanTime = new QComboBox(PanelZoomX);
     SpanTime->setObjectName(QStringLiteral("SpanTime"));
@@ -209,12 +228,39 @@ void TChildform::createPanelGraph()
     SliderTime->setObjectName(QStringLiteral("SliderTime"));
     SliderTime->setTickInterval(1);
     SliderTime->setTickPosition(QSlider::TicksBelow);
-    zoomLayout->addWidget(LabelDisplayedTimeSpan, 0, 0);
-    zoomLayout->addWidget(SpanTime, 0, 1);
-    zoomLayout->addWidget(LabelSelectTimeSpan, 1, 0);
-    zoomLayout->addWidget(SliderTime, 1, 1);
-    zoomLayout->setColumnStretch(1, 1);
+    SliderRow = new QWidget(PanelZoomX);
+    auto* sliderRow = new QHBoxLayout(SliderRow);
+    sliderRow->setContentsMargins(0, 0, 0, 0);
+    sliderRow->addWidget(SliderTime, 1);
+    createNavigationButtons(*sliderRow);
+    fitPanelZoomX();
     layout->addWidget(PanelZoomX);
+
+    SpanTime->setInsertPolicy(QComboBox::NoInsert);
+    connect(SpanTime, &QComboBox::activated, this, [this](int index) {
+        SpanTextTyped = false;
+        ReportErrors([&] { SpanTimeChange(index); });
+    });
+    connect(SpanTime->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        SpanTextTyped = true;
+        ReportErrors([&] { SpanTimeChange(-1); });
+    });
+    connect(SliderTime, &QSlider::valueChanged, this,
+            [this](int position) { ReportErrors([&] { SliderTimeChange(position); }); });
+    connect(ChartView, &TChartView::zoomRequested, this,
+            [this](TDateTime minimum, TDateTime maximum) { ReportErrors([&] { ChartZoom(minimum, maximum); }); });
+    connect(ChartView, &TChartView::undoZoomRequested, this, [this] { ReportErrors([&] { ChartUndoZoom(); }); });
+    connect(ChartView, &TChartView::panRequested, this,
+            [this](TDateTime minimum, TDateTime maximum) { ReportErrors([&] { ChartScroll(minimum, maximum); }); });
+    for (TChartView* view : {ChartView, Chart2View}) {
+        connect(view, &TChartView::wheelTurned, this, [this](int notches) {
+            ReportErrors([&] {
+                for (int step = 0; step < std::abs(notches); ++step)
+                    StepLeftOrRight(notches > 0);
+            });
+        });
+        view->installEventFilter(this);
+    }
 }
 
 bool TChildform::HasAnalysis() const
@@ -253,6 +299,7 @@ void TChildform::ApplySettings(const ChildSettings& settings)
         SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
                           ChannelTable[channel].DefaultName);
     }
+    fitPanelLeft();
     if (Analysis) {
         Analysis->ApplySettings(Settings);
         UpdateAxes();
@@ -271,6 +318,40 @@ void TChildform::SetChannelCaption(QCheckBox* box, const QString& label, TTextEn
     if (!box)
         throw TError(QStringLiteral("Illegal State(20)"));
     box->setText(LabelForDisplay(label, defaultText));
+    // A caption too long for the panel stays readable here.
+    box->setToolTip(box->text());
+}
+
+void TChildform::fitPanelZoomX()
+{
+    auto* layout = static_cast<QGridLayout*>(PanelZoomX->layout());
+    const QMargins margins = layout->contentsMargins();
+    const int besideWidth =
+        margins.left() + margins.right() + layout->horizontalSpacing() +
+        std::max(LabelDisplayedTimeSpan->sizeHint().width(), LabelSelectTimeSpan->sizeHint().width()) +
+        std::max(SpanTime->minimumSizeHint().width(), SliderRow->minimumSizeHint().width());
+    const bool stacked = PanelZoomX->width() < besideWidth;
+    if (stacked == PanelZoomXStacked && layout->count() > 0)
+        return;
+    PanelZoomXStacked = stacked;
+    QWidget* const order[] = {LabelDisplayedTimeSpan, SpanTime, LabelSelectTimeSpan, SliderRow};
+    for (int i = 0; i < 4; ++i) {
+        layout->removeWidget(order[i]);
+        if (stacked)
+            layout->addWidget(order[i], i, 0);
+        else
+            layout->addWidget(order[i], i / 2, i % 2);
+    }
+    layout->setColumnStretch(0, stacked ? 1 : 0);
+    layout->setColumnStretch(1, stacked ? 0 : 1);
+}
+
+void TChildform::fitPanelLeft()
+{
+    constexpr int designedWidth = 208;
+    const int wanted = std::clamp(PanelLeft->sizeHint().width(), designedWidth, 2 * designedWidth);
+    const QScrollBar* bar = PanelLeftScroll->verticalScrollBar();
+    PanelLeftScroll->setFixedWidth(wanted + (bar->maximum() > 0 ? bar->sizeHint().width() : 0));
 }
 
 void TChildform::UpdateCaptions()
@@ -285,9 +366,15 @@ void TChildform::UpdateCaptions()
     ButtonSettings->setText(ActionOpenSettings->text());
     LabelDisplayedTimeSpan->setText(GetText(TxtDisplayedTimeWindow) + u':');
     LabelSelectTimeSpan->setText(GetText(TxtScrollBar) + u':');
+    ButtonJumpLeft->setToolTip(GetText(TxtHintJumpBack));
+    ButtonScrollLeft->setToolTip(GetText(TxtHintScrollBack));
+    ButtonScrollRight->setToolTip(GetText(TxtHintScrollForward));
+    ButtonJumpRight->setToolTip(GetText(TxtHintJumpForward));
+    ChartView->setToolTip(GetText(TxtHintChart));
     for (int channel = 0; channel < ChannelCount; ++channel)
         SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
                           ChannelTable[channel].DefaultName);
+    fitPanelLeft();
     UpdateWindowCaption();
     UpdateSpanItems();
 }
@@ -330,14 +417,13 @@ void TChildform::fillSpanItems(bool withMonth)
     for (int item = 0; item < (withMonth ? 5 : 4); ++item)
         SpanTime->addItem(QString());
     SpanTime->setCurrentIndex(3);
+    SpanTextTyped = false;
     UpdateSpanItems();
 }
 
 void TChildform::setSlider(int maximum, bool enabled)
 {
-    const QSignalBlocker blocker(SliderTime);
-    SliderTime->setRange(0, maximum);
-    SliderTime->setValue(0);
+    setSliderDetached(maximum, 0);
     SliderTime->setEnabled(enabled);
 }
 

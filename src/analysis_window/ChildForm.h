@@ -4,27 +4,33 @@
 #include "AnalysisWindowInterface.h"
 #include "Chart.h"
 #include "LogAnalysis.h"
+#include "MultiDayTarget.h"
 #include "Settings.h"
 
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QSplitter;
+class QTimer;
+class QToolButton;
 class TChartView;
 class TDialogSettings;
 class TIniSettings;
 
-class TChildform : public QWidget, public TAnalysisWindowInterface
+class TChildform : public QWidget, public TAnalysisWindowInterface, public TMultiDayTarget
 {
     Q_OBJECT
 
@@ -47,17 +53,39 @@ public:
 
     /// The window's settings command: edits this window's settings and offers to keep them for new windows.
     void ActionOpenSettingsExecute();
+    /// The window's spreadsheet command: hands the shown day's log file to a spreadsheet program.
+    void ActionOpenExcelExecute();
 
     // Loading. Each starts from an empty window; errors reach the caller.
-    void LoadFile(const QString& path);
-    void BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate, TDateTime endDate);
-    void AddMultiDayFile(const QString& path);
-    void AbortMultiDay();
-    void FinishMultiDay();
+    void LoadFile(const QString& path) override;
+    void BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate, TDateTime endDate) override;
+    void AddMultiDayFile(const QString& path) override;
+    void AbortMultiDay() override;
+    void FinishMultiDay() override;
     void ResetWindow();
     /// Makes both charts show a to b; renews the shown series only when other days come into view.
     void SetTimeWindow(TDateTime a, TDateTime b);
     void SetAnalysisCaption(const QString& first, const QString& last, int filesFound);
+
+    // Time navigation: the handlers of the span box, the track bar, the jump and scroll buttons and the chart's
+    // mouse gestures. Without an analysis each does nothing.
+
+    /// The user chose span item `selected` (0 to 4), or typed a text of his own (-1).
+    void SpanTimeChange(int selected);
+    void SliderTimeChange(int position);
+    void ButtonJumpLeftClick();
+    void ButtonJumpRightClick();
+    /// A complete click: in the month span the previous or next month; the other spans scroll while held.
+    void ButtonScrollLeftClick();
+    void ButtonScrollRightClick();
+    /// Moves the visible stretch by 2.5 % of its width and brings the current day or hour in line.
+    void ScrollStepLeft();
+    void ScrollStepRight();
+    /// The user zoomed the values chart to this stretch; never narrower than one hour.
+    void ChartZoom(TDateTime minimum, TDateTime maximum);
+    void ChartUndoZoom();
+    /// The user dragged the values chart sideways to this stretch.
+    void ChartScroll(TDateTime minimum, TDateTime maximum);
 
     /// Ticks or unticks a channel as a click on its box does; an error is raised after the box is unticked.
     void GraphCheckboxClicked(QCheckBox* box, TChannel channel);
@@ -81,6 +109,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct TChannelRow
@@ -107,6 +136,31 @@ private:
     void setSlider(int maximum, bool enabled);
     void setTitleLine(const QString& line);
 
+    void createNavigationButtons(QHBoxLayout& layout);
+    /// The panel as wide as its longest caption needs, within limits.
+    void fitPanelLeft();
+    /// Labels beside their controls, or above them when the window is too narrow for that.
+    void fitPanelZoomX();
+    /// The span item selected, or -1 while the user's own text stands in the box.
+    int SelectedSpan() const;
+    void UndoZoom();
+    /// Sets the track bar without running its change handler.
+    void setSliderDetached(int maximum, int position);
+    void setMouseAction(TMouseAction action);
+    void setTimeLabels(const QString& format);
+    /// Shows the same hours of another loaded day (the hour spans' jump).
+    void JumpToDay(unsigned dayIndex);
+    /// Shows the first (or last) loaded day or month, as far as the span allows.
+    void JumpToEnd(bool last);
+    void SyncAfterScroll();
+    /// One step of the scroll timer while a scroll button is held down.
+    void ScrollTimerStep();
+    void StartScrollTimer(bool right);
+    void StopScrollTimer();
+    bool chartKeyPressed(int key);
+    /// Left or right as the scroll buttons' click in the month span, a scroll step in the others.
+    void StepLeftOrRight(bool right);
+
     TChart Chart;
     TChart Chart2;
     std::unique_ptr<TLogAnalysis> Analysis;
@@ -120,10 +174,22 @@ private:
     unsigned EndHour = 24;
     unsigned DayIndex = 0;
     unsigned MonthIndex = 0;
+    /// The stretch shown before the user zoomed, while zoomed.
+    std::optional<std::pair<TDateTime, TDateTime>> UnzoomedWindow;
+    bool SpanTextTyped = false;
+    enum class TScrollStep
+    {
+        None,
+        Left,
+        Right
+    };
+    /// What the scroll timer's event does now.
+    TScrollStep ScrollTimerEvent = TScrollStep::None;
     QString CaptionFrom;
     QString CaptionTo;
     int FilesFound = 0;
 
+    QScrollArea* PanelLeftScroll = nullptr;
     QFrame* PanelLeft = nullptr;
     QLabel* LabelHeadline = nullptr;
     QGroupBox* GroupBoxInputs = nullptr;
@@ -139,6 +205,13 @@ private:
     QComboBox* SpanTime = nullptr;
     QLabel* LabelSelectTimeSpan = nullptr;
     QSlider* SliderTime = nullptr;
+    QWidget* SliderRow = nullptr;
+    bool PanelZoomXStacked = false;
+    QToolButton* ButtonJumpLeft = nullptr;
+    QToolButton* ButtonScrollLeft = nullptr;
+    QToolButton* ButtonScrollRight = nullptr;
+    QToolButton* ButtonJumpRight = nullptr;
+    QTimer* ScrollTimer = nullptr;
     QSplitter* ChartSplitter = nullptr;
     TChartView* ChartView = nullptr;
     TChartView* Chart2View = nullptr;

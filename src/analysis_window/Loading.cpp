@@ -2,12 +2,11 @@
 #include "ChildForm.h"
 
 #include "ChartView.h"
+#include "DateTexts.h"
 #include "Error.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
-#include <QLocale>
 #include <QSlider>
 
 #include <cmath>
@@ -17,26 +16,12 @@ namespace {
 // Hide in channel-table order, show in the reverse, so the first channel ends on top.
 constexpr TChannel hideOrder[] = {T1, T2, T3, T4, T5, T6, TD, Flow, Power, Volume, Energy, R1, R2, R3, RError};
 
-QDate toQDate(TDateTime value)
-{
-    const TDate date = DecodeDate(value);
-    return QDate(date.Year, date.Month, date.Day);
-}
-
-QString longDate(TDateTime value)
-{
-    return QLocale::system().toString(toQDate(value), QStringLiteral("dd. MMMM yyyy"));
-}
-
-QString shortDate(TDateTime value)
-{
-    return toQDate(value).toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 } // namespace
 
 void TChildform::ResetWindow()
 {
+    StopScrollTimer();
+    UnzoomedWindow.reset();
     Analysis.reset();
     // All fifteen: a daily total left ticked from the month span would come back on the next range.
     for (const TChannelRow& row : Channels)
@@ -47,6 +32,7 @@ void TChildform::ResetWindow()
     {
         const QSignalBlocker blocker(SpanTime);
         SpanTime->setCurrentIndex(3);
+        SpanTextTyped = false;
     }
     Chart.SetTitleLines({});
     CaptionFrom.clear();
@@ -103,22 +89,25 @@ void TChildform::LoadFile(const QString& path)
             throw;
         throw TError(TxtMsgOpenFileError);
     }
+    setMouseAction(TMouseAction::Zoom);
     fillSpanItems(false);
     MonthMode = false;
     MonthIndex = DayIndex = StartHour = 0;
     EndHour = 24;
+    // A month shown before in this window labelled the days.
+    setTimeLabels(QStringLiteral("hh:mm"));
     setSlider(Analysis->GetDayCount() - 1, false);
     CurrentStart = Analysis->GetStartDate(0);
-    setTitleLine(longDate(CurrentStart));
+    setTitleLine(LongDateText(CurrentStart));
     SetTimeWindow(CurrentStart, CurrentStart + 1);
-    SetAnalysisCaption(longDate(CurrentStart), QString(), 0);
+    SetAnalysisCaption(LongDateText(CurrentStart), QString(), 0);
     UpdateLocalActions();
 }
 
 void TChildform::BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate, TDateTime endDate)
 {
     ResetWindow();
-    SetAnalysisCaption(shortDate(startDate), shortDate(endDate), int(fileCount));
+    SetAnalysisCaption(NumericDateText(startDate), NumericDateText(endDate), int(fileCount));
     Analysis = std::make_unique<TLogAnalysis>(startDate, endDate, fileCount, firstPath, &Chart, &Chart2);
 }
 
@@ -138,10 +127,13 @@ void TChildform::FinishMultiDay()
     MonthMode = false;
     MonthIndex = DayIndex = StartHour = 0;
     EndHour = 24;
+    // The day span: zoom with the mouse, as after loading one day.
+    setMouseAction(TMouseAction::Zoom);
+    setTimeLabels(QStringLiteral("hh:mm"));
     setSlider(Analysis->GetDayCount() - 1, true);
     CurrentStart = Analysis->GetStartDate(0);
     SetTimeWindow(CurrentStart, CurrentStart + 1);
-    setTitleLine(longDate(CurrentStart));
+    setTitleLine(LongDateText(CurrentStart));
     Analysis->BuildSums();
     UpdateLocalActions();
 }

@@ -67,6 +67,11 @@ void TChart::SetRightAxis(const TValueAxis& value)
     assign(rightAxis, value);
 }
 
+void TChart::SetMouseAction(TMouseAction value)
+{
+    assign(mouseAction, value);
+}
+
 void TChart::ValueRange(TVerticalAxis axis, double& minimum, double& maximum) const
 {
     minimum = std::numeric_limits<double>::infinity();
@@ -74,11 +79,12 @@ void TChart::ValueRange(TVerticalAxis axis, double& minimum, double& maximum) co
     for (const TSeries* series : members) {
         if (series->Axis() != axis)
             continue;
-        const TSeriesPoints& points = series->Points();
-        const TSeriesPoints::TSummary summary = points.Summary();
+        const TSeriesPoints::TSummary& summary = series->Points().Summary();
+        if (summary.Values == 0)
+            continue;
         minimum = std::min(minimum, summary.Minimum);
         maximum = std::max(maximum, summary.Maximum);
-        if (series->Kind() == TSeriesKind::Bar && !points.IsEmpty()) {
+        if (series->Kind() == TSeriesKind::Bar) {
             minimum = std::min(minimum, series->BarBase());
             maximum = std::max(maximum, series->BarBase());
         }

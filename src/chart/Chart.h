@@ -25,6 +25,16 @@ struct TDateTimeAxis
     bool operator==(const TDateTimeAxis&) const = default;
 };
 
+/// What dragging the mouse over the chart does.
+enum class TMouseAction
+{
+    None,
+    /// A rectangle dragged from left to right zooms the time axis; dragged back, it undoes the zoom.
+    Zoom,
+    /// Dragging moves the time axis sideways.
+    Pan
+};
+
 struct TValueAxis
 {
     bool Automatic = true;
@@ -63,6 +73,8 @@ public:
     void SetLeftAxis(const TValueAxis& value);
     const TValueAxis& RightAxis() const { return rightAxis; }
     void SetRightAxis(const TValueAxis& value);
+    TMouseAction MouseAction() const { return mouseAction; }
+    void SetMouseAction(TMouseAction value);
 
     /// The range the values of the series on the axis span, bars with their base; 0 to 0 without any value.
     void ValueRange(TVerticalAxis axis, double& minimum, double& maximum) const;
@@ -87,4 +99,5 @@ private:
     TDateTimeAxis bottomAxis;
     TValueAxis leftAxis;
     TValueAxis rightAxis;
+    TMouseAction mouseAction = TMouseAction::None;
 };

@@ -70,3 +70,8 @@ double ToChartKey(TDateTime value)
 {
     return (value - unixEpochDay) * 86400.0;
 }
+
+TDateTime FromChartKey(double key)
+{
+    return key / 86400.0 + unixEpochDay;
+}

@@ -27,3 +27,4 @@ TDate DecodeDate(TDateTime value);
 
 /// Seconds since 1970-01-01 00:00 for the same wall-clock time, as chart keys use them.
 double ToChartKey(TDateTime value);
+TDateTime FromChartKey(double key);

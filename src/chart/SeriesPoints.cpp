@@ -20,6 +20,7 @@ TSeriesPoints TSeriesPoints::Mapped(const TValueMap& valueMap) const
 
 void TSeriesPoints::own()
 {
+    summary.reset();
     if (keys && keys.use_count() == 1 && values.use_count() == 1 && !values->IsDecimal() && !map)
         return;
     auto ownKeys = keys ? std::make_shared<TPointKeys>(*keys) : std::make_shared<TPointKeys>();
@@ -46,7 +47,14 @@ void TSeriesPoints::AppendGap(TDateTime x)
     Append(x, NAN);
 }
 
-TSeriesPoints::TSummary TSeriesPoints::Summary() const
+const TSeriesPoints::TSummary& TSeriesPoints::Summary() const
+{
+    if (!summary)
+        summary = summaryOfValues();
+    return *summary;
+}
+
+TSeriesPoints::TSummary TSeriesPoints::summaryOfValues() const
 {
     TSummary summary;
     if (IsEmpty())

@@ -84,8 +84,9 @@ public:
         double Minimum = std::numeric_limits<double>::infinity();
         double Maximum = -std::numeric_limits<double>::infinity();
     };
-    /// What Y gives over all points, in one pass over the stored values.
-    TSummary Summary() const;
+    /// What Y gives over all points, in one pass over the stored values; kept once worked out, as charts ask for it
+    /// often.
+    const TSummary& Summary() const;
 
     /// Multiplies every value; gap markers stay gaps.
     void ScaleValues(double factor);
@@ -96,11 +97,13 @@ private:
 
     /// Makes the points this series' own, as plain single-precision values, before they change.
     void own();
+    TSummary summaryOfValues() const;
     double decimalY(std::int16_t decimal) const;
 
     std::shared_ptr<TPointKeys> keys;
     std::shared_ptr<TPointValues> values;
     std::optional<TValueMap> map;
+    mutable std::optional<TSummary> summary;
 };
 
 inline double TSeriesPoints::decimalY(std::int16_t decimal) const

@@ -6,16 +6,47 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr QChar separator = u'/';
+const QString extension = QStringLiteral(".csv");
 
-QString twoDigits(int value)
+QString digits(int value, int width)
 {
-    return QString::number(value).rightJustified(2, u'0');
+    return QString::number(value).rightJustified(width, u'0');
+}
+
+bool isNumber(QStringView text, qsizetype length)
+{
+    return text.size() == length &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QString joined(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty())
+        return name;
+    return folder.endsWith(separator) ? folder + name : folder + separator + name;
+}
+
+struct TFolderParts
+{
+    QString Parent;
+    QString Name;
+};
+
+// "r/2008/12" gives "r/2008" and "12"; "2008" gives "" and "2008"; "/2008" gives "/" and "2008".
+TFolderParts split(const QString& folder)
+{
+    const qsizetype cut = folder.lastIndexOf(separator);
+    if (cut < 0)
+        return {QString(), folder};
+    return {folder.left(std::max<qsizetype>(cut, 1)), folder.mid(cut + 1)};
 }
 
 bool readNameDate(QString name, TDateTime& date)
@@ -25,9 +56,64 @@ bool readNameDate(QString name, TDateTime& date)
     return TryReadDate(name.toStdString(), tsYearFirst, date);
 }
 
-bool exists(const QString& path)
+// Each folder is listed once, so a day costs no file system call however many days the range has, and a name is
+// found whatever the case of its extension.
+class TFolderListings
 {
-    return QFileInfo(path).isFile();
+public:
+    /// The path of the folder's file named `lowerName` in any case; empty when there is none.
+    QString Find(const QString& folder, const QString& lowerName)
+    {
+        auto listing = Listings.find(folder);
+        if (listing == Listings.end())
+            listing = Listings.insert(folder, list(folder));
+        const auto name = listing->constFind(lowerName);
+        return name == listing->cend() ? QString() : joined(folder, *name);
+    }
+
+private:
+    static QHash<QString, QString> list(const QString& folder)
+    {
+        QHash<QString, QString> names;
+        const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+        for (const QString& name : dir.entryList(QDir::Files)) {
+            const QString lowerName = name.toLower();
+            // Of two spellings of one name, the lower-case one is the day's file.
+            if (name == lowerName || !names.contains(lowerName))
+                names.insert(lowerName, name);
+        }
+        return names;
+    }
+
+    QHash<QString, QHash<QString, QString>> Listings;
+};
+
+void scanDay(TDateTime day, QString& searchFolder, TFolderListings& folders, QStringList& files)
+{
+    const TDate date = DecodeDate(day);
+    const QString year = digits(date.Year, 4);
+    const QString month = digits(date.Month, 2);
+    const QString name = year + month + digits(date.Day, 2) + extension;
+    QString path = folders.Find(searchFolder, name);
+    if (path.isEmpty()) {
+        // Beside a month folder, the day's month folder; beside a year folder, the day's year and month folders.
+        const TFolderParts monthFolder = split(searchFolder);
+        if (!isNumber(monthFolder.Name, 2))
+            return;
+        QString folder = joined(monthFolder.Parent, month);
+        path = folders.Find(folder, name);
+        if (path.isEmpty()) {
+            const TFolderParts yearFolder = split(monthFolder.Parent);
+            if (!isNumber(yearFolder.Name, 4))
+                return;
+            folder = joined(joined(yearFolder.Parent, year), month);
+            path = folders.Find(folder, name);
+            if (path.isEmpty())
+                return;
+        }
+        searchFolder = folder;
+    }
+    files.append(path);
 }
 
 } // namespace
@@ -36,7 +122,6 @@ TFileRange ScanFileRange(const QString& firstPath, const QString& lastPath)
 {
     QString firstName = QFileInfo(firstPath).fileName().toLower();
     QString lastName = QFileInfo(lastPath).fileName().toLower();
-    const QString extension = QStringLiteral(".csv");
     if (!firstName.endsWith(extension) || !lastName.endsWith(extension))
         throw TError(GetText(TxtMsgCsvOnly));
     firstName.chop(extension.size());
@@ -53,37 +138,13 @@ TFileRange ScanFileRange(const QString& firstPath, const QString& lastPath)
     if (days < 0)
         throw TError(GetText(TxtMsgEndBeforeStart));
 
+    // The two files the user named are taken as named; only the days in between are looked for.
+    if (days > 0)
+        range.Files.append(firstPath);
+    TFolderListings folders;
     QString searchFolder = QDir::fromNativeSeparators(QFileInfo(firstPath).path());
-    for (int day = 0; day < days; ++day)
-        ScanForDay(range.FirstDate + day, searchFolder, range.Files);
+    for (int day = 1; day < days; ++day)
+        scanDay(range.FirstDate + day, searchFolder, folders, range.Files);
     range.Files.append(lastPath);
     return range;
-}
-
-void ScanForDay(TDateTime day, QString& searchFolder, QStringList& files)
-{
-    const TDate date = DecodeDate(day);
-    QString path = searchFolder + separator + QString::number(date.Year).rightJustified(4, u'0') +
-                   twoDigits(date.Month) + twoDigits(date.Day) + QStringLiteral(".csv");
-    if (exists(path)) {
-        files.append(path);
-        return;
-    }
-    // Counted from the end: ".../yyyy/mm/yyyymmdd.csv", the file name being twelve characters.
-    const qsizetype length = path.size();
-    if (length < 18)
-        return;
-    path.replace(length - 15, 2, twoDigits(date.Month));
-    if (exists(path)) {
-        searchFolder = path.left(length - 13);
-        files.append(path);
-        return;
-    }
-    if (length < 23)
-        return;
-    path.replace(length - 20, 4, QString::number(date.Year).rightJustified(4, u'0'));
-    if (exists(path)) {
-        searchFolder = path.left(length - 13);
-        files.append(path);
-    }
 }

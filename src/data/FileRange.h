@@ -11,13 +11,15 @@ struct TFileRange
 {
     TDateTime FirstDate = 0;
     TDateTime LastDate = 0;
-    /// The files found for the days before the last date, in date order, then the last file as given.
+    /// The first file as given, the files found for the days in between in date order, then the last file as
+    /// given. Only the last file when both dates are the same.
     QStringList Files;
 };
 
 /// Checks the two names and scans for the days in between; raises the message of the first check that fails.
+///
+/// A day's file is looked for in the search folder, which starts as the first file's folder; when the search
+/// folder is a month folder (two digits) inside a year folder (four digits), also in the day's month folder beside
+/// it and then in the day's year and month folders. A file found elsewhere makes its folder the search folder for
+/// the following days. The extension ".csv" is matched in any case; a day without a file is skipped.
 TFileRange ScanFileRange(const QString& firstPath, const QString& lastPath);
-
-/// Looks for the file of one day in the search folder, then in the month folder and the year folder beside it. A
-/// file found in another folder makes that the search folder for the following days.
-void ScanForDay(TDateTime day, QString& searchFolder, QStringList& files);

@@ -13,6 +13,13 @@ public:
                         QMessageBox::Yes | QMessageBox::No, owner);
         return box.exec() == QMessageBox::Yes;
     }
+
+    void ShowMessage(QWidget* owner, const QString& caption, const QString& text, TMessageIcon icon) override
+    {
+        QMessageBox box(icon == TMessageIcon::Information ? QMessageBox::Information : QMessageBox::Critical, caption,
+                        text, QMessageBox::Ok, owner);
+        box.exec();
+    }
 };
 
 QtMessageBoxes qtBoxes;

@@ -1,4 +1,4 @@
-// Yes/No questions behind one interface, so that tests can answer them.
+// Yes/No questions and messages behind one interface, so that tests can answer and read them.
 #pragma once
 
 #include <QString>
@@ -11,15 +11,23 @@ enum class TQuestionIcon
     Question
 };
 
+enum class TMessageIcon
+{
+    Information,
+    Error
+};
+
 class TMessageBoxes
 {
 public:
     virtual ~TMessageBoxes() = default;
     /// A Yes/No question; true for Yes.
     virtual bool AskYesNo(QWidget* owner, const QString& caption, const QString& text, TQuestionIcon icon) = 0;
+    /// A message with an OK button.
+    virtual void ShowMessage(QWidget* owner, const QString& caption, const QString& text, TMessageIcon icon) = 0;
 };
 
-/// The questions in use: Qt's own, unless a test has put others in place.
+/// The boxes in use: Qt's own, unless a test has put others in place.
 TMessageBoxes& MessageBoxes();
 /// Puts other boxes in place; nullptr restores Qt's own. The caller keeps ownership.
 void SetMessageBoxes(TMessageBoxes* boxes);

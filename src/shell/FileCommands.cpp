@@ -3,16 +3,34 @@
 
 #include "ChildForm.h"
 #include "CommonDialogs.h"
+#include "DialogMultiDayAnalysis.h"
 #include "Error.h"
 #include "MessageBoxes.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int MaxAnalysisWindows = 3;
+
+QStringList droppedFiles(const QMimeData* data)
+{
+    QStringList files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}
 
 } // namespace
 
@@ -100,7 +118,63 @@ void TMainform::OpenFiles(const QStringList& paths)
         ReportErrors([&] { openFile(path); });
 }
 
-void TMainform::ActionMultiDayAnalysisExecute() {}
+void TMainform::ActionMultiDayAnalysisExecute()
+{
+    runMultiDayAnalysis();
+}
+
+void TMainform::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMainform::dropEvent(QDropEvent* event)
+{
+    QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over, so that the program the files come from is not kept waiting by a dialog.
+    QTimer::singleShot(0, this, [this, files]() mutable {
+        if (files.size() == 2) {
+            // The names are dates: the earlier one is the first day, whichever was grabbed first.
+            std::ranges::sort(files, {}, [](const QString& path) { return QFileInfo(path).fileName(); });
+            OpenRange(files[0], files[1]);
+        } else {
+            OpenFiles(files);
+        }
+    });
+}
+
+void TMainform::OpenRange(const QString& firstPath, const QString& lastPath)
+{
+    OnActivate();
+    ReportErrors([&] { runMultiDayAnalysis(firstPath, lastPath); });
+}
+
+void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& lastPath)
+{
+    MainSettings settings;
+    if (IniSettings)
+        settings = IniSettings->GetMainSettings();
+    TChildform* window = SelectAnalysisWindow();
+    if (!window)
+        return;
+    DialogMultiDayAnalysis->SetTarget(window, settings.LastUsedDir);
+    if (!firstPath.isEmpty())
+        DialogMultiDayAnalysis->StartOnShow(firstPath, lastPath);
+    if (DialogMultiDayAnalysis->exec() != QDialog::Accepted) {
+        // A window that got nothing goes again, the empty first window too.
+        if (!window->HasAnalysis())
+            CloseAnalysisWindow(window);
+        return;
+    }
+    if (IniSettings) {
+        settings.LastUsedDir = DialogMultiDayAnalysis->GetLastFolder();
+        IniSettings->SetMainSettings(settings);
+    }
+}
 
 void TMainform::ActionCloseExecute()
 {

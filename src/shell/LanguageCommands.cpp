@@ -1,6 +1,8 @@
 // The language commands and the relabelling of the windows in the current language.
 #include "MainForm.h"
 
+#include "QtTranslations.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -37,7 +39,7 @@ void TMainform::selectLanguage(const TLanguage& language)
 {
     language.Action->setChecked(true);
     CheckedLanguage = &language;
-    SetCurrentTextRow(language.Row);
+    MakeLanguageCurrent(language.Row);
 }
 
 void TMainform::UpdateCaptions()

@@ -3,9 +3,11 @@
 #include "Application.h"
 #include "ChildForm.h"
 #include "DialogAbout.h"
+#include "DialogMultiDayAnalysis.h"
 #include "DialogSettings.h"
 #include "Error.h"
 #include "Logo.h"
+#include "QtTranslations.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,8 +16,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
@@ -43,9 +47,10 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent)
     arial.setPixelSize(11);
     setFont(arial);
 
-    SetCurrentTextRow(RowGerman);
+    MakeLanguageCurrent(RowGerman);
     setWindowTitle(ProductName);
     setMinimumSize(494, 371);
+    setAcceptDrops(true);
     resize(934, 648);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -79,6 +84,7 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent)
 
     // Created once, in this order, and kept for the whole run.
     DialogSettings = new TDialogSettings(this);
+    DialogMultiDayAnalysis = new TDialogMultiDayAnalysis(this);
     DialogAbout = new TDialogAbout(this);
 }
 
@@ -96,10 +102,11 @@ void TMainform::createActions()
     ActionClose = makeAction(u"ActionClose"_s, QKeySequence(Qt::CTRL | Qt::Key_W));
     ActionSave = makeAction(u"ActionSave"_s, QKeySequence(Qt::CTRL | Qt::Key_S), u":/icons/disk.png"_s);
     ActionPrint = makeAction(u"ActionPrint"_s, QKeySequence(Qt::CTRL | Qt::Key_P), u":/icons/printer.png"_s);
-    ActionExit = makeAction(u"ActionExit"_s);
+    ActionExit = makeAction(u"ActionExit"_s, QKeySequence(Qt::CTRL | Qt::Key_Q));
     ActionDefaultSettings = makeAction(u"ActionDefaultSettings"_s);
     ActionWindowSettings = makeAction(u"ActionWindowSettings"_s);
-    ActionAbout = makeAction(u"ActionAbout"_s, {}, u":/icons/help.png"_s);
+    // Until there is a manual, help is the about box.
+    ActionAbout = makeAction(u"ActionAbout"_s, QKeySequence(Qt::Key_F1), u":/icons/help.png"_s);
     ActionCascade = makeAction(u"ActionCascade"_s);
     ActionTileHorizontal = makeAction(u"ActionTileHorizontal"_s);
     ActionMinimizeAll = makeAction(u"ActionMinimizeAll"_s);
@@ -230,6 +237,13 @@ bool TMainform::event(QEvent* event)
     return handled;
 }
 
+void TMainform::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Without a window manager no window is ever activated; the first activation's work must happen anyway.
+    QTimer::singleShot(0, this, [this] { OnActivate(); });
+}
+
 void TMainform::OnActivate()
 {
     if (!FirstActivation)
@@ -269,6 +283,16 @@ TAnalysisWindowInterface* TMainform::ActiveAnalysisWindow() const
     // The current subwindow stays current while a dialog or another program is active, as the commands expect.
     const QMdiSubWindow* subWindow = MdiArea->currentSubWindow();
     return subWindow ? dynamic_cast<TAnalysisWindowInterface*>(subWindow->widget()) : nullptr;
+}
+
+QMdiSubWindow* TMainform::withoutOwnCloseShortcut(QMdiSubWindow* subWindow) const
+{
+    for (QAction* action : subWindow->systemMenu()->actions()) {
+        QList<QKeySequence> shortcuts = action->shortcuts();
+        if (shortcuts.removeAll(ActionClose->shortcut()) > 0)
+            action->setShortcuts(shortcuts);
+    }
+    return subWindow;
 }
 
 QMdiSubWindow* TMainform::subWindowOf(const TAnalysisWindowInterface* window) const

@@ -21,9 +21,10 @@ class QMdiSubWindow;
 class QToolBar;
 class TChildform;
 class TDialogAbout;
+class TDialogMultiDayAnalysis;
 class TDialogSettings;
 
-/// The one main window. Owns the settings store, the analysis windows and the about dialog; the commands are
+/// The one main window. Owns the settings store, the analysis windows and the three dialogs; the commands are
 /// its slots, grouped by menu in FileCommands, SettingsCommands, LanguageCommands and WindowCommands.
 class TMainform : public QMainWindow
 {
@@ -41,7 +42,7 @@ public:
     requires std::derived_from<TWindow, QWidget> && std::derived_from<TWindow, TAnalysisWindowInterface> QMdiSubWindow*
     AddAnalysisWindow(std::unique_ptr<TWindow> window)
     {
-        return MdiArea->addSubWindow(window.release());
+        return withoutOwnCloseShortcut(MdiArea->addSubWindow(window.release()));
     }
 
     /// The analysis windows, oldest first.
@@ -65,6 +66,9 @@ public:
     /// Opens each file as if chosen with Open, one after the other; an error of one file is shown and the next
     /// goes on. Runs the first activation first if the window was never activated.
     void OpenFiles(const QStringList& paths);
+    /// Loads a range of daily files as the multi-day command does, the dialog starting at once with the two files;
+    /// runs the first activation first if the window was never activated.
+    void OpenRange(const QString& firstPath, const QString& lastPath);
     /// The analysis window to load into: the active one if it is empty, a new one while fewer than three exist,
     /// else the active one after the user agreed to lose its analysis. Null when the user declined.
     TChildform* SelectAnalysisWindow();
@@ -83,6 +87,10 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    /// Files dropped open as with Open; two together open the range between them.
+    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -98,12 +106,16 @@ private:
     /// A new analysis window with the settings of new windows, not yet shown.
     TChildform* createAnalysisWindow();
     void openFile(const QString& path);
+    /// The multi-day command; with two paths the dialog starts loading them as soon as it shows.
+    void runMultiDayAnalysis(const QString& firstPath = {}, const QString& lastPath = {});
     void createActions();
     void createMenus();
     QWidget* createPanelTop();
     QAction* makeAction(const QString& name, const QKeySequence& shortcut = {}, const QString& image = {});
     void selectLanguage(const TLanguage& language);
     QMdiSubWindow* subWindowOf(const TAnalysisWindowInterface* window) const;
+    /// A subwindow's own menu closes it with Ctrl+W too; two owners of one key make the key do nothing.
+    QMdiSubWindow* withoutOwnCloseShortcut(QMdiSubWindow* subWindow) const;
 
     bool FirstActivation = true;
     std::unique_ptr<TIniSettings> IniSettings;
@@ -112,6 +124,7 @@ private:
     QLabel* VarnoLogo = nullptr;
     TDialogAbout* DialogAbout = nullptr;
     TDialogSettings* DialogSettings = nullptr;
+    TDialogMultiDayAnalysis* DialogMultiDayAnalysis = nullptr;
 
     QMenu* MenuFile = nullptr;
     QMenu* MenuSettings = nullptr;

@@ -3,13 +3,14 @@
 
 #include "ChildForm.h"
 #include "DialogSettings.h"
+#include "Error.h"
 #include "MessageBoxes.h"
 
 void TMainform::ActionDefaultSettingsExecute()
 {
-    // Without a store there are no settings of new windows to edit.
+    // Without a store there are no settings of new windows to edit; the user learns why.
     if (!IniSettings)
-        return;
+        throw TError(GetText(TxtMsgIniAccessFailed));
     DialogSettings->SetValues(IniSettings->GetChildSettings());
     if (DialogSettings->exec() != QDialog::Accepted)
         return;

@@ -1,21 +1,49 @@
-// The viewer program: the application object and the main window, nothing else.
+// The viewer program: the application object and the main window, and the command line.
 #include "Application.h"
+#include "CommandLine.h"
 #include "Logo.h"
 #include "MainForm.h"
 
 #include <QTimer>
 
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    // Before the application object, which needs a display.
+    if (ParseCommandLine(argumentsOf(argc, argv)).Help) {
+        std::fputs(CommandLineUsage, stdout);
+        return 0;
+    }
     TApplication application(argc, argv);
+    // Now without the options that Qt took for itself.
+    const TCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments().mid(1));
+    if (!commandLine.Problem.isEmpty())
+        std::fprintf(stderr, "quellix: %s\n%s", qPrintable(commandLine.Problem), CommandLineUsage);
     try {
         application.setWindowIcon(DrawApplicationIcon());
         TMainform mainform;
         mainform.showMaximized();
-        // Files named on the command line ("Open with" of a file manager) open once the event loop runs.
-        const QStringList files = QCoreApplication::arguments().mid(1);
-        if (!files.isEmpty())
-            QTimer::singleShot(0, &mainform, [&mainform, files] { mainform.OpenFiles(files); });
+        // What the command line names ("Open with" of a file manager, say) opens once the event loop runs; the
+        // range first, so that it goes into the first analysis window.
+        QTimer::singleShot(0, &mainform, [&mainform, &commandLine] {
+            if (!commandLine.RangeFirst.isEmpty())
+                mainform.OpenRange(commandLine.RangeFirst, commandLine.RangeLast);
+            if (!commandLine.Files.isEmpty())
+                mainform.OpenFiles(commandLine.Files);
+        });
         application.exec();
     } catch (const std::exception& error) {
         // Only start-up itself can get here; the event loop shows its own errors.

@@ -46,3 +46,12 @@ TTextRow CurrentTextRow()
 {
     return currentRow;
 }
+
+QLocale TextRowLocale(TTextRow row)
+{
+    static const std::array<QLocale, TextRowCount> locales = {
+        QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedKingdom),
+        QLocale(QLocale::French, QLocale::France),  QLocale(QLocale::Spanish, QLocale::Spain),
+        QLocale(QLocale::Italian, QLocale::Italy),  QLocale(QLocale::Portuguese, QLocale::Portugal)};
+    return locales[row];
+}

@@ -1,6 +1,7 @@
 // The six-language text table: every user-visible word of the program comes from here.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 /// Entries of the text table, addressed by index 0 to 109.
@@ -116,6 +117,12 @@ enum TTextEntry : int
     TxtDisclaimerMore,        // 107
     TxtByOrderOf,             // 108
     TxtCountry,               // 109
+    // Entries of this program beyond the original table.
+    TxtHintJumpBack,
+    TxtHintJumpForward,
+    TxtHintScrollBack,
+    TxtHintScrollForward,
+    TxtHintChart,
     TextEntryCount
 };
 
@@ -141,3 +148,6 @@ QString GetTextOfRow(TTextRow row, TTextEntry entry);
 void SetCurrentTextRow(TTextRow row);
 
 TTextRow CurrentTextRow();
+
+/// The language of a row, for what Qt words and formats in it (Portuguese as spoken in Portugal).
+QLocale TextRowLocale(TTextRow row);

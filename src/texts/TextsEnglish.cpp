@@ -26,7 +26,7 @@ const TTextRowData EnglishTexts = {
     /* TxtFilesFoundClose */ " files found)",
     /* TxtDisplayedTimeWindow */ "Displayed time window",
     /* TxtScrollBar */ "Image scroll bar",
-    /* TxtOpenInExcel */ "Open in Excel",
+    /* TxtOpenInExcel */ "Open in spreadsheet",
     /* TxtSpan1Hour */ "1 hour",
     /* TxtSpan3Hours */ "3 hours",
     /* TxtSpan8Hours */ "8 hours",
@@ -108,8 +108,8 @@ const TTextRowData EnglishTexts = {
     /* TxtMsgDataStructureError */
     "An error occurred while creating the data structure. This is probably due to insufficient memory. Please close "
     "any unused applications and try again.",
-    /* TxtMsgExcelNotFound */ "Excel.exe could not be found, please select the path to Excel manually.",
-    /* TxtMsgExcelStartFailed */ "Excel start-up failed. The file must be opened manually.",
+    /* TxtMsgExcelNotFound */ "No spreadsheet program could be found, please select the program manually.",
+    /* TxtMsgExcelStartFailed */ "Spreadsheet program start-up failed. The file must be opened manually.",
     /* TxtMsgPrintFailed */ "Printing not possible.",
     /* TxtMsgNoData */ "No data available.",
     /* TxtMsgEnterIdentifier */ "Please enter an identifier.",
@@ -127,4 +127,11 @@ const TTextRowData EnglishTexts = {
     /* TxtDisclaimerMore */ "",
     /* TxtByOrderOf */ "By order of:",
     /* TxtCountry */ "Germany",
+    /* TxtHintJumpBack */ "Back to the previous day; in the month view to the first month (Page Up)",
+    /* TxtHintJumpForward */ "On to the next day; in the month view to the last month (Page Down)",
+    /* TxtHintScrollBack */ "Hold down to scroll back; in the month view one month back (Left arrow)",
+    /* TxtHintScrollForward */ "Hold down to scroll forward; in the month view one month on (Right arrow)",
+    /* TxtHintChart */
+    "Drag a rectangle from left to right to zoom in. Drag from right to left or double-click to undo the zoom. In the "
+    "hour spans drag sideways to move. Mouse wheel and arrow keys scroll.",
 };

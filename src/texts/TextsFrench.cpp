@@ -26,7 +26,7 @@ const TTextRowData FrenchTexts = {
     /* TxtFilesFoundClose */ " fichiers trouvés)",
     /* TxtDisplayedTimeWindow */ "Fenêtre temporelle affichée",
     /* TxtScrollBar */ "Barre de défilement",
-    /* TxtOpenInExcel */ "Ouvrir dans Excel",
+    /* TxtOpenInExcel */ "Ouvrir dans le tableur",
     /* TxtSpan1Hour */ "1 heure",
     /* TxtSpan3Hours */ "3 heures",
     /* TxtSpan8Hours */ "8 heures",
@@ -110,9 +110,8 @@ const TTextRowData FrenchTexts = {
     /* TxtMsgDataStructureError */
     "Erreur lors de la création de la structure de données. La cause est probablement une mémoire insuffisante. "
     "Veuillez fermer les applications inutilisées et réessayer.",
-    /* TxtMsgExcelNotFound */
-    "Excel.exe est introuvable, veuillez sélectionner manuellement le chemin d'accès à Excel.",
-    /* TxtMsgExcelStartFailed */ "Le démarrage d'Excel a échoué. Le fichier doit être ouvert manuellement.",
+    /* TxtMsgExcelNotFound */ "Aucun tableur n'a été trouvé, veuillez sélectionner le programme manuellement.",
+    /* TxtMsgExcelStartFailed */ "Le démarrage du tableur a échoué. Le fichier doit être ouvert manuellement.",
     /* TxtMsgPrintFailed */ "Impression impossible.",
     /* TxtMsgNoData */ "Aucune donnée disponible.",
     /* TxtMsgEnterIdentifier */ "Veuillez saisir un identificateur.",
@@ -135,4 +134,14 @@ const TTextRowData FrenchTexts = {
     "dans une prochaine version.",
     /* TxtByOrderOf */ "Pour le compte de :",
     /* TxtCountry */ "Allemagne",
+    /* TxtHintJumpBack */ "Retour au jour précédent ; dans la vue mensuelle, au premier mois (Page préc.)",
+    /* TxtHintJumpForward */ "Jour suivant ; dans la vue mensuelle, au dernier mois (Page suiv.)",
+    /* TxtHintScrollBack */
+    "Maintenir enfoncé pour défiler vers l'arrière ; dans la vue mensuelle, un mois en arrière (flèche gauche)",
+    /* TxtHintScrollForward */
+    "Maintenir enfoncé pour défiler vers l'avant ; dans la vue mensuelle, un mois en avant (flèche droite)",
+    /* TxtHintChart */
+    "Tracer un rectangle de gauche à droite pour agrandir. De droite à gauche ou double-clic pour annuler "
+    "l'agrandissement. Dans les plages horaires, faire glisser latéralement pour déplacer. Molette et touches fléchées "
+    ": défiler.",
 };

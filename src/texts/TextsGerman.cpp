@@ -26,7 +26,7 @@ const TTextRowData GermanTexts = {
     /* TxtFilesFoundClose */ " Dateien gefunden)",
     /* TxtDisplayedTimeWindow */ "Angezeigtes Zeitfenster",
     /* TxtScrollBar */ "Bildlaufleiste",
-    /* TxtOpenInExcel */ "In Excel öffnen",
+    /* TxtOpenInExcel */ "In Tabellenkalkulation öffnen",
     /* TxtSpan1Hour */ "1 Stunde",
     /* TxtSpan3Hours */ "3 Stunden",
     /* TxtSpan8Hours */ "8 Stunden",
@@ -111,8 +111,9 @@ const TTextRowData GermanTexts = {
     /* TxtMsgDataStructureError */
     "Fehler beim Erzeugen der Datenstruktur. Ursache ist vermutlich ein zu geringer Arbeitsspeicher. Bitte schließen "
     "Sie unbenutzte Anwendungen und versuchen Sie es erneut.",
-    /* TxtMsgExcelNotFound */ "Excel.exe konnte nicht gefunden werden, bitte wählen Sie den Pfad zu Excel manuell aus.",
-    /* TxtMsgExcelStartFailed */ "Starten von Excel fehlgeschlagen. Datei muss manuell geöffnet werden.",
+    /* TxtMsgExcelNotFound */
+    "Es wurde kein Tabellenkalkulationsprogramm gefunden, bitte wählen Sie das Programm manuell aus.",
+    /* TxtMsgExcelStartFailed */ "Starten der Tabellenkalkulation fehlgeschlagen. Datei muss manuell geöffnet werden.",
     /* TxtMsgPrintFailed */ "Drucken nicht möglich.",
     /* TxtMsgNoData */ "Keine Daten vorhanden.",
     /* TxtMsgEnterIdentifier */ "Bitte geben Sie einen Bezeichner ein.",
@@ -131,4 +132,14 @@ const TTextRowData GermanTexts = {
     /* TxtDisclaimerMore */ "",
     /* TxtByOrderOf */ "Im Auftrag von:",
     /* TxtCountry */ "Germany",
+    /* TxtHintJumpBack */ "Zurück zum vorigen Tag; in der Monatsansicht zum ersten Monat (Bild auf)",
+    /* TxtHintJumpForward */ "Weiter zum nächsten Tag; in der Monatsansicht zum letzten Monat (Bild ab)",
+    /* TxtHintScrollBack */
+    "Gedrückt halten, um zurückzublättern; in der Monatsansicht einen Monat zurück (Pfeil links)",
+    /* TxtHintScrollForward */
+    "Gedrückt halten, um vorzublättern; in der Monatsansicht einen Monat weiter (Pfeil rechts)",
+    /* TxtHintChart */
+    "Ein Rechteck von links nach rechts ziehen: vergrößern. Von rechts nach links ziehen oder Doppelklick: "
+    "Vergrößerung zurücknehmen. In den Stundenbereichen seitlich ziehen: verschieben. Mausrad und Pfeiltasten: "
+    "blättern.",
 };

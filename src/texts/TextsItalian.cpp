@@ -26,7 +26,7 @@ const TTextRowData ItalianTexts = {
     /* TxtFilesFoundClose */ " file)",
     /* TxtDisplayedTimeWindow */ "Intervallo di tempo visualizzato",
     /* TxtScrollBar */ "Barra di scorrimento",
-    /* TxtOpenInExcel */ "Apri in Excel",
+    /* TxtOpenInExcel */ "Apri nel foglio di calcolo",
     /* TxtSpan1Hour */ "1 ora",
     /* TxtSpan3Hours */ "3 ore",
     /* TxtSpan8Hours */ "8 ore",
@@ -108,8 +108,9 @@ const TTextRowData ItalianTexts = {
     /* TxtMsgDataStructureError */
     "Errore durante la creazione della struttura dati. Probabilmente la memoria è insufficiente. Chiudere le "
     "applicazioni non utilizzate e riprovare.",
-    /* TxtMsgExcelNotFound */ "Impossibile trovare Excel.exe, selezionare manualmente il percorso di Excel.",
-    /* TxtMsgExcelStartFailed */ "Avvio di Excel non riuscito. Il file deve essere aperto manualmente.",
+    /* TxtMsgExcelNotFound */
+    "Impossibile trovare un programma di foglio di calcolo, selezionare manualmente il programma.",
+    /* TxtMsgExcelStartFailed */ "Avvio del foglio di calcolo non riuscito. Il file deve essere aperto manualmente.",
     /* TxtMsgPrintFailed */ "Stampa non possibile.",
     /* TxtMsgNoData */ "Nessun dato disponibile.",
     /* TxtMsgEnterIdentifier */ "Inserire un identificativo.",
@@ -128,4 +129,14 @@ const TTextRowData ItalianTexts = {
     /* TxtDisclaimerMore */ "",
     /* TxtByOrderOf */ "Per conto di:",
     /* TxtCountry */ "Germania",
+    /* TxtHintJumpBack */ "Indietro al giorno precedente; nella vista mensile al primo mese (Pag Su)",
+    /* TxtHintJumpForward */ "Avanti al giorno successivo; nella vista mensile all'ultimo mese (Pag Giù)",
+    /* TxtHintScrollBack */
+    "Tenere premuto per scorrere indietro; nella vista mensile un mese indietro (freccia sinistra)",
+    /* TxtHintScrollForward */
+    "Tenere premuto per scorrere avanti; nella vista mensile un mese avanti (freccia destra)",
+    /* TxtHintChart */
+    "Trascinare un rettangolo da sinistra a destra per ingrandire. Da destra a sinistra o doppio clic per annullare "
+    "l'ingrandimento. Negli intervalli orari trascinare lateralmente per spostare. Rotellina e tasti freccia: "
+    "scorrere.",
 };

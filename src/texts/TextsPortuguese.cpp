@@ -26,7 +26,7 @@ const TTextRowData PortugueseTexts = {
     /* TxtFilesFoundClose */ " dados encontrados)",
     /* TxtDisplayedTimeWindow */ "Intervalo de tempo apresentado",
     /* TxtScrollBar */ "Barra de deslocamento",
-    /* TxtOpenInExcel */ "Abrir no Excel",
+    /* TxtOpenInExcel */ "Abrir na folha de cálculo",
     /* TxtSpan1Hour */ "1 hora",
     /* TxtSpan3Hours */ "3 horas",
     /* TxtSpan8Hours */ "8 horas",
@@ -108,8 +108,9 @@ const TTextRowData PortugueseTexts = {
     /* TxtMsgDataStructureError */
     "Erro ao criar a estrutura de dados. A causa é provavelmente memória insuficiente. Feche as aplicações não "
     "utilizadas e tente novamente.",
-    /* TxtMsgExcelNotFound */ "Não foi possível encontrar o Excel.exe, selecione manualmente o caminho para o Excel.",
-    /* TxtMsgExcelStartFailed */ "Falha ao iniciar o Excel. O ficheiro tem de ser aberto manualmente.",
+    /* TxtMsgExcelNotFound */
+    "Não foi possível encontrar um programa de folha de cálculo, selecione manualmente o programa.",
+    /* TxtMsgExcelStartFailed */ "Falha ao iniciar a folha de cálculo. O ficheiro tem de ser aberto manualmente.",
     /* TxtMsgPrintFailed */ "Não é possível imprimir.",
     /* TxtMsgNoData */ "Não existem dados disponíveis.",
     /* TxtMsgEnterIdentifier */ "Introduza um identificador.",
@@ -128,4 +129,12 @@ const TTextRowData PortugueseTexts = {
     /* TxtDisclaimerMore */ "",
     /* TxtByOrderOf */ "Por encomenda de:",
     /* TxtCountry */ "Alemanha",
+    /* TxtHintJumpBack */ "Voltar ao dia anterior; na vista mensal, ao primeiro mês (Page Up)",
+    /* TxtHintJumpForward */ "Avançar para o dia seguinte; na vista mensal, para o último mês (Page Down)",
+    /* TxtHintScrollBack */ "Manter premido para recuar; na vista mensal, um mês para trás (seta esquerda)",
+    /* TxtHintScrollForward */ "Manter premido para avançar; na vista mensal, um mês para a frente (seta direita)",
+    /* TxtHintChart */
+    "Arraste um retângulo da esquerda para a direita para ampliar. Da direita para a esquerda ou duplo clique para "
+    "anular a ampliação. Nos intervalos de horas, arraste lateralmente para deslocar. Roda do rato e teclas de seta: "
+    "deslocar.",
 };

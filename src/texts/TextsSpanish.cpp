@@ -26,7 +26,7 @@ const TTextRowData SpanishTexts = {
     /* TxtFilesFoundClose */ " ficheros encontrados)",
     /* TxtDisplayedTimeWindow */ "Intervalo de tiempo mostrado",
     /* TxtScrollBar */ "Barra de desplazamiento",
-    /* TxtOpenInExcel */ "Abrir en Excel",
+    /* TxtOpenInExcel */ "Abrir en hoja de cálculo",
     /* TxtSpan1Hour */ "1 hora",
     /* TxtSpan3Hours */ "3 horas",
     /* TxtSpan8Hours */ "8 horas",
@@ -109,8 +109,9 @@ const TTextRowData SpanishTexts = {
     /* TxtMsgDataStructureError */
     "Error al crear la estructura de datos. Probablemente se debe a que no hay suficiente memoria. Cierre las "
     "aplicaciones que no utilice e inténtelo de nuevo.",
-    /* TxtMsgExcelNotFound */ "No se ha encontrado Excel.exe, seleccione manualmente la ruta de Excel.",
-    /* TxtMsgExcelStartFailed */ "Error al iniciar Excel. El fichero debe abrirse manualmente.",
+    /* TxtMsgExcelNotFound */
+    "No se ha encontrado ningún programa de hoja de cálculo, seleccione el programa manualmente.",
+    /* TxtMsgExcelStartFailed */ "Error al iniciar la hoja de cálculo. El fichero debe abrirse manualmente.",
     /* TxtMsgPrintFailed */ "No es posible imprimir.",
     /* TxtMsgNoData */ "No hay datos disponibles.",
     /* TxtMsgEnterIdentifier */ "Introduzca un identificador.",
@@ -129,4 +130,14 @@ const TTextRowData SpanishTexts = {
     /* TxtDisclaimerMore */ "Si detecta algún error, le rogamos que nos lo comunique para poder corregirlo.",
     /* TxtByOrderOf */ "Por encargo de:",
     /* TxtCountry */ "Alemania",
+    /* TxtHintJumpBack */ "Volver al día anterior; en la vista mensual, al primer mes (Re Pág)",
+    /* TxtHintJumpForward */ "Al día siguiente; en la vista mensual, al último mes (Av Pág)",
+    /* TxtHintScrollBack */
+    "Mantener pulsado para desplazarse hacia atrás; en la vista mensual, un mes atrás (flecha izquierda)",
+    /* TxtHintScrollForward */
+    "Mantener pulsado para desplazarse hacia delante; en la vista mensual, un mes adelante (flecha derecha)",
+    /* TxtHintChart */
+    "Arrastre un rectángulo de izquierda a derecha para ampliar. De derecha a izquierda o doble clic para deshacer la "
+    "ampliación. En los intervalos de horas, arrastre lateralmente para desplazar. Rueda del ratón y teclas de flecha: "
+    "desplazarse.",
 };

@@ -5,9 +5,11 @@
 #include "Error.h"
 #include "TextTable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +56,8 @@ protected:
         return path;
     }
     void click(TChannel channel) { QTest::mouseClick(window->ChannelBox(channel), Qt::LeftButton); }
+    // The window is never shown, so no layout overrides the width.
+    void setOutputsChartWidth(int width) { window->findChild<QWidget*>(QStringLiteral("Chart2"))->resize(width, 200); }
     bool ticked(TChannel channel) const { return window->ChannelBox(channel)->isChecked(); }
 
     QTemporaryDir folder;
@@ -88,6 +92,7 @@ TEST_F(ChildFormTest, LoadingADayShowsItWholeWithNothingTicked)
 
 TEST_F(ChildFormTest, AxesFollowTheTickedChannels)
 {
+    setOutputsChartWidth(900);
     window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
     for (TChannel channel : {T1, T2, Power})
         click(channel);
@@ -97,7 +102,7 @@ TEST_F(ChildFormTest, AxesFollowTheTickedChannels)
     EXPECT_EQ(values.LeftAxis().Title, u"[°C]");
     EXPECT_EQ(values.RightAxis().Title, u"[kW]");
     EXPECT_EQ(window->GetAnalysis()->SingleDay->Channels[Power].Series->Axis(), TVerticalAxis::Right);
-    EXPECT_EQ(window->OutputsChart().Margins().Right, window->OutputsMargin(TChildform::TSide::Right));
+    EXPECT_EQ(window->OutputsChart().Margins().Right, 7); // others on the right, below 1000, 900 pixels wide
 
     click(R1);
     ASSERT_EQ(window->OutputsChart().Series().size(), 1u);
@@ -109,6 +114,44 @@ TEST_F(ChildFormTest, AxesFollowTheTickedChannels)
     EXPECT_TRUE(values.RightAxis().Title.isEmpty());
     EXPECT_EQ(window->GetAnalysis()->SingleDay->Channels[Power].Series->Axis(), TVerticalAxis::Left);
     EXPECT_EQ(window->OutputsChart().Margins().Right, 3);
+}
+
+TEST_F(ChildFormTest, OutputsMarginsFollowTheChartWidthAndTheAxisMaxima)
+{
+    using enum TChildform::TSide;
+    struct Case
+    {
+        TChildform::TSide side;
+        double axisMaximum;
+        int width;
+        int margin;
+    };
+    // Within a row the first width threshold that the chart exceeds gives the margin: each threshold and one above.
+    const Case cases[] = {
+        {Left, 999.9, 2000, 3},  {Left, 999.9, 100, 3},
+
+        {Left, 1000, 1191, 4},   {Left, 1000, 1190, 5},   {Left, 1000, 731, 5},    {Left, 1000, 730, 6},
+
+        {Right, 999.9, 1451, 5}, {Right, 999.9, 1450, 6}, {Right, 999.9, 1021, 6}, {Right, 999.9, 1020, 7},
+        {Right, 999.9, 801, 7},  {Right, 999.9, 800, 8},  {Right, 999.9, 651, 8},  {Right, 999.9, 650, 9},
+
+        {Right, 1000, 1451, 6},  {Right, 1000, 1450, 7},  {Right, 1000, 1101, 7},  {Right, 1000, 1100, 8},
+        {Right, 1000, 936, 8},   {Right, 1000, 935, 9},   {Right, 1000, 776, 9},   {Right, 1000, 775, 10},
+        {Right, 1000, 681, 10},  {Right, 1000, 680, 11},  {Right, 1000, 591, 11},  {Right, 1000, 590, 12},
+    };
+    TChart& values = window->ValuesChart();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.side == Left ? "left " : "right ") << c.axisMaximum << ", " << c.width
+                                        << " pixels");
+        TValueAxis axis = c.side == Left ? values.LeftAxis() : values.RightAxis();
+        axis.Maximum = c.axisMaximum;
+        if (c.side == Left)
+            values.SetLeftAxis(axis);
+        else
+            values.SetRightAxis(axis);
+        setOutputsChartWidth(c.width);
+        EXPECT_EQ(window->OutputsMargin(c.side), c.margin);
+    }
 }
 
 TEST_F(ChildFormTest, DynamicScalingRoundsOutwards)
@@ -192,6 +235,62 @@ TEST_F(ChildFormTest, LabelsAndSpanItemsFollowTheLanguage)
     EXPECT_EQ(span->currentIndex(), 1);
     EXPECT_EQ(span->currentText(), GetText(TxtSpan3Hours));
     EXPECT_TRUE(window->windowTitle().startsWith(GetText(TxtAnalysisFrom)));
+}
+
+// Small screens and large fonts: the boxes keep their full captions and never overlap, the panel scrolls, and
+// the controls below the charts stay inside the window.
+TEST_F(ChildFormTest, ThePanelFitsSmallWindowsAndLargeFonts)
+{
+    SetCurrentTextRow(RowFrench);
+    window->UpdateCaptions();
+    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    const QStringList controls = {QStringLiteral("SpanTime"),          QStringLiteral("SliderTime"),
+                                  QStringLiteral("ButtonJumpLeft"),    QStringLiteral("ButtonScrollLeft"),
+                                  QStringLiteral("ButtonScrollRight"), QStringLiteral("ButtonJumpRight")};
+    for (const auto& [size, fontPixels] :
+         {std::pair{QSize(860, 602), 12}, std::pair{QSize(700, 455), 12}, std::pair{QSize(700, 455), 18}}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", font " << fontPixels);
+        QFont font = window->font();
+        font.setPixelSize(fontPixels);
+        window->setFont(font);
+        window->UpdateCaptions();
+        window->resize(size);
+        window->show();
+        // Nested layouts settle over a few rounds of the event loop.
+        QTest::qWait(50);
+
+        QList<QRect> boxes;
+        for (int channel = 0; channel < ChannelCount; ++channel) {
+            QCheckBox* box = window->ChannelBox(TChannel(channel));
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+            EXPECT_EQ(box->toolTip(), box->text());
+            const QRect rect(box->mapTo(window.get(), QPoint(0, 0)), box->size());
+            for (const QRect& other : boxes)
+                EXPECT_FALSE(rect.intersects(other)) << box->text().toStdString();
+            boxes << rect;
+        }
+        for (const QString& name : controls) {
+            auto* control = window->findChild<QWidget*>(name);
+            const QRect rect(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(window->rect().contains(rect)) << name.toStdString();
+            EXPECT_GE(control->width(), control->minimumSizeHint().width()) << name.toStdString();
+        }
+    }
+}
+
+// The tests run under the "C" locale, which has no month names of its own.
+TEST_F(ChildFormTest, DatesUseTheProgramsLanguageWhereTheSystemHasNone)
+{
+    ASSERT_EQ(QLocale::system().language(), QLocale::C);
+    const QString path = write(QStringLiteral("20080515.csv"), sampleDay());
+    for (const auto& [row, month] :
+         {std::pair{RowGerman, QStringLiteral("15. Mai 2008")}, std::pair{RowEnglish, QStringLiteral("15. May 2008")},
+          std::pair{RowItalian, QStringLiteral("15. maggio 2008")}}) {
+        SetCurrentTextRow(row);
+        window->LoadFile(path);
+        EXPECT_EQ(window->ValuesChart().TitleLines(), QStringList{month});
+        EXPECT_TRUE(window->windowTitle().contains(month)) << window->windowTitle().toStdString();
+    }
 }
 
 TEST_F(ChildFormTest, RangeCaptionAndDailyTotals)

@@ -144,6 +144,32 @@ TEST(ChartView, BarsStandOnTheirBaseWithThreeQuartersOfTheirRoom)
     EXPECT_NEAR(pixels.columns.size() / span, 0.75, 0.06);
 }
 
+TEST(ChartView, BarsLieBeneathLinesWhateverTheOrderOfAdding)
+{
+    constexpr TColour red = 0x000000FF;
+    constexpr TColour green = 0x0000FF00;
+    TChart chart;
+    setUpDay(chart);
+    TSeries line(chart, TSeriesKind::Line);
+    line.Points().Append(Day, 40);
+    line.Points().Append(Day + 1, 40);
+    line.SetColour(red);
+    line.SetLineWidth(3);
+    TSeries bars(chart, TSeriesKind::Bar);
+    for (int hour = 0; hour < 24; ++hour)
+        bars.Points().Append(Day + (hour + 0.5) * OneHour, 80);
+    bars.SetColour(green);
+    chart.AddSeries(line);
+    chart.AddSeries(bars);
+    TChartView view(chart, u',');
+
+    // Where the bars cross the line, the line shows.
+    const TPixels redPixels = pixelsOf(view, colourOf(red));
+    ASSERT_FALSE(redPixels.columns.empty());
+    const double span = *redPixels.columns.rbegin() - *redPixels.columns.begin() + 1;
+    EXPECT_GT(redPixels.columns.size() / span, 0.99);
+}
+
 // The column of the left axis line: the longest vertical run of black.
 int leftAxisColumn(TChartView& view)
 {

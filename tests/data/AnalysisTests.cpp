@@ -1,7 +1,6 @@
 #include "LogFixtures.h"
 
 #include "Error.h"
-#include "FileRange.h"
 #include "LogAnalysis.h"
 #include "TextTable.h"
 
@@ -347,69 +346,6 @@ TEST_F(AnalysisTest, PowerUnitsFromTheHeader)
     analysis = std::make_unique<TLogAnalysis>(writeDay(2008, 5, 15, header), &values, &outputs);
     EXPECT_EQ(analysis->GetUnit(Power), u"[MBtu/h]");
     EXPECT_EQ(analysis->GetUnit(Energy), u"[MBtu]");
-}
-
-// --- Finding the files of a range ---
-
-class FileRangeTest : public AnalysisTest
-{
-protected:
-    QString touch(const QString& relativePath) { return write(relativePath, "x"); }
-};
-
-TEST_F(FileRangeTest, OneFolder)
-{
-    const QString first = touch(QStringLiteral("20080530.csv"));
-    touch(QStringLiteral("20080531.csv"));
-    touch(QStringLiteral("20080601.csv"));
-    const QString last = touch(QStringLiteral("20080602.csv"));
-    const TFileRange range = ScanFileRange(first, last);
-    EXPECT_EQ(range.FirstDate, EncodeDate(2008, 5, 30));
-    EXPECT_EQ(range.LastDate, EncodeDate(2008, 6, 2));
-    EXPECT_EQ(range.Files, (QStringList{first, folder.filePath(QStringLiteral("20080531.csv")),
-                                        folder.filePath(QStringLiteral("20080601.csv")), last}));
-}
-
-TEST_F(FileRangeTest, YearAndMonthFoldersAcrossNewYear)
-{
-    const QString first = touch(QStringLiteral("2008/12/20081230.csv"));
-    // 31 December is missing and skipped.
-    touch(QStringLiteral("2009/01/20090101.csv"));
-    touch(QStringLiteral("2009/02/20090201.csv"));
-    const QString last = touch(QStringLiteral("2009/02/20090202.csv"));
-    const TFileRange range = ScanFileRange(first, last);
-    const QStringList expected = {first, folder.filePath(QStringLiteral("2009/01/20090101.csv")),
-                                  folder.filePath(QStringLiteral("2009/02/20090201.csv")), last};
-    EXPECT_EQ(range.Files, expected);
-}
-
-TEST_F(FileRangeTest, SameDateInTwoFoldersLoadsOnlyTheLast)
-{
-    const QString first = touch(QStringLiteral("a/20080515.csv"));
-    const QString last = touch(QStringLiteral("b/20080515.CSV"));
-    EXPECT_EQ(ScanFileRange(first, last).Files, QStringList{last});
-}
-
-TEST_F(FileRangeTest, NameChecks)
-{
-    struct Case
-    {
-        const char* first;
-        const char* last;
-        TTextEntry message;
-    };
-    for (const Case& c : {Case{"20080515.txt", "20080516.csv", TxtMsgCsvOnly},
-                          Case{"2008515.csv", "20080516.csv", TxtMsgNoDateInFileNames},
-                          Case{"log20080515.csv", "20080516.csv", TxtMsgStartFileNoDate},
-                          Case{"20080515.csv", "20081316.csv", TxtMsgEndFileNoDate},
-                          Case{"20080516.csv", "20080515.csv", TxtMsgEndBeforeStart}}) {
-        EXPECT_EQ(ErrorOf([&] {
-                      ScanFileRange(folder.filePath(QString::fromLatin1(c.first)),
-                                    folder.filePath(QString::fromLatin1(c.last)));
-                  }),
-                  GetText(c.message))
-            << c.first << " " << c.last;
-    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -266,6 +267,52 @@ TEST_F(LogFileTest, TotalsWeighEveryIntervalWithTheLastNumericValue)
     }
 }
 
+TEST_F(LogFileTest, TotalsWeighEachIntervalWithTheValueBeforeIt)
+{
+    struct Sample
+    {
+        const char* time;
+        const char* flow;
+        const char* power;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Sample> samples;
+        bool watts;
+        double volume;
+        double energy;
+    };
+    // A sum that weighed an interval with the value at its end would give 0 + 180 + 2880 litres for the first.
+    const Case cases[] = {
+        {"kilowatts",
+         {{"06:00", "6", "6"}, {"07:00", "0", "0"}, {"08:00", "3", "3"}},
+         false,
+         360 + 0 + 2880,
+         6 + 0 + 48},
+        {"watts",
+         {{"06:00", "6", "6000"}, {"07:00", "0", "0"}, {"08:00", "3", "3000"}},
+         true,
+         360 + 0 + 2880,
+         6 + 0 + 48},
+        {"changing spacing",
+         {{"00:00", "2", "1"}, {"00:10", "4", "2"}, {"12:00", "1", "0,5"}},
+         false,
+         10 * 2 + 710 * 4 + 720 * 1,
+         10.0 / 60 * 1 + 710.0 / 60 * 2 + 12 * 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray lines;
+        for (const Sample& sample : c.samples)
+            lines +=
+                Record(QByteArray("15.05.2008 ") + sample.time, {{Flow, sample.flow}, {Power, sample.power}}) + "\n";
+        ParsedDay parsed(lines, c.watts);
+        EXPECT_NEAR(parsed.day->VolumeSum, c.volume, 1e-6);
+        EXPECT_NEAR(parsed.day->EnergySum, c.energy, 1e-6);
+    }
+}
+
 TEST_F(LogFileTest, WattsAreScaledToKilowatts)
 {
     ParsedDay parsed(
@@ -277,14 +324,20 @@ TEST_F(LogFileTest, WattsAreScaledToKilowatts)
 TEST_F(LogFileTest, ValueThatIsNoNumberEndsTheFileSilently)
 {
     // A value beyond single precision, which points keep, is no number either.
-    for (const QByteArray& noNumber : {QByteArray("23.5"), QByteArray("1e39"), QByteArray("-1,0E39")}) {
-        ParsedDay parsed(Lines({Record("15.05.2008 00:00", {{T1, "1"}, {Flow, "6"}}),
-                                Record("15.05.2008 00:01", {{T1, noNumber}, {Flow, "6"}}),
-                                Record("15.05.2008 00:02", {{T1, "3"}, {Flow, "6"}})}),
-                         true);
-        EXPECT_EQ(parsed.Points(T1).Count(), 1u) << noNumber.constData();
-        EXPECT_EQ(parsed.Points(Flow).Count(), 1u) << noNumber.constData();
-        EXPECT_DOUBLE_EQ(parsed.day->VolumeSum, 0) << noNumber.constData(); // not extended to midnight
+    for (const char* noNumber : {"23.5", "1e39", "-1,0E39"}) {
+        SCOPED_TRACE(noNumber);
+        const auto record = [](const char* time, const char* t1) {
+            return Record(QByteArray("15.05.2008 ") + time, {{T1, t1}, {Flow, "6"}, {Power, "2000"}});
+        };
+        ParsedDay parsed(
+            Lines({record("10:00", "1"), record("10:30", "2"), record("10:31", noNumber), record("10:32", "3")}), true);
+        EXPECT_EQ(parsed.Points(T1).Count(), 2u);
+        EXPECT_EQ(parsed.Points(Flow).Count(), 2u);
+        // 10:00 to 10:30 only: extended to midnight, the totals would grow by 13.5 hours.
+        EXPECT_NEAR(parsed.day->VolumeSum, 30 * 6, 1e-6);
+        // Watts become kilowatts after the stop as well.
+        EXPECT_NEAR(parsed.day->EnergySum, 0.5 * 2, 1e-6);
+        EXPECT_FLOAT_EQ(parsed.Points(Power).Y(1), 2);
         EXPECT_EQ(parsed.day->EndDate, may15 + 1);
     }
 }
@@ -328,15 +381,25 @@ TEST_F(LogFileTest, TimestampStyleSwitchesWithinAFileAndIsRestoredAfterIt)
     EXPECT_FLOAT_EQ(nextT1.Y(0), 1.5);
 }
 
-TEST_F(LogFileTest, GarbageAndHugeLinesDoNotCrash)
+TEST_F(LogFileTest, GarbageAndHugeLinesKeepTheRecordsBeforeThem)
 {
     QByteArray garbage;
     for (int i = 0; i < 100000; ++i)
         garbage.append(char((i * 7919) % 256));
-    const QByteArray hugeLine = "15.05.2008 00:00;" + QByteArray(100 * 1024 * 1024, '7');
-    for (const QByteArray& text : {Lines({"15.05.2008 00:00;1", garbage}), Lines({"15.05.2008 00:00;1", hugeLine}),
-                                   Lines({"15.05.2008 00:00;1", ";;;;;;;;;;;;;;;;;;;;;;;;"})}) {
-        ParsedDay parsed(text);
+    const QByteArray hugeLine = "15.05.2008 00:02;" + QByteArray(100 * 1024 * 1024, '7');
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"garbage", garbage}, {"a 100 MB line", hugeLine}, {"separators only", ";;;;;;;;;;;;;;;;;;;;;;;;"}};
+    for (const auto& [name, bad] : cases) {
+        SCOPED_TRACE(name);
+        ParsedDay parsed(Lines({"15.05.2008 00:00;1", "15.05.2008 00:01;2", bad}));
+        const TSeriesPoints& t1 = parsed.Points(T1);
+        EXPECT_GE(t1.Count(), 2u);
+        if (t1.Count() < 2)
+            continue;
+        EXPECT_NEAR(t1.X(0), may15, 1e-9);
+        EXPECT_FLOAT_EQ(t1.Y(0), 1);
+        EXPECT_NEAR(t1.X(1), may15 + minute, 1e-9);
+        EXPECT_FLOAT_EQ(t1.Y(1), 2);
         EXPECT_EQ(parsed.day->EndDate, may15 + 1);
     }
 }

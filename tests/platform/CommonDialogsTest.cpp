@@ -1,12 +1,12 @@
 // The common dialogs: how the filter text becomes the list of file types, and that the dialogs open centred
 // on the desktop and leave the caller's values alone when cancelled.
 #include "CommonDialogs.h"
+#include "DialogAnswers.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -41,19 +41,13 @@ TEST(FileDialogNameFiltersTest, PairsBecomeQtFiltersWithTheRealPatterns)
 }
 
 // Cancels the dialog as soon as it is shown and tells where it was.
-QRect cancelAndMeasure(const std::function<void()>& showDialog)
+QRect cancelAndMeasure(const char* awaited, const std::function<void()>& showDialog)
 {
     QRect shownAt;
-    QTimer watcher;
-    watcher.setInterval(0);
-    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
-            shownAt = dialog->frameGeometry();
-            dialog->reject();
-        }
+    AnswerDialogsDuring(awaited, showDialog, [&](QDialog& dialog) {
+        shownAt = dialog.frameGeometry();
+        dialog.reject();
     });
-    watcher.start();
-    showDialog();
     return shownAt;
 }
 
@@ -86,8 +80,9 @@ TEST_F(CommonDialogsTest, CancelledFileDialogOpensCentredAndKeepsThePath)
         SCOPED_TRACE(open ? "open" : "save");
         QString path = u"Chart 2009-03-05.bmp"_s;
         bool chosen = true;
-        const QRect shownAt = cancelAndMeasure(
-            [&] { chosen = ShowFileDialog(path, &owner, u"Pictures|*.bmp|"_s, QString(), u"*.bmp"_s, open); });
+        const QRect shownAt = cancelAndMeasure("the file dialog", [&] {
+            chosen = ShowFileDialog(path, &owner, u"Pictures|*.bmp|"_s, QString(), u"*.bmp"_s, open);
+        });
         EXPECT_FALSE(chosen);
         EXPECT_EQ(path, u"Chart 2009-03-05.bmp"_s);
         expectCentredOnDesktop(shownAt);
@@ -99,7 +94,8 @@ TEST_F(CommonDialogsTest, CancelledColourDialogOpensCentredAndKeepsTheColourAndT
     const QColor customBefore(1, 2, 3);
     QColorDialog::setCustomColor(0, customBefore);
     std::int32_t colour = 0x123456;
-    const QRect shownAt = cancelAndMeasure([&] { ShowColorDialog(colour, &owner, ChildSettings()); });
+    const QRect shownAt =
+        cancelAndMeasure("the colour dialog", [&] { ShowColorDialog(colour, &owner, ChildSettings()); });
     EXPECT_EQ(colour, 0x123456);
     expectCentredOnDesktop(shownAt);
     EXPECT_EQ(QColorDialog::customColor(0), customBefore);
@@ -114,17 +110,12 @@ TEST_F(CommonDialogsTest, ColourDialogOffersTheChannelColoursPowerBeforeVolume)
     settings.RErrorColor = 0x808080;
     std::int32_t colour = 0;
     QList<QColor> offered;
-    QTimer watcher;
-    watcher.setInterval(0);
-    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+    AnswerDialogsDuring(
+        "the colour dialog", [&] { ShowColorDialog(colour, &owner, settings); },
+        [&](QDialog&) {
             for (int i = 0; i < 15; ++i)
                 offered.append(QColorDialog::customColor(i));
-            dialog->reject();
-        }
-    });
-    watcher.start();
-    ShowColorDialog(colour, &owner, settings);
+        });
 
     ASSERT_EQ(offered.size(), 15);
     EXPECT_EQ(offered[0], QColor(255, 0, 0));      // T1

@@ -1,36 +1,12 @@
 // Where the settings folder is looked for on this platform.
 #include "SettingsFolder.h"
+#include "ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Sets an environment variable for one case and puts the old value back.
-class TEnvironment
-{
-public:
-    TEnvironment(const char* name, const QByteArray& value)
-        : name(name), saved(qgetenv(name)), wasSet(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~TEnvironment()
-    {
-        if (wasSet)
-            qputenv(name, saved);
-        else
-            qunsetenv(name);
-    }
-    TEnvironment(const TEnvironment&) = delete;
-    TEnvironment& operator=(const TEnvironment&) = delete;
-
-private:
-    const char* name;
-    QByteArray saved;
-    bool wasSet;
-};
 
 TEST(SettingsFolderTest, BaseFolderFollowsXdgConfigHomeElseHome)
 {
@@ -48,8 +24,8 @@ TEST(SettingsFolderTest, BaseFolderFollowsXdgConfigHomeElseHome)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.configHome.toStdString() + " | " + c.home.toStdString());
-        const TEnvironment configHome("XDG_CONFIG_HOME", c.configHome);
-        const TEnvironment home("HOME", c.home);
+        const TScopedEnvironment configHome("XDG_CONFIG_HOME", c.configHome);
+        const TScopedEnvironment home("HOME", c.home);
         EXPECT_EQ(UserSettingsBaseFolder(), c.expected);
     }
 }

@@ -55,7 +55,7 @@ TEST(ApplicationTest, ExceptionFromAnEventIsShownInAnErrorBoxAndTheRunGoesOn)
         QEvent event(QEvent::User);
         bool delivered = true;
         const QList<TShownDialog> shown =
-            AnswerDialogsDuring([&] { delivered = QCoreApplication::sendEvent(&receiver, &event); });
+            AnswerDialogsDuring("the error box", [&] { delivered = QCoreApplication::sendEvent(&receiver, &event); });
 
         EXPECT_FALSE(delivered);
         ASSERT_EQ(shown.size(), 1);
@@ -64,7 +64,7 @@ TEST(ApplicationTest, ExceptionFromAnEventIsShownInAnErrorBoxAndTheRunGoesOn)
 
         // The object and the application keep working.
         QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
-        AnswerDialogsDuring([] { QCoreApplication::sendPostedEvents(); });
+        AnswerDialogsDuring("the error box", [] { QCoreApplication::sendPostedEvents(); });
         EXPECT_EQ(receiver.handled, 2);
     }
     SetCurrentTextRow(RowGerman);

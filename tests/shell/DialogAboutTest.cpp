@@ -40,13 +40,27 @@ protected:
 
 TEST_F(DialogAboutTest, EveryShowTakesTheTextsOfTheCurrentLanguage)
 {
-    for (const TTextRow row : {RowGerman, RowFrench, RowSpanish}) {
-        SCOPED_TRACE(int(row));
-        SetCurrentTextRow(row);
+    struct Case
+    {
+        TTextRow row;
+        QString seam; ///< where the disclaimer goes on in its second text entry, if it has one
+    };
+    const Case cases[] = {
+        {RowGerman, QString()},
+        {RowFrench, u"aux risques et périls de l’utilisateur. Les auteurs ne sauraient"_s},
+        {RowSpanish, u"derivarse de su utilización. Si detecta algún error"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.row));
+        SetCurrentTextRow(c.row);
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), GetText(TxtInfo) + u": Varno Quellix 1"_s);
         EXPECT_EQ(labelText(u"LabelVersion"_s), GetText(TxtVersion) + u" 1.04"_s);
-        EXPECT_EQ(memoText(u"Disclaimer"_s), GetText(TxtDisclaimer) + u' ' + GetText(TxtDisclaimerMore));
+        // One paragraph for the memo to wrap: the disclaimer, then its continuation after one blank.
+        const QString disclaimer = memoText(u"Disclaimer"_s);
+        EXPECT_TRUE(disclaimer.startsWith(GetText(TxtDisclaimer)));
+        EXPECT_TRUE(disclaimer.contains(c.seam));
+        EXPECT_FALSE(disclaimer.contains(u'\n'));
         EXPECT_EQ(labelText(u"LabelByOrderOf"_s), GetText(TxtByOrderOf));
         EXPECT_EQ(labelText(u"LabelCountry"_s), GetText(TxtCountry));
         EXPECT_EQ(labelText(u"LabelAppName"_s), u"Varno Quellix 1"_s);
@@ -77,7 +91,8 @@ TEST_F(DialogAboutTest, EscapeEnterAndOkCloseItWithOk)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int result = -1;
-        const QList<TShownDialog> shown = AnswerDialogsDuring([&] { result = dialog.exec(); }, c.close);
+        const QList<TShownDialog> shown = AnswerDialogsDuring(
+            "the about box", [&] { result = dialog.exec(); }, c.close);
         EXPECT_EQ(shown.size(), 1);
         EXPECT_EQ(result, QDialog::Accepted);
     }

@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QShortcutEvent>
 #include <QTemporaryDir>
 
@@ -25,11 +27,7 @@ const QStringList LanguageActions = {
 class LanguageTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(base.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.path()));
-    }
+    void SetUp() override { ASSERT_TRUE(base.isValid()); }
     void TearDown() override { SetCurrentTextRow(RowGerman); }
 
     QString iniPath() const { return base.filePath(u"Varno/Quellix.ini"_s); }
@@ -86,6 +84,7 @@ protected:
     }
 
     QTemporaryDir base;
+    TScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(base.path())};
 };
 
 TEST_F(LanguageTest, EachLanguageCommandSwitchesTheRowRelabelsEveryWindowAndStoresItsCode)
@@ -95,13 +94,17 @@ TEST_F(LanguageTest, EachLanguageCommandSwitchesTheRowRelabelsEveryWindowAndStor
         QString action;
         TTextRow row;
         int code;
+        QString qtYes; ///< Qt's own word on a message box's Yes button
     };
     // German last: it is checked at the start, so choosing it first would change nothing.
     const Case cases[] = {
-        {u"ActionLanguageEnglish"_s, RowEnglish, 2},       {u"ActionLanguageFrench"_s, RowFrench, 3},
-        {u"ActionLanguageSpanish"_s, RowSpanish, 4},       {u"ActionLanguageItalian"_s, RowItalian, 5},
-        {u"ActionLanguagePortuguese"_s, RowPortuguese, 6}, {u"ActionLanguageAmerican"_s, RowEnglish, 7},
-        {u"ActionLanguageGerman"_s, RowGerman, 1},
+        {u"ActionLanguageEnglish"_s, RowEnglish, 2, u"&Yes"_s},
+        {u"ActionLanguageFrench"_s, RowFrench, 3, u"&Oui"_s},
+        {u"ActionLanguageSpanish"_s, RowSpanish, 4, u"&Sí"_s},
+        {u"ActionLanguageItalian"_s, RowItalian, 5, u"&Sì"_s},
+        {u"ActionLanguagePortuguese"_s, RowPortuguese, 6, u"&Sim"_s},
+        {u"ActionLanguageAmerican"_s, RowEnglish, 7, u"&Yes"_s},
+        {u"ActionLanguageGerman"_s, RowGerman, 1, u"&Ja"_s},
     };
     writeIni("[Main]\nLastUsedDir=/logs/2024/\n");
     TMainform mainform;
@@ -120,6 +123,8 @@ TEST_F(LanguageTest, EachLanguageCommandSwitchesTheRowRelabelsEveryWindowAndStor
         const MainSettings stored = storedMainSettings();
         EXPECT_EQ(stored.Language, c.code);
         EXPECT_EQ(stored.LastUsedDir, u"/logs/2024/"_s);
+        const QMessageBox question(QMessageBox::Question, {}, {}, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(question.button(QMessageBox::Yes)->text(), c.qtYes);
     }
 }
 
@@ -198,7 +203,7 @@ TEST_F(LanguageTest, FailedStoreIsShownInTheNewLanguageWhichStaysCurrent)
     // Through an event, as from the keyboard or the menu, so that the application's display catches the error.
     QShortcutEvent shortcut(QKeySequence(), 0);
     const QList<TShownDialog> shown = AnswerDialogsDuring(
-        [&] { QCoreApplication::sendEvent(action(mainform, u"ActionLanguageFrench"_s), &shortcut); });
+        "the error box", [&] { QCoreApplication::sendEvent(action(mainform, u"ActionLanguageFrench"_s), &shortcut); });
 
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].title, GetTextOfRow(RowFrench, TxtError));

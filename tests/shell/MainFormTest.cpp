@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcutEvent>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -18,11 +20,7 @@ namespace {
 class MainformTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(base.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.path()));
-    }
+    void SetUp() override { ASSERT_TRUE(base.isValid()); }
     void TearDown() override { SetCurrentTextRow(RowGerman); }
 
     static QAction* action(const TMainform& mainform, const QString& name)
@@ -44,6 +42,7 @@ protected:
     }
 
     QTemporaryDir base;
+    TScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(base.path())};
 };
 
 TEST_F(MainformTest, CommandStatesFollowTheAnalysisWindows)
@@ -175,6 +174,33 @@ TEST_F(MainformTest, ClosingTheMainWindowClosesEveryAnalysisWindowThroughItsOwnH
     EXPECT_FALSE(mainform.isVisible());
 }
 
+// Ctrl+W used to have two owners (the command and the subwindow's own menu) and did nothing.
+TEST_F(MainformTest, KeysCloseTheActiveWindowOpenTheAboutBoxAndQuit)
+{
+    QStringList closed;
+    {
+        TMainform mainform;
+        mainform.show();
+        mainform.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainform));
+        addActiveWindow(mainform, &closed, u"first"_s);
+        addActiveWindow(mainform, &closed, u"second"_s);
+        QTest::keySequence(&mainform, QKeySequence(Qt::CTRL | Qt::Key_W));
+        EXPECT_EQ(closed, QStringList{u"second"_s});
+        QTest::keySequence(&mainform, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        EXPECT_EQ(closed, (QStringList{u"second"_s, u"first"_s}));
+        EXPECT_FALSE(mainform.isVisible());
+    }
+    TMainform mainform;
+    mainform.show();
+    mainform.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainform));
+    const QList<TShownDialog> shown =
+        AnswerDialogsDuring("the about box", [&] { QTest::keyClick(&mainform, Qt::Key_F1); });
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].title.startsWith(GetText(TxtInfo))) << shown[0].title.toStdString();
+}
+
 TEST_F(MainformTest, CaptionAndGermanCaptionsAtCreation)
 {
     SetCurrentTextRow(RowFrench);
@@ -192,10 +218,11 @@ TEST_F(MainformTest, UnusableSettingsFolderShowsTheMessageInEnglishThenGermanAnd
     QFile file(blocker);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker));
+    const TScopedEnvironment blockedConfigHome("XDG_CONFIG_HOME", QFile::encodeName(blocker));
 
     std::unique_ptr<TMainform> mainform;
-    const QList<TShownDialog> shown = AnswerDialogsDuring([&] { mainform = std::make_unique<TMainform>(); });
+    const QList<TShownDialog> shown =
+        AnswerDialogsDuring("the error box", [&] { mainform = std::make_unique<TMainform>(); });
 
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].title, GetTextOfRow(RowGerman, TxtError));
@@ -208,6 +235,14 @@ TEST_F(MainformTest, UnusableSettingsFolderShowsTheMessageInEnglishThenGermanAnd
     mainform->ApplyStoredLanguage();
     EXPECT_EQ(CurrentTextRow(), RowItalian);
     EXPECT_TRUE(action(*mainform, u"ActionLanguageItalian"_s)->isChecked());
+
+    // There are no settings of new windows to edit, and the user learns why.
+    QShortcutEvent shortcut(QKeySequence(), 0);
+    const QList<TShownDialog> settings = AnswerDialogsDuring("the error box", [&] {
+        QCoreApplication::sendEvent(action(*mainform, u"ActionDefaultSettings"_s), &shortcut);
+    });
+    ASSERT_EQ(settings.size(), 1);
+    EXPECT_EQ(settings[0].text, GetTextOfRow(RowItalian, TxtMsgIniAccessFailed));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Opening log files and the settings commands with real analysis windows: the window choice, its question,
-// the last used folder and bad files.
+// Opening log files, ranges of them and the settings commands with real analysis windows: the window choice, its
+// question, the last used folder and bad files.
 #include "ChildForm.h"
 #include "CommonDialogs.h"
 #include "Error.h"
@@ -12,13 +12,19 @@
 #include "Application.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -57,8 +63,10 @@ public:
             answers.pop_front();
         return answer;
     }
+    void ShowMessage(QWidget*, const QString&, const QString& text, TMessageIcon) override { information << text; }
 
     QStringList questions;
+    QStringList information;
     std::deque<bool> answers;
 };
 
@@ -70,7 +78,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(base.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.path()));
         SetCommonDialogs(&dialogs);
         SetMessageBoxes(&boxes);
         SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
@@ -110,6 +117,7 @@ protected:
     TChildform* active() const { return dynamic_cast<TChildform*>(mainform->ActiveAnalysisWindow()); }
 
     QTemporaryDir base;
+    TScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(base.path())};
     QTemporaryDir logs;
     TFakeDialogs dialogs;
     TFakeBoxes boxes;
@@ -189,11 +197,12 @@ TEST_F(OpenCommandTest, WindowSettingsAreOfferedForNewWindows)
 {
     open(writeDay(u"20080515.csv"_s, 15));
     boxes.answers = {true};
-    AnswerDialogsDuring([&] { mainform->ActionWindowSettingsExecute(); },
-                        [](QDialog& dialog) {
-                            if (auto* ok = dialog.findChild<QPushButton*>(u"OKBtn"_s))
-                                ok->click();
-                        });
+    AnswerDialogsDuring(
+        "the settings dialog", [&] { mainform->ActionWindowSettingsExecute(); },
+        [](QDialog& dialog) {
+            if (auto* ok = dialog.findChild<QPushButton*>(u"OKBtn"_s))
+                ok->click();
+        });
     EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgSaveForFuture)});
     EXPECT_TRUE(errors.isEmpty());
     const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
@@ -205,17 +214,147 @@ TEST_F(OpenCommandTest, SettingsForNewWindowsAreStoredAndOfferedToTheOpenOnes)
     open(writeDay(u"20080515.csv"_s, 15));
     open(writeDay(u"20080516.csv"_s, 16));
     boxes.answers = {true};
-    AnswerDialogsDuring([&] { mainform->ActionDefaultSettingsExecute(); },
-                        [](QDialog& dialog) {
-                            dialog.findChild<QLineEdit*>(u"EditLineWidth"_s)->setText(u"5"_s);
-                            dialog.findChild<QPushButton*>(u"OKBtn"_s)->click();
-                        });
+    AnswerDialogsDuring(
+        "the settings dialog", [&] { mainform->ActionDefaultSettingsExecute(); },
+        [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>(u"EditLineWidth"_s)->setText(u"5"_s);
+            dialog.findChild<QPushButton*>(u"OKBtn"_s)->click();
+        });
     EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgApplyToOpen)});
     const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
     EXPECT_EQ(stored.GetChildSettings().LineWidth, 5);
     for (TChildform* window : windows())
         EXPECT_EQ(window->GetSettings().LineWidth, 5);
     EXPECT_EQ(windows()[0]->GetAnalysis()->SingleDay->Channels[T1].Series->LineWidth(), 5);
+}
+
+// --- Ranges of daily files ---
+
+class MultiDayCommandTest : public OpenCommandTest
+{
+protected:
+    void SetUp() override
+    {
+        // A folder the command used before, stored before the main window starts.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.path()));
+        MainSettings settings;
+        settings.LastUsedDir = u"/before/"_s;
+        TIniSettings(UserSettingsBaseFolder(), ProgramFolder()).SetMainSettings(settings);
+        OpenCommandTest::SetUp();
+    }
+    QString storedFolder() const
+    {
+        return TIniSettings(UserSettingsBaseFolder(), ProgramFolder()).GetMainSettings().LastUsedDir;
+    }
+    QString rangeCaption(const QString& first, const QString& last, int files) const
+    {
+        return GetText(TxtAnalysisFromRange) + first + GetText(TxtTo) + last + GetText(TxtFilesFoundOpen) +
+               QString::number(files) + GetText(TxtFilesFoundClose);
+    }
+    /// Runs the command and answers its dialog: the first file with the browse button, the last typed in.
+    QList<TShownDialog> runMultiDay(const QString& first, const QString& last)
+    {
+        dialogs.next = first;
+        return AnswerDialogsDuring(
+            "the multi-day dialog", [&] { mainform->findChild<QAction*>(u"ActionMultiDayAnalysis"_s)->trigger(); },
+            [&](QDialog& dialog) {
+                dialog.findChild<QPushButton*>(u"SelectFrom"_s)->click();
+                dialog.findChild<QLineEdit*>(u"PathTo"_s)->setText(last);
+                dialog.findChild<QPushButton*>(u"ExecuteBtn"_s)->click();
+                if (QPushButton* ok = dialog.findChild<QPushButton*>(u"OkBtn"_s); ok->isVisible())
+                    ok->click();
+            });
+    }
+};
+
+TEST_F(MultiDayCommandTest, RangeGoesIntoTheEmptyFirstWindowAndItsFolderIsRemembered)
+{
+    QStringList days;
+    for (int day = 15; day <= 18; ++day)
+        days << writeDay(QStringLiteral("200805%1.csv").arg(day), day);
+    const QList<TShownDialog> shown = runMultiDay(days.front(), days.back());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].title, GetText(TxtMultiDayAnalysis) + u':');
+    // The dialog starts where the command last left off.
+    EXPECT_EQ(dialogs.initialFolders, QStringList{u"/before/"_s});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_TRUE(windows()[0]->HasAnalysis());
+    EXPECT_EQ(windows()[0]->windowTitle(), rangeCaption(u"15.05.2008"_s, u"18.05.2008"_s, 4));
+    EXPECT_EQ(windows()[0]->findChild<QComboBox*>(u"SpanTime"_s)->count(), 5);
+    EXPECT_EQ(storedFolder(), logs.path() + u'/');
+}
+
+TEST_F(MultiDayCommandTest, CancelClosesTheWindowThatGotNothingAndStoresNothing)
+{
+    // Cancelled right after start: the empty first window goes.
+    AnswerDialogsDuring("the multi-day dialog", [&] { mainform->ActionMultiDayAnalysisExecute(); });
+    EXPECT_TRUE(windows().isEmpty());
+
+    open(writeDay(u"20080515.csv"_s, 15));
+    const QString folderAfterOpen = storedFolder();
+    const QList<TShownDialog> shown =
+        AnswerDialogsDuring("the question before replacing", [&] { mainform->ActionMultiDayAnalysisExecute(); });
+    EXPECT_EQ(shown.size(), 1);
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_TRUE(windows()[0]->HasAnalysis());
+    EXPECT_EQ(storedFolder(), folderAfterOpen);
+
+    // With three windows the question comes first; No shows no dialog.
+    open(writeDay(u"20080516.csv"_s, 16));
+    open(writeDay(u"20080517.csv"_s, 17));
+    boxes.answers = {false};
+    EXPECT_TRUE(AnswerDialogsDuring("no dialog", [&] { mainform->ActionMultiDayAnalysisExecute(); }).isEmpty());
+    EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgMaxAnalyses)});
+    EXPECT_EQ(windows().size(), 3);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(MultiDayCommandTest, RangeFromTheCommandLineLoadsWithoutAClick)
+{
+    QStringList days;
+    for (int day = 15; day <= 17; ++day)
+        days << writeDay(QStringLiteral("200805%1.csv").arg(day), day);
+    // Left to itself, the dialog loads the range and closes.
+    AnswerDialogsDuring(
+        "the range's progress", [&] { mainform->OpenRange(days.front(), days.back()); }, [](QDialog&) {});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_EQ(windows()[0]->windowTitle(), rangeCaption(u"15.05.2008"_s, u"17.05.2008"_s, 3));
+    EXPECT_EQ(storedFolder(), u"/before/"_s);
+}
+
+// Dropped files open as with Open; two dropped together are the first and last day of a range.
+TEST_F(MultiDayCommandTest, DroppedFilesOpenAndTwoOpenTheRangeBetweenThem)
+{
+    const auto drop = [&](const QStringList& paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(mainform.get(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(mainform.get(), &dropped);
+        // The files open once the drop is over; the range's progress closes by itself.
+        AnswerDialogsDuring(
+            "the range's progress", [] { QTest::qWait(50); }, [](QDialog&) {});
+    };
+    QStringList days;
+    for (int day = 15; day <= 17; ++day)
+        days << writeDay(QStringLiteral("200805%1.csv").arg(day), day);
+
+    drop({days[1]});
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_EQ(windows()[0]->GetAnalysis()->FileNames, QStringList{days[1]});
+
+    // Grabbed last day first: still the range from the earlier to the later day.
+    drop({days[2], days[0]});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    ASSERT_EQ(windows().size(), 2);
+    EXPECT_EQ(windows()[1]->windowTitle(), rangeCaption(u"15.05.2008"_s, u"17.05.2008"_s, 3));
 }
 
 } // namespace

@@ -1,18 +1,14 @@
-// Helpers of the shell's tests: an analysis window stand-in and a hand that answers modal dialogs.
+// Helpers of the shell's tests: an analysis window stand-in, with the shared dialog answers and environment.
 #pragma once
 
 #include "AnalysisWindowInterface.h"
+#include "DialogAnswers.h"
+#include "ScopedEnvironment.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
-#include <QMessageBox>
-#include <QPointer>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
-#include <functional>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -55,43 +51,3 @@ private:
     QStringList* closeLog;
     QString name;
 };
-
-/// What a modal dialog showed when it was answered.
-struct TShownDialog
-{
-    QString title;
-    QString text; ///< a message box's text; empty for other dialogs
-};
-
-/// Answers every modal dialog that opens while `action` runs: records it and lets `answer` close it (by default
-/// it is rejected; a dialog that `answer` left open is rejected next). Returns the dialogs in the order they
-/// appeared.
-inline QList<TShownDialog> AnswerDialogsDuring(const std::function<void()>& action,
-                                               const std::function<void(QDialog&)>& answer = {})
-{
-    QList<TShownDialog> shown;
-    QPointer<QDialog> answered; // cleared when a dialog from the stack is gone
-    QTimer watcher;
-    watcher.setInterval(0);
-    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            answered = nullptr;
-            return;
-        }
-        if (dialog == answered) {
-            dialog->reject();
-            return;
-        }
-        answered = dialog;
-        const auto* box = qobject_cast<QMessageBox*>(dialog);
-        shown.append({dialog->windowTitle(), box ? box->text() : QString()});
-        if (answer)
-            answer(*dialog);
-        else
-            dialog->reject();
-    });
-    watcher.start();
-    action();
-    return shown;
-}

@@ -1,4 +1,5 @@
-// libFuzzer target: any bytes as a log file, through the header check, the file date and the reader.
+// libFuzzer target: any bytes as a log file, through the program's own reading: the header decoded as UTF-8 or
+// Windows-1252, the header check, the file date and the reader.
 #include "Error.h"
 #include "LogFile.h"
 
@@ -8,13 +9,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    TLogLines lines(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    if (lines.IsEmpty())
-        return 0;
     try {
+        TLogLines lines;
+        const QString header =
+            SplitLogLines(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), lines);
         TReadingContext context;
-        const std::string_view header = lines.TakeFirst();
-        CheckHeader(context, QString::fromLatin1(header.data(), static_cast<qsizetype>(header.size())));
+        CheckHeader(context, header);
         TDayReader reader;
         const TParsedDay day =
             reader.Read(GetFileDate(lines, context.Style), lines.Lines(), context.Style, context.PowerInWatts);

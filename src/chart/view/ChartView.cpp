@@ -3,6 +3,7 @@
 #include "AxisTickers.h"
 #include "Chart.h"
 #include "Colours.h"
+#include "ColumnBars.h"
 #include "DateTime.h"
 
 #include <QPointer>
@@ -64,6 +65,8 @@ double pointSpacing(const TSeriesPoints& points)
     return spacing > 0 ? spacing : oneMinute;
 }
 
+const QString barLayer = QStringLiteral("bars");
+
 } // namespace
 
 class TChartViewImpl
@@ -81,10 +84,25 @@ public:
     void RequestUpdate();
     QPixmap ToPixmap(int width, int height);
     int PlottableCount() const { return plot->plottableCount(); }
+    void SetCursorLine(std::optional<TDateTime> at);
 
 private:
-    QCPAbstractPlottable* createPlottable(const TSeries& series);
-    void style(QCPAbstractPlottable& plottable, const TSeries& series);
+    void connectMouse();
+    void movePointer(const QMouseEvent& event);
+    void finishZoomRectangle(const QRect& dragged, const QMouseEvent& event);
+    void startPan(const QMouseEvent& event);
+    void movePan(const QMouseEvent& event);
+    void turnWheel(const QWheelEvent& event);
+
+    // A series as drawn; the room of a bar is measured once, since points never change while in a chart.
+    struct TDrawnSeries
+    {
+        QCPAbstractPlottable* Plottable;
+        double BarSpacing;
+    };
+
+    TDrawnSeries createPlottable(const TSeries& series);
+    void style(QCPAbstractPlottable& plottable, const TSeries& series, double barSpacing);
     QCPAxis* valueAxisOf(const TSeries& series) const;
     void rebuildHeader();
     void prepare();
@@ -95,12 +113,21 @@ private:
     QCustomPlot* plot;
     QChar decimalSeparator;
     QSharedPointer<TDateTimeTicker> dateTimeTicker{new TDateTimeTicker};
-    std::unordered_map<const TSeries*, QCPAbstractPlottable*> plottables;
+    std::unordered_map<const TSeries*, TDrawnSeries> plottables;
     QCPTextElement* title = nullptr;
     // The aligned view's own part; valid while partner lives.
     QPointer<TChartView> partner;
     TChartViewImpl* partnerImpl = nullptr;
     bool updatePending = false;
+
+    // Mouse gestures in progress; the window decides what they do to the model.
+    int zoomStartX = 0;
+    Qt::MouseButton zoomButton = Qt::NoButton;
+    bool panning = false;
+    int panStartX = 0;
+    QCPRange panStartRange;
+    int wheelAngle = 0;
+    QCPItemStraightLine* cursorLine = nullptr;
 };
 
 TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model, QChar decimalSeparator)
@@ -122,6 +149,8 @@ TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model, QChar decimalSep
     plot->xAxis->setTicker(dateTimeTicker);
     plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker(decimalSeparator)));
     plot->yAxis2->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker(decimalSeparator)));
+    // Bars lie beneath the lines, so that temperature curves stay visible while the pump runs.
+    plot->addLayer(barLayer, plot->layer(QStringLiteral("main")), QCustomPlot::limBelow);
     plot->legend->setFillOrder(QCPLegend::foColumnsFirst);
     plot->legend->setWrap(0);
 
@@ -130,9 +159,109 @@ TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model, QChar decimalSep
     QObject::connect(&model, &TChart::seriesChanged, &view, [this](TSeries* series) { ChangeSeries(*series); });
     QObject::connect(&model, &TChart::layoutChanged, &view, [this] { ApplyLayout(); });
 
+    connectMouse();
     for (TSeries* series : model.Series())
         AddSeries(*series);
     ApplyLayout();
+}
+
+void TChartViewImpl::connectMouse()
+{
+    QObject::connect(plot->selectionRect(), &QCPSelectionRect::started, &view, [this](QMouseEvent* event) {
+        zoomStartX = event->pos().x();
+        zoomButton = event->button();
+    });
+    QObject::connect(plot->selectionRect(), &QCPSelectionRect::accepted, &view,
+                     [this](const QRect& rect, QMouseEvent* event) { finishZoomRectangle(rect, *event); });
+    QObject::connect(plot, &QCustomPlot::mousePress, &view, [this](QMouseEvent* event) { startPan(*event); });
+    QObject::connect(plot, &QCustomPlot::mouseMove, &view, [this](QMouseEvent* event) {
+        movePan(*event);
+        movePointer(*event);
+    });
+    // The readout follows the mouse without a button held, and learns when it leaves.
+    plot->setMouseTracking(true);
+    plot->installEventFilter(&view);
+    QObject::connect(plot, &QCustomPlot::mouseRelease, &view, [this] { panning = false; });
+    QObject::connect(plot, &QCustomPlot::mouseDoubleClick, &view, [this](QMouseEvent* event) {
+        if (event->button() == Qt::LeftButton)
+            emit view.undoZoomRequested();
+    });
+    QObject::connect(plot, &QCustomPlot::mouseWheel, &view, [this](QWheelEvent* event) { turnWheel(*event); });
+}
+
+void TChartViewImpl::finishZoomRectangle(const QRect& dragged, const QMouseEvent& event)
+{
+    const QRect rect = dragged.normalized();
+    // A rectangle a few pixels wide is a shaky click, not a choice of time.
+    constexpr int smallestWidth = 4;
+    if (zoomButton != Qt::LeftButton || rect.width() < smallestWidth)
+        return;
+    if (event.pos().x() < zoomStartX) {
+        emit view.undoZoomRequested();
+        return;
+    }
+    const QRect plotArea = plot->axisRect()->rect();
+    const int left = std::max(rect.left(), plotArea.left());
+    const int right = std::min(rect.right(), plotArea.right());
+    if (right <= left)
+        return;
+    emit view.zoomRequested(FromChartKey(plot->xAxis->pixelToCoord(left)),
+                            FromChartKey(plot->xAxis->pixelToCoord(right)));
+}
+
+void TChartViewImpl::startPan(const QMouseEvent& event)
+{
+    panning = model && model->MouseAction() == TMouseAction::Pan && event.button() == Qt::LeftButton;
+    panStartX = event.pos().x();
+    panStartRange = plot->xAxis->range();
+}
+
+void TChartViewImpl::movePan(const QMouseEvent& event)
+{
+    if (!panning || !(event.buttons() & Qt::LeftButton))
+        return;
+    // The axis follows the drag, so the scale is the one at the press.
+    const double keysPerPixel = panStartRange.size() / std::max(plot->axisRect()->width(), 1);
+    const double shift = (panStartX - event.pos().x()) * keysPerPixel;
+    emit view.panRequested(FromChartKey(panStartRange.lower + shift), FromChartKey(panStartRange.upper + shift));
+}
+
+void TChartViewImpl::movePointer(const QMouseEvent& event)
+{
+    if (plot->axisRect()->rect().contains(event.pos()))
+        emit view.pointerMoved(FromChartKey(plot->xAxis->pixelToCoord(event.pos().x())));
+    else
+        emit view.pointerLeft();
+}
+
+void TChartViewImpl::SetCursorLine(std::optional<TDateTime> at)
+{
+    if (!cursorLine) {
+        cursorLine = new QCPItemStraightLine(plot);
+        cursorLine->setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+        cursorLine->setClipToAxisRect(true);
+        cursorLine->setLayer(QStringLiteral("overlay"));
+    }
+    cursorLine->setVisible(at.has_value());
+    if (at) {
+        const double key = ToChartKey(*at);
+        cursorLine->point1->setCoords(key, 0);
+        cursorLine->point2->setCoords(key, 1);
+    }
+    // Only the line changes: the overlay layer is drawn again on its own.
+    plot->layer(QStringLiteral("overlay"))->replot();
+}
+
+void TChartViewImpl::turnWheel(const QWheelEvent& event)
+{
+    // A notch is 120; fine-grained wheels and touch pads send parts of it.
+    constexpr int notch = 120;
+    const QPoint angle = event.angleDelta();
+    wheelAngle -= angle.y() != 0 ? angle.y() : angle.x();
+    const int notches = wheelAngle / notch;
+    wheelAngle -= notches * notch;
+    if (notches != 0)
+        emit view.wheelTurned(notches);
 }
 
 void TChartViewImpl::AddSeries(TSeries& series)
@@ -147,22 +276,22 @@ void TChartViewImpl::RemoveSeries(TSeries& series)
     const auto found = plottables.find(&series);
     if (found == plottables.end())
         return;
-    plot->removePlottable(found->second);
+    plot->removePlottable(found->second.Plottable);
     plottables.erase(found);
     RequestUpdate();
 }
 
 void TChartViewImpl::ChangeSeries(TSeries& series)
 {
-    QCPAbstractPlottable*& plottable = plottables.at(&series);
-    auto* bars = qobject_cast<QCPBars*>(plottable);
+    TDrawnSeries& drawn = plottables.at(&series);
+    auto* bars = qobject_cast<QCPBars*>(drawn.Plottable);
     const bool isBar = series.Kind() == TSeriesKind::Bar;
     // The two kinds keep different containers, and bars store values relative to their base.
     if (isBar != (bars != nullptr) || (bars && bars->baseValue() != series.BarBase())) {
-        plot->removePlottable(plottable);
-        plottable = createPlottable(series);
+        plot->removePlottable(drawn.Plottable);
+        drawn = createPlottable(series);
     } else {
-        style(*plottable, series);
+        style(*drawn.Plottable, series, drawn.BarSpacing);
     }
     RequestUpdate();
 }
@@ -172,25 +301,28 @@ QCPAxis* TChartViewImpl::valueAxisOf(const TSeries& series) const
     return series.Axis() == TVerticalAxis::Right ? plot->yAxis2 : plot->yAxis;
 }
 
-QCPAbstractPlottable* TChartViewImpl::createPlottable(const TSeries& series)
+TChartViewImpl::TDrawnSeries TChartViewImpl::createPlottable(const TSeries& series)
 {
     QCPAbstractPlottable* result;
+    double barSpacing = 0;
     if (series.Kind() == TSeriesKind::Line) {
         QCPGraph* graph = plot->addGraph(plot->xAxis, valueAxisOf(series));
         graph->data()->set(graphPoints(series.Points()), true);
         result = graph;
     } else {
         // The plot takes ownership of the bars on construction.
-        auto* bars = new QCPBars(plot->xAxis, valueAxisOf(series));
+        auto* bars = new TColumnBars(plot->xAxis, valueAxisOf(series));
+        bars->setLayer(barLayer);
         bars->setBaseValue(series.BarBase());
         bars->data()->set(barPoints(series.Points(), series.BarBase()), true);
+        barSpacing = pointSpacing(series.Points());
         result = bars;
     }
-    style(*result, series);
-    return result;
+    style(*result, series, barSpacing);
+    return {result, barSpacing};
 }
 
-void TChartViewImpl::style(QCPAbstractPlottable& plottable, const TSeries& series)
+void TChartViewImpl::style(QCPAbstractPlottable& plottable, const TSeries& series, double barSpacing)
 {
     const QColor colour = ToQColor(series.Colour());
     plottable.setName(series.Title());
@@ -205,9 +337,10 @@ void TChartViewImpl::style(QCPAbstractPlottable& plottable, const TSeries& serie
         graph->setAntialiased(false);
     } else if (auto* bars = qobject_cast<QCPBars*>(&plottable)) {
         bars->setPen(series.BarOutline() ? QPen(Qt::black) : QPen(Qt::NoPen));
+        bars->setAntialiased(false);
         bars->setBrush(colour);
         bars->setWidthType(QCPBars::wtPlotCoords);
-        bars->setWidth(series.BarWidthPercent() / 100.0 * pointSpacing(series.Points()));
+        bars->setWidth(series.BarWidthPercent() / 100.0 * barSpacing);
     }
 }
 
@@ -227,6 +360,10 @@ void TChartViewImpl::ApplyLayout()
     };
     applyValueAxis(*plot->yAxis, model->LeftAxis());
     applyValueAxis(*plot->yAxis2, model->RightAxis());
+
+    const TMouseAction mouseAction = model->MouseAction();
+    plot->setSelectionRectMode(mouseAction == TMouseAction::Zoom ? QCP::srmCustom : QCP::srmNone);
+    plot->setCursor(mouseAction == TMouseAction::Pan ? Qt::SizeHorCursor : Qt::ArrowCursor);
 
     rebuildHeader();
     ApplyMargins(view.size());
@@ -362,6 +499,8 @@ QPixmap TChartViewImpl::ToPixmap(int width, int height)
 TChartView::TChartView(TChart& model, QChar decimalSeparator, QWidget* parent)
     : QWidget(parent), impl(std::make_unique<TChartViewImpl>(*this, model, decimalSeparator))
 {
+    // A click gives the chart the keyboard, so that keys can move through the data.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 TChartView::~TChartView() = default;
@@ -384,6 +523,18 @@ int TChartView::PlottableCount() const
 QPixmap TChartView::ToPixmap(int width, int height)
 {
     return impl->ToPixmap(width, height);
+}
+
+void TChartView::SetCursorLine(std::optional<TDateTime> at)
+{
+    impl->SetCursorLine(at);
+}
+
+bool TChartView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        emit pointerLeft();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TChartView::resizeEvent(QResizeEvent* event)

@@ -1,10 +1,13 @@
 // The widget that draws one chart model; the model's signals keep it up to date.
 #pragma once
 
+#include "SeriesPoints.h"
+
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TChart;
 class TChartViewImpl;
@@ -29,9 +32,26 @@ public:
     int PlottableCount() const;
     /// The chart rendered at the given size, with everything the model changed so far.
     QPixmap ToPixmap(int width, int height);
+    /// A vertical line across the plot at that time, or none.
+    void SetCursorLine(std::optional<TDateTime> at);
+
+signals:
+    /// The user dragged a rectangle from left to right over the time span given (zoom mode).
+    void zoomRequested(TDateTime minimum, TDateTime maximum);
+    /// The user dragged a rectangle from right to left, or double-clicked.
+    void undoZoomRequested();
+    /// The user drags the time axis sideways (pan mode): the span that should show now.
+    void panRequested(TDateTime minimum, TDateTime maximum);
+    /// The mouse wheel turned over the chart: notches, positive toward later times.
+    void wheelTurned(int notches);
+    /// The mouse moved over the plot area, to this time.
+    void pointerMoved(TDateTime at);
+    /// The mouse left the plot area.
+    void pointerLeft();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<TChartViewImpl> impl;

@@ -1,0 +1,59 @@
+// The analysis window's spreadsheet command: the day's log file handed to a spreadsheet program.
+#include "ChildForm.h"
+
+#include "CommonDialogs.h"
+#include "Error.h"
+#include "IniSettings.h"
+#include "LogFile.h"
+#include "MessageBoxes.h"
+#include "Programs.h"
+#include "SpreadsheetFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+void TChildform::ActionOpenExcelExecute()
+{
+    if (!HasAnalysis())
+        return;
+    const std::int8_t language = IniSettings ? IniSettings->GetMainSettings().Language : 0;
+    // An absolute path never starts with '-', so no program takes the file for an option.
+    const QString logPath = QFileInfo(Analysis->GetFileName(DayIndex)).absoluteFilePath();
+    const QByteArray log = ReadLogFile(logPath);
+    const QString file =
+        WantsCommaCopy(language)
+            ? WriteCommaCopy(logPath, log, QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+            : logPath;
+    const QString importOption = LibreOfficeImportOption(log, language);
+    const auto start = [&](const QString& program) {
+        return Programs().StartProgram(program, SpreadsheetArguments(program, importOption, file));
+    };
+
+    for (const QString& program : Programs().FindSpreadsheetPrograms()) {
+        if (start(program))
+            return;
+    }
+    const QString stored = IniSettings ? IniSettings->GetExcelPath() : QString();
+    if (!stored.isEmpty() && start(stored))
+        return;
+
+    MessageBoxes().ShowMessage(this, GetText(TxtInformation) + u':', GetText(TxtMsgExcelNotFound),
+                               TMessageIcon::Information);
+    QString chosen;
+    const QString initialFolder = stored.isEmpty() ? QStringLiteral("/usr/bin") : QFileInfo(stored).absolutePath();
+    if (!ShowFileDialog(chosen, this, GetText(TxtAllFiles) + QStringLiteral(" (*.*)|*"), initialFolder, QString(),
+                        true))
+        return;
+    if (start(chosen)) {
+        if (IniSettings)
+            IniSettings->SetExcelPath(chosen);
+        return;
+    }
+    // The desktop's opener starts whatever program the user has chosen for CSV files.
+    if (Programs().StartProgram(QStringLiteral("xdg-open"), {file}))
+        return;
+    MessageBoxes().ShowMessage(
+        this, GetText(TxtError) + u':',
+        GetText(TxtMsgExcelStartFailed) + QStringLiteral("\n\n") + QDir::toNativeSeparators(file), TMessageIcon::Error);
+}

@@ -1,0 +1,75 @@
+#include "ColumnBars.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// Bars at least this wide keep their own rectangle: merging saves nothing there.
+constexpr double mergedBarWidth = 3;
+
+struct TColumn
+{
+    double top = std::numeric_limits<double>::infinity();
+    double bottom = -std::numeric_limits<double>::infinity();
+
+    bool IsEmpty() const { return top > bottom; }
+    bool operator==(const TColumn&) const = default;
+};
+
+} // namespace
+
+void TColumnBars::draw(QCPPainter* painter)
+{
+    if (!keyAxis() || !valueAxis() || data()->isEmpty())
+        return;
+    QCPBarsDataContainer::const_iterator begin, end;
+    getVisibleDataBounds(begin, end);
+    if (begin == end)
+        return;
+    // A gap marker draws nothing (QCPBars would draw a stripe through the whole plot for it).
+    const QRectF first = getBarRect(begin->key, begin->value);
+    if (keyAxis()->orientation() != Qt::Horizontal || pen().style() != Qt::NoPen ||
+        std::abs(first.width()) >= mergedBarWidth) {
+        painter->setPen(pen());
+        painter->setBrush(brush());
+        applyDefaultAntialiasingHint(painter);
+        for (auto it = begin; it != end; ++it) {
+            if (!std::isnan(it->value))
+                painter->drawPolygon(getBarRect(it->key, it->value));
+        }
+        return;
+    }
+
+    // A pixel is filled when its centre lies in a bar, as the raster engine fills a rectangle without
+    // antialiasing; bars on one column share their base, so the column covers their union.
+    const QRect area = keyAxis()->axisRect()->rect();
+    std::vector<TColumn> columns(std::size_t(std::max(area.width(), 0)));
+    for (auto it = begin; it != end; ++it) {
+        if (std::isnan(it->value))
+            continue;
+        const QRectF bar = getBarRect(it->key, it->value).normalized();
+        const int from = std::max(int(std::ceil(bar.left() - 0.5)), area.left());
+        const int to = std::min(int(std::ceil(bar.right() - 0.5)), area.left() + area.width());
+        for (int x = from; x < to; ++x) {
+            TColumn& column = columns[std::size_t(x - area.left())];
+            column.top = std::min(column.top, bar.top());
+            column.bottom = std::max(column.bottom, bar.bottom());
+        }
+    }
+
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(brush());
+    applyDefaultAntialiasingHint(painter);
+    for (std::size_t start = 0; start < columns.size();) {
+        std::size_t stop = start + 1;
+        while (stop < columns.size() && columns[stop] == columns[start])
+            ++stop;
+        if (!columns[start].IsEmpty()) {
+            painter->drawPolygon(QRectF(area.left() + double(start), columns[start].top, double(stop - start),
+                                        columns[start].bottom - columns[start].top));
+        }
+        start = stop;
+    }
+}

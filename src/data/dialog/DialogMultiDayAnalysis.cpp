@@ -1,0 +1,414 @@
+#include "DialogMultiDayAnalysis.h"
+
+#include "CommonDialogs.h"
+#include "Error.h"
+#include "FileRange.h"
+#include "MessageBoxes.h"
+#include "MultiDayTarget.h"
+#include "TextTable.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace {
+
+// Repainting the progress bar after every file would slow a long range down noticeably.
+constexpr qint64 ProgressIntervalMs = 40;
+
+// Everything up to and including the last separator.
+QString folderPart(const QString& path)
+{
+    const QString portable = QDir::fromNativeSeparators(path);
+    return QDir::toNativeSeparators(portable.left(portable.lastIndexOf(u'/') + 1));
+}
+
+// The error of one file of a range names the file, so that the user can find each broken one.
+TError namingFile(const TError& error, const QString& path)
+{
+    if (error.Message().contains(QFileInfo(path).fileName()))
+        return error;
+    return TError(error.Message() + QStringLiteral("\n\n") + QDir::toNativeSeparators(path));
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text = {})
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+// While a range loads, the event loop runs between two files so that the dialog repaints and the window manager
+// sees a living program; every input event is swallowed here, and Esc is noted. A box shown during the load
+// (the error of one file) takes its input as usual.
+class TLoadingInput : public QObject
+{
+public:
+    explicit TLoadingInput(const QDialog& dialog) : Dialog(dialog) { qApp->installEventFilter(this); }
+    ~TLoadingInput() override { qApp->removeEventFilter(this); }
+    TLoadingInput(const TLoadingInput&) = delete;
+    TLoadingInput& operator=(const TLoadingInput&) = delete;
+
+    /// Lets the pending events through; true once Esc was pressed during the load.
+    bool EscPressed()
+    {
+        QCoreApplication::processEvents();
+        return Esc;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != &Dialog)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                Esc = true;
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    const QDialog& Dialog;
+    bool Esc = false;
+};
+
+TDialogMultiDayAnalysis::TDialogMultiDayAnalysis(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("DialogMultiDayAnalysis"));
+    // A fixed-size dialog: a title and a close button, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    LabelFrom = new QLabel(Bevel1);
+    LabelFrom->setObjectName(QStringLiteral("LabelFrom"));
+    PathFrom = new QLineEdit(Bevel1);
+    PathFrom->setObjectName(QStringLiteral("PathFrom"));
+    SelectFrom = makeButton(Bevel1, QStringLiteral("SelectFrom"));
+    LabelTo = new QLabel(Bevel1);
+    LabelTo->setObjectName(QStringLiteral("LabelTo"));
+    PathTo = new QLineEdit(Bevel1);
+    PathTo->setObjectName(QStringLiteral("PathTo"));
+    SelectTo = makeButton(Bevel1, QStringLiteral("SelectTo"));
+    LabelFrom->setBuddy(PathFrom);
+    LabelTo->setBuddy(PathTo);
+    // Room for a folder path of a usual depth in every language.
+    for (QLineEdit* path : {PathFrom, PathTo})
+        path->setMinimumWidth(path->fontMetrics().averageCharWidth() * 55);
+    ProgressBar = new QProgressBar(Bevel1);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setTextVisible(false);
+
+    auto* fields = new QGridLayout(Bevel1);
+    fields->addWidget(LabelFrom, 0, 0);
+    fields->addWidget(PathFrom, 0, 1);
+    fields->addWidget(SelectFrom, 0, 2);
+    fields->addWidget(LabelTo, 1, 0);
+    fields->addWidget(PathTo, 1, 1);
+    fields->addWidget(SelectTo, 1, 2);
+    fields->addWidget(ProgressBar, 2, 0, 1, 3);
+    fields->setColumnStretch(1, 1);
+    fields->setVerticalSpacing(10);
+
+    LabelAbort = new QLabel(this);
+    LabelAbort->setObjectName(QStringLiteral("LabelAbort"));
+    // The dialog keeps its size when the label comes and goes.
+    QSizePolicy keepPlace = LabelAbort->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    LabelAbort->setSizePolicy(keepPlace);
+    ExecuteBtn = makeButton(this, QStringLiteral("ExecuteBtn"));
+    // The form's own texts, as on every form of the program, not taken from the text table.
+    CancelBtn = makeButton(this, QStringLiteral("CancelBtn"), QStringLiteral("A&bbrechen"));
+    OkBtn = makeButton(this, QStringLiteral("OkBtn"), QStringLiteral("&OK"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(LabelAbort, 1);
+    buttons->addWidget(ExecuteBtn);
+    // OK takes Cancel's place when the range has loaded.
+    buttons->addWidget(CancelBtn);
+    buttons->addWidget(OkBtn);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Bevel1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(SelectFrom, &QPushButton::clicked, this, [this] { ReportErrors([this] { SelectFromClick(); }); });
+    connect(SelectTo, &QPushButton::clicked, this, [this] { ReportErrors([this] { SelectToClick(); }); });
+    connect(ExecuteBtn, &QPushButton::clicked, this, [this] { ReportErrors([this] { ExecuteBtnClick(); }); });
+    connect(CancelBtn, &QPushButton::clicked, this, &TDialogMultiDayAnalysis::CancelBtnClick);
+    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TDialogMultiDayAnalysis::SetTarget(TMultiDayTarget* window, const QString& folder)
+{
+    TargetWindow = window;
+    LastFolder = folder;
+    PathFrom->setText(folder);
+    PathTo->setText(folder);
+}
+
+QString TDialogMultiDayAnalysis::GetLastFolder() const
+{
+    // A folder handed in without its trailing separator, as Open stores it, stays that folder and not its parent.
+    if (QFileInfo(LastFolder).isDir() && !QDir::fromNativeSeparators(LastFolder).endsWith(u'/'))
+        return LastFolder + QDir::separator();
+    return folderPart(LastFolder);
+}
+
+void TDialogMultiDayAnalysis::StartOnShow(const QString& firstPath, const QString& lastPath)
+{
+    PathFrom->setText(firstPath);
+    PathTo->setText(lastPath);
+    StartPending = true;
+}
+
+void TDialogMultiDayAnalysis::setVisible(bool visible)
+{
+    // The texts first, so that the dialog is centred in the size of the current language.
+    if (visible && !isVisible()) {
+        FormShow();
+        Bevel1->layout()->activate();
+        layout()->activate();
+    }
+    QDialog::setVisible(visible);
+    if (visible && StartPending) {
+        QTimer::singleShot(0, this, [this] {
+            ReportErrors([this] { ExecuteBtnClick(); });
+            StartPending = false;
+        });
+    }
+}
+
+void TDialogMultiDayAnalysis::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        centreOnOwner();
+}
+
+void TDialogMultiDayAnalysis::centreOnOwner()
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner)
+        return;
+    // Qt's own placement guesses the window frame and lands well off the middle under some window managers. The
+    // dialog's frame is known once it was shown; before, the owner's is the best guess.
+    const auto frameOf = [](const QWidget& window) {
+        const QRect outer = window.frameGeometry();
+        const QRect inner = window.geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    QMargins frame = frameOf(*this);
+    if (frame.isNull())
+        frame = frameOf(*owner);
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(owner->frameGeometry().center());
+    // The geometry without the frame: what move() means differs while the frame is not known yet.
+    setGeometry(outer.marginsRemoved(frame));
+}
+
+void TDialogMultiDayAnalysis::FormShow()
+{
+    ProgressBar->setRange(0, 1);
+    ProgressBar->setValue(0);
+    setState(TState::Editing);
+    setWindowTitle(GetText(TxtMultiDayAnalysis) + u':');
+    LabelFrom->setText(GetText(TxtFromDate) + u':');
+    LabelTo->setText(GetText(TxtToDate) + u':');
+    SelectFrom->setText(GetText(TxtBrowse));
+    SelectTo->setText(GetText(TxtBrowse));
+    LabelAbort->setText(GetText(TxtPressEscToCancel));
+    ExecuteBtn->setText(GetText(TxtAnalyse));
+    EndChosen = false;
+}
+
+void TDialogMultiDayAnalysis::setState(TState state)
+{
+    State = state;
+    const bool editing = state == TState::Editing;
+    const bool done = state == TState::Done;
+    for (QWidget* widget : {static_cast<QWidget*>(PathFrom), static_cast<QWidget*>(PathTo)})
+        widget->setEnabled(!done);
+    for (QPushButton* button : {SelectFrom, SelectTo, ExecuteBtn, CancelBtn})
+        button->setEnabled(editing);
+    ExecuteBtn->setVisible(!done);
+    CancelBtn->setVisible(!done);
+    OkBtn->setVisible(done);
+    ExecuteBtn->setDefault(!done);
+    OkBtn->setDefault(done);
+    LabelAbort->setVisible(state == TState::Loading);
+    if (done)
+        OkBtn->setFocus();
+}
+
+bool TDialogMultiDayAnalysis::chooseFile(QLineEdit* field)
+{
+    const QString filter =
+        GetText(TxtLogFiles) + QStringLiteral(" (*.csv)|*.csv|") + GetText(TxtAllFiles) + QStringLiteral(" (*.*)|*");
+    // A field that already names a file opens the dialog in that file's folder.
+    const QFileInfo named(field->text());
+    const QString initialFolder = named.isFile() ? QDir::toNativeSeparators(named.absolutePath()) : field->text();
+    QString path;
+    if (!ShowFileDialog(path, this, filter, initialFolder, QStringLiteral("CSV"), true))
+        return false;
+    field->setText(path);
+    return true;
+}
+
+void TDialogMultiDayAnalysis::SelectFromClick()
+{
+    if (!chooseFile(PathFrom))
+        return;
+    LastFolder = folderPart(PathFrom->text());
+    // The last file is looked for where the first one is, until the user chose it.
+    if (!EndChosen)
+        PathTo->setText(LastFolder);
+}
+
+void TDialogMultiDayAnalysis::SelectToClick()
+{
+    if (chooseFile(PathTo))
+        EndChosen = true;
+}
+
+void TDialogMultiDayAnalysis::CancelBtnClick()
+{
+    TargetWindow = nullptr;
+    QDialog::reject();
+}
+
+void TDialogMultiDayAnalysis::reject()
+{
+    if (State == TState::Done)
+        accept();
+    else if (State == TState::Editing)
+        CancelBtnClick();
+}
+
+void TDialogMultiDayAnalysis::requireFile(QLineEdit* field)
+{
+    if (QFileInfo(field->text()).isFile())
+        return;
+    field->setFocus();
+    field->selectAll();
+    throw TError(GetText(TxtMsgOpenFileError) + QStringLiteral("\n\n") + field->text());
+}
+
+void TDialogMultiDayAnalysis::ExecuteBtnClick()
+{
+    if (!TargetWindow)
+        throw TError(GetText(TxtMsgNoMoreWindows));
+    requireFile(PathFrom);
+    requireFile(PathTo);
+    const QString first = PathFrom->text();
+    const QString last = PathTo->text();
+    if (first == last) {
+        TargetWindow->LoadFile(first);
+        MessageBoxes().ShowMessage(this, GetText(TxtInformation), GetText(TxtMsgOnlyOneDay), TMessageIcon::Information);
+        accept();
+        return;
+    }
+    LoadRange(ScanFileRange(first, last));
+}
+
+void TDialogMultiDayAnalysis::LoadRange(const TFileRange& range)
+{
+    setState(TState::Loading);
+    ProgressBar->setRange(0, int(range.Files.size()));
+    ProgressBar->setValue(0);
+    TLoadingInput input(*this);
+    input.EscPressed(); // shows the Esc label at once
+    bool completed = false;
+    try {
+        completed = loadFiles(range, input);
+        if (completed)
+            TargetWindow->FinishMultiDay();
+    } catch (...) {
+        // The window is left empty, not with a part of the range or the caption of one, and the user can try again.
+        TargetWindow->AbortMultiDay();
+        setState(TState::Editing);
+        throw;
+    }
+    if (!completed) {
+        ProgressBar->setValue(0);
+        TargetWindow->AbortMultiDay();
+        setState(TState::Editing);
+        MessageBoxes().ShowMessage(this, GetText(TxtInformation), GetText(TxtAbortedByUser), TMessageIcon::Information);
+        return;
+    }
+    setState(TState::Done);
+    if (StartPending)
+        accept();
+}
+
+bool TDialogMultiDayAnalysis::loadFiles(const TFileRange& range, TLoadingInput& input)
+{
+    const qsizetype count = range.Files.size();
+    try {
+        TargetWindow->BeginMultiDay(unsigned(count), range.Files.front(), range.FirstDate, range.LastDate);
+    } catch (const TError& error) {
+        throw namingFile(error, range.Files.front());
+    }
+    ProgressBar->setValue(1);
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    for (qsizetype i = 1; i < count; ++i) {
+        if (input.EscPressed())
+            return false;
+        try {
+            TargetWindow->AddMultiDayFile(range.Files[i]);
+        } catch (const TError& error) {
+            HandleApplicationError(namingFile(error, range.Files[i]));
+        }
+        if (sinceProgress.hasExpired(ProgressIntervalMs)) {
+            ProgressBar->setValue(int(i + 1));
+            sinceProgress.restart();
+        }
+    }
+    ProgressBar->setValue(int(count));
+    return true;
+}

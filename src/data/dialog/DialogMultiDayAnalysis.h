@@ -1,0 +1,81 @@
+// The multi-day dialog: the user picks the first and the last daily file, and the files of the days in between
+// load one after another into an analysis window.
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class TLoadingInput;
+class TMultiDayTarget;
+struct TFileRange;
+
+/// Created once and reused: SetTarget, then exec(). It ends with OK once a range (or a single day) went into the
+/// target, with Cancel when the user gave up; after OK, GetLastFolder is the folder to remember. Errors are handed
+/// to the application's error handler and the dialog stays open for corrections. While files load it keeps
+/// painting and takes no input but Esc, which stops the load between two files.
+class TDialogMultiDayAnalysis : public QDialog
+{
+public:
+    explicit TDialogMultiDayAnalysis(QWidget* parent = nullptr);
+
+    /// The window to load into (not owned) and the folder both path fields start with.
+    void SetTarget(TMultiDayTarget* window, const QString& folder);
+    /// The folder of the first file chosen with the browse button, with its trailing separator; else the folder
+    /// handed to SetTarget, up to its last separator.
+    QString GetLastFolder() const;
+    /// Fills both path fields and starts the load as soon as the dialog shows; a load that goes through closes
+    /// the dialog with OK. Call after SetTarget.
+    void StartOnShow(const QString& firstPath, const QString& lastPath);
+
+    /// Showing runs FormShow: the texts in the current language and the editing state.
+    void setVisible(bool visible) override;
+    /// Esc and the close button: Cancel while editing, OK once a range is loaded, nothing while loading.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class TState
+    {
+        Editing,
+        Loading,
+        Done
+    };
+
+    void FormShow();
+    void centreOnOwner();
+    void SelectFromClick();
+    void SelectToClick();
+    void ExecuteBtnClick();
+    void CancelBtnClick();
+    void LoadRange(const TFileRange& range);
+    /// Begins the range and adds its files; false when the user pressed Esc.
+    bool loadFiles(const TFileRange& range, TLoadingInput& input);
+    bool chooseFile(QLineEdit* field);
+    void requireFile(QLineEdit* field);
+    void setState(TState state);
+
+    TMultiDayTarget* TargetWindow = nullptr;
+    QString LastFolder;
+    bool EndChosen = false;
+    bool StartPending = false;
+    TState State = TState::Editing;
+
+    QFrame* Bevel1 = nullptr;
+    QLabel* LabelFrom = nullptr;
+    QLineEdit* PathFrom = nullptr;
+    QPushButton* SelectFrom = nullptr;
+    QLabel* LabelTo = nullptr;
+    QLineEdit* PathTo = nullptr;
+    QPushButton* SelectTo = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+    QLabel* LabelAbort = nullptr;
+    QPushButton* ExecuteBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* OkBtn = nullptr;
+};

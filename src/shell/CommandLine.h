@@ -1,0 +1,24 @@
+// The viewer's command line: log files to open, and a range of daily files.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct TCommandLine
+{
+    /// Log files to open one by one, as with Open.
+    QStringList Files;
+    /// The first and the last file of a range to load as with the multi-day command; both set, or both empty.
+    QString RangeFirst;
+    QString RangeLast;
+    bool Help = false;
+    /// What was wrong with the arguments, in English like the usage text; empty when nothing was.
+    QString Problem;
+};
+
+/// The usage text that --help prints.
+extern const char CommandLineUsage[];
+
+/// Reads the arguments after the program name. A wrong argument is left out and named in Problem, so that the
+/// program can still start with the rest.
+TCommandLine ParseCommandLine(const QStringList& arguments);

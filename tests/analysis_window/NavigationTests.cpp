@@ -1,0 +1,397 @@
+#include "../data/LogFixtures.h"
+
+#include "ChildForm.h"
+#include "DialogSettings.h"
+#include "Error.h"
+#include "TextTable.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <qcustomplot.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A day with T1 and R1 every ten minutes, T1 telling the day apart.
+QByteArray TenMinuteDay(int year, int month, int day)
+{
+    const QByteArray date = QByteArray::number(day).rightJustified(2, '0') + '.' +
+                            QByteArray::number(month).rightJustified(2, '0') + '.' + QByteArray::number(year);
+    QByteArray text = DayFirstHeader + "\r\n";
+    for (int minute = 0; minute < 1440; minute += 10) {
+        const QByteArray time = QByteArray::number(minute / 60).rightJustified(2, '0') + ':' +
+                                QByteArray::number(minute % 60).rightJustified(2, '0');
+        text +=
+            Record(date + ' ' + time, {{T1, QByteArray::number(day)}, {Flow, "6"}, {R1, minute < 600 ? "0" : "100"}}) +
+            "\r\n";
+    }
+    return text;
+}
+
+constexpr double tolerance = 1e-9;
+
+class NavigationTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetCurrentTextRow(RowEnglish);
+        SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
+        window = std::make_unique<TChildform>(dialog);
+        window->resize(1200, 800);
+        window->ApplySettings(ChildSettings{});
+        window->show();
+        span = window->findChild<QComboBox*>(QStringLiteral("SpanTime"));
+        slider = window->findChild<QSlider*>(QStringLiteral("SliderTime"));
+        plot = window->findChild<QWidget*>(QStringLiteral("Chart"))->findChild<QCustomPlot*>();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        SetApplicationErrorHandler({});
+        SetCurrentTextRow(RowGerman);
+    }
+
+    // 14, 15 and 17 May and 2 June 2008: a day without a file, and two months.
+    void loadRange()
+    {
+        const QList<QDate> days = {QDate(2008, 5, 14), QDate(2008, 5, 15), QDate(2008, 5, 17), QDate(2008, 6, 2)};
+        QStringList paths;
+        for (const QDate& day : days) {
+            paths << folder.filePath(DayFileName(day.year(), day.month(), day.day()));
+            ASSERT_TRUE(WriteFile(paths.back(), TenMinuteDay(day.year(), day.month(), day.day())));
+        }
+        window->BeginMultiDay(unsigned(paths.size()), paths[0], EncodeDate(2008, 5, 14), EncodeDate(2008, 6, 2));
+        for (const QString& path : paths.mid(1))
+            window->AddMultiDayFile(path);
+        window->FinishMultiDay();
+    }
+    void loadOneDay()
+    {
+        const QString path = folder.filePath(QStringLiteral("20080515.csv"));
+        ASSERT_TRUE(WriteFile(path, TenMinuteDay(2008, 5, 15)));
+        window->LoadFile(path);
+    }
+
+    // As a user chooses an item: from the open list.
+    void chooseSpan(int item)
+    {
+        span->showPopup();
+        QAbstractItemView* list = span->view();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(item, 0)).center());
+        ASSERT_FALSE(list->isVisible());
+    }
+    void click(const char* button)
+    {
+        QTest::mouseClick(window->findChild<QToolButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    void tick(TChannel channel) { QTest::mouseClick(window->ChannelBox(channel), Qt::LeftButton); }
+    QToolButton* button(const char* name) { return window->findChild<QToolButton*>(QString::fromLatin1(name)); }
+
+    TDateTime shownFrom() const { return window->ValuesChart().BottomAxis().Minimum; }
+    TDateTime shownTo() const { return window->ValuesChart().BottomAxis().Maximum; }
+    void expectShown(TDateTime from, TDateTime to)
+    {
+        EXPECT_NEAR(shownFrom(), from, tolerance);
+        EXPECT_NEAR(shownTo(), to, tolerance);
+        // The outputs chart always shows the values chart's stretch.
+        EXPECT_EQ(window->OutputsChart().BottomAxis().Minimum, shownFrom());
+        EXPECT_EQ(window->OutputsChart().BottomAxis().Maximum, shownTo());
+    }
+    // The days whose series the values chart holds, by their first point.
+    QList<TDateTime> daysInChart() const
+    {
+        QList<TDateTime> days;
+        for (const TSeries* series : window->ValuesChart().Series())
+            days << std::floor(series->Points().X(0));
+        std::sort(days.begin(), days.end());
+        return days;
+    }
+    QString title() const { return window->ValuesChart().TitleLines().join(u'|'); }
+
+    // A drag with the left button across the values chart, from one time to another.
+    void drag(TDateTime from, TDateTime to)
+    {
+        // The plot lays out its axes when it draws.
+        QApplication::processEvents();
+        const int y = plot->axisRect()->center().y();
+        const QPoint start(int(plot->xAxis->coordToPixel(ToChartKey(from))), y);
+        const QPoint end(int(plot->xAxis->coordToPixel(ToChartKey(to))), y);
+        QTest::mousePress(plot, Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(plot, start + (end - start) * step / 4);
+        QTest::mouseRelease(plot, Qt::LeftButton, {}, end);
+    }
+
+    const TDateTime may14 = EncodeDate(2008, 5, 14);
+    const TDateTime may15 = EncodeDate(2008, 5, 15);
+    const TDateTime may17 = EncodeDate(2008, 5, 17);
+    const TDateTime june2 = EncodeDate(2008, 6, 2);
+
+    QTemporaryDir folder;
+    TDialogSettings dialog;
+    std::unique_ptr<TChildform> window;
+    QComboBox* span = nullptr;
+    QSlider* slider = nullptr;
+    QCustomPlot* plot = nullptr;
+    QStringList errors;
+};
+
+TEST_F(NavigationTest, HourSpansKeepTheirStartUnlessItRunsPastMidnight)
+{
+    loadOneDay();
+    chooseSpan(0);
+    EXPECT_EQ(slider->maximum(), 23);
+    EXPECT_TRUE(slider->isEnabled());
+    QTest::keyClick(slider, Qt::Key_End);
+    expectShown(may15 + 23 * OneHour, may15 + 1);
+    chooseSpan(1);
+    expectShown(may15 + 21 * OneHour, may15 + 1);
+    EXPECT_EQ(slider->maximum(), 21);
+    EXPECT_EQ(slider->value(), 21);
+    chooseSpan(0);
+    expectShown(may15 + 21 * OneHour, may15 + 22 * OneHour);
+    // The span already shown changes nothing.
+    chooseSpan(0);
+    expectShown(may15 + 21 * OneHour, may15 + 22 * OneHour);
+    EXPECT_EQ(slider->value(), 21);
+    EXPECT_EQ(window->ValuesChart().MouseAction(), TMouseAction::Pan);
+    chooseSpan(3);
+    expectShown(may15, may15 + 1);
+    EXPECT_FALSE(slider->isEnabled());
+    EXPECT_EQ(window->ValuesChart().MouseAction(), TMouseAction::Zoom);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(NavigationTest, TheDaySpanJumpsThroughTheLoadedDaysOnly)
+{
+    loadRange();
+    tick(T1);
+    EXPECT_EQ(slider->maximum(), 3);
+    click("ButtonJumpRight");
+    click("ButtonJumpRight");
+    expectShown(may17, may17 + 1);
+    EXPECT_EQ(daysInChart(), QList<TDateTime>{may17});
+    EXPECT_EQ(slider->value(), 2);
+    EXPECT_TRUE(title().contains(u"17. "));
+    click("ButtonJumpLeft");
+    click("ButtonJumpLeft");
+    expectShown(may14, may14 + 1);
+
+    // At the first day a jump shows that day again, unzoomed.
+    drag(may14 + 10 * OneHour, may14 + 14 * OneHour);
+    EXPECT_NEAR(shownFrom(), may14 + 10 * OneHour, 2 * OneMinute);
+    click("ButtonJumpLeft");
+    expectShown(may14, may14 + 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(NavigationTest, HourSpansJumpToTheSameHoursOfTheNeighbouringDay)
+{
+    loadRange();
+    tick(T1);
+    chooseSpan(1);
+    slider->setValue(10);
+    expectShown(may14 + 10 * OneHour, may14 + 13 * OneHour);
+    click("ButtonJumpRight");
+    expectShown(may15 + 10 * OneHour, may15 + 13 * OneHour);
+    EXPECT_EQ(daysInChart(), QList<TDateTime>{may15});
+    EXPECT_EQ(slider->value(), 10);
+    for (int jump = 0; jump < 4; ++jump)
+        click("ButtonJumpRight");
+    // At the last day nothing happens.
+    expectShown(june2 + 10 * OneHour, june2 + 13 * OneHour);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(NavigationTest, AHeldScrollButtonMovesIntoTheNextDay)
+{
+    loadRange();
+    tick(T1);
+    QToolButton* right = button("ButtonScrollRight");
+    QTest::mousePress(right, Qt::LeftButton);
+    // A day span steps by 36 minutes; past noon of 14 May the next loaded day is the nearer one.
+    QTRY_VERIFY_WITH_TIMEOUT(shownFrom() > may14 + 0.55, 10000);
+    QTest::mouseRelease(right, Qt::LeftButton);
+    const TDateTime from = shownFrom();
+    QTest::qWait(100);
+    EXPECT_EQ(shownFrom(), from) << "steps after the release";
+
+    const double steps = (from - may14) / (36 * OneMinute);
+    EXPECT_NEAR(steps, std::round(steps), 1e-6);
+    EXPECT_EQ(slider->value(), 1);
+    EXPECT_EQ(daysInChart(), (QList<TDateTime>{may14, may15}));
+    EXPECT_TRUE(title().contains(u" + ")) << title().toStdString();
+    EXPECT_TRUE(title().startsWith(u"14. ")) << title().toStdString();
+    EXPECT_TRUE(title().contains(u"15. ")) << title().toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(NavigationTest, AQuickClickDoesNotScrollButTheSpaceBarDoes)
+{
+    loadRange();
+    QTest::mouseClick(button("ButtonScrollRight"), Qt::LeftButton);
+    QTest::qWait(60);
+    expectShown(may14, may14 + 1);
+
+    button("ButtonScrollLeft")->setFocus();
+    QTest::keyClick(button("ButtonScrollLeft"), Qt::Key_Space);
+    expectShown(may14 - 0.025, may14 + 1 - 0.025);
+    EXPECT_EQ(title().count(u" + "), 1) << title().toStdString();
+}
+
+TEST_F(NavigationTest, ScrollingInAnHourSpanFollowsWithTheNearestHour)
+{
+    loadRange();
+    chooseSpan(0);
+    slider->setValue(23);
+    button("ButtonScrollRight")->setFocus();
+    // 90 seconds a step: after 70 steps the stretch starts at 00:45 of the next day, nearest to its 01:00.
+    for (int step = 0; step < 70; ++step)
+        QTest::keyClick(button("ButtonScrollRight"), Qt::Key_Space);
+    EXPECT_NEAR(shownFrom(), may15 + 0.75 * OneHour, 1e-6);
+    EXPECT_NEAR(shownTo(), may15 + 1.75 * OneHour, 1e-6);
+    EXPECT_EQ(slider->value(), 1);
+    // The jump takes the same hour of the day before.
+    click("ButtonJumpLeft");
+    expectShown(may14 + OneHour, may14 + 2 * OneHour);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(NavigationTest, TheMonthSpanShowsDailyTotalsOnlyThere)
+{
+    loadRange();
+    EXPECT_FALSE(window->ChannelBox(Volume)->isEnabled());
+    chooseSpan(4);
+    expectShown(EncodeDate(2008, 5, 1), EncodeDate(2008, 6, 1));
+    EXPECT_EQ(window->ValuesChart().BottomAxis().LabelFormat, u"dd.");
+    EXPECT_EQ(slider->maximum(), 1);
+    EXPECT_TRUE(title().contains(u"2008"));
+    EXPECT_FALSE(title().contains(u"14"));
+    ASSERT_TRUE(window->ChannelBox(Volume)->isEnabled());
+    tick(Volume);
+    ASSERT_EQ(window->ValuesChart().Series().size(), 1u);
+    EXPECT_EQ(window->ValuesChart().Series()[0]->Points().Count(), 31u);
+
+    click("ButtonScrollRight");
+    expectShown(EncodeDate(2008, 6, 1), EncodeDate(2008, 7, 1));
+    EXPECT_EQ(slider->value(), 1);
+    click("ButtonJumpLeft");
+    expectShown(EncodeDate(2008, 5, 1), EncodeDate(2008, 6, 1));
+
+    // Leaving the month span unticks the totals; one hour shows the first loaded day of the month.
+    chooseSpan(0);
+    EXPECT_FALSE(window->ChannelBox(Volume)->isChecked());
+    EXPECT_FALSE(window->ChannelBox(Volume)->isEnabled());
+    expectShown(may14, may14 + OneHour);
+    EXPECT_EQ(slider->maximum(), 23);
+    EXPECT_EQ(window->ValuesChart().BottomAxis().LabelFormat, u"hh:mm");
+    EXPECT_TRUE(window->ValuesChart().Series().empty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(NavigationTest, ZoomWithTheMouseAndUndoIt)
+{
+    loadRange();
+    tick(T1);
+    // Narrower than an hour: widened to one hour about its centre.
+    drag(may14 + 10 * OneHour, may14 + 10.5 * OneHour);
+    EXPECT_NEAR(shownTo() - shownFrom(), OneHour, 1e-6);
+    EXPECT_NEAR((shownFrom() + shownTo()) / 2, may14 + 10.25 * OneHour, 2 * OneMinute);
+    EXPECT_EQ(window->OutputsChart().BottomAxis().Minimum, shownFrom());
+
+    drag(may14 + 10.6 * OneHour, may14 + 9.9 * OneHour);
+    expectShown(may14, may14 + 1);
+
+    drag(may14 + 6 * OneHour, may14 + 18 * OneHour);
+    EXPECT_NEAR(shownFrom(), may14 + 6 * OneHour, 2 * OneMinute);
+    QTest::mouseDClick(plot, Qt::LeftButton, {}, plot->axisRect()->center());
+    expectShown(may14, may14 + 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(NavigationTest, DraggingInAnHourSpanPansIntoTheNextDay)
+{
+    loadRange();
+    tick(T1);
+    chooseSpan(2);
+    slider->setValue(16);
+    drag(may14 + 23 * OneHour, may14 + 19 * OneHour);
+    EXPECT_NEAR(shownFrom(), may14 + 20 * OneHour, 2 * OneMinute);
+    EXPECT_EQ(daysInChart(), (QList<TDateTime>{may14, may15}));
+    // Panning leaves the navigation state alone.
+    EXPECT_EQ(slider->value(), 16);
+}
+
+TEST_F(NavigationTest, KeysAndTheWheelOnTheChart)
+{
+    loadRange();
+    QWidget* chart = window->findChild<QWidget*>(QStringLiteral("Chart"));
+    chart->setFocus();
+    const struct
+    {
+        Qt::Key key;
+        TDateTime from;
+    } cases[] = {
+        {Qt::Key_PageDown, may15}, {Qt::Key_End, june2},           {Qt::Key_PageUp, may17},
+        {Qt::Key_Home, may14},     {Qt::Key_Right, may14 + 0.025}, {Qt::Key_Left, may14},
+    };
+    for (const auto& c : cases) {
+        QTest::keyClick(chart, c.key);
+        EXPECT_NEAR(shownFrom(), c.from, tolerance) << QKeySequence(c.key).toString().toStdString();
+    }
+    QWheelEvent wheel(plot->rect().center(), plot->mapToGlobal(plot->rect().center()), {}, QPoint(0, -240),
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(plot, &wheel);
+    EXPECT_NEAR(shownFrom(), may14 + 0.05, tolerance);
+}
+
+TEST_F(NavigationTest, TypedSpanTextLeavesAStateJumpsAndScrollsHandle)
+{
+    loadRange();
+    chooseSpan(4);
+    span->lineEdit()->setFocus();
+    QTest::keyClicks(span->lineEdit(), QStringLiteral("x"));
+    for (const char* name : {"ButtonJumpRight", "ButtonJumpLeft", "ButtonJumpRight"})
+        click(name);
+    QTest::keyClick(slider, Qt::Key_End);
+    button("ButtonScrollRight")->setFocus();
+    QTest::keyClick(button("ButtonScrollRight"), Qt::Key_Space);
+    chooseSpan(3);
+    chooseSpan(1);
+    click("ButtonJumpRight");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_NEAR(shownTo() - shownFrom(), 3 * OneHour, tolerance);
+}
+
+TEST_F(NavigationTest, WithoutAnAnalysisNothingMovesAndOneDayHasNoMonth)
+{
+    for (const char* name : {"ButtonJumpLeft", "ButtonScrollLeft", "ButtonScrollRight", "ButtonJumpRight"})
+        click(name);
+    chooseSpan(0);
+    QWidget* chart = window->findChild<QWidget*>(QStringLiteral("Chart"));
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_PageDown, Qt::Key_End})
+        QTest::keyClick(chart, key);
+    drag(0.2, 0.6);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    expectShown(0, 1);
+
+    loadOneDay();
+    EXPECT_EQ(span->count(), 4);
+    EXPECT_FALSE(slider->isEnabled());
+    click("ButtonJumpRight");
+    expectShown(may15, may15 + 1);
+}
+
+} // namespace

@@ -1,0 +1,546 @@
+// The multi-day dialog driven through its fields and buttons, with the file dialogs, the information boxes and
+// the analysis window replaced.
+#include "DialogMultiDayAnalysis.h"
+
+#include "CommonDialogs.h"
+#include "Error.h"
+#include "MessageBoxes.h"
+#include "MultiDayTarget.h"
+#include "TextTable.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+
+void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString dateText(TDateTime date)
+{
+    return QDate(1899, 12, 30).addDays(qint64(date)).toString(Qt::ISODate);
+}
+
+/// Records what the dialog asks of the window, with paths relative to the test's folder.
+class TRecordingTarget : public TMultiDayTarget
+{
+public:
+    explicit TRecordingTarget(const QTemporaryDir& folder) : Folder(folder.path()) {}
+
+    void LoadFile(const QString& path) override { record(QStringLiteral("LoadFile ") + shown(path), path); }
+    void BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate, TDateTime endDate) override
+    {
+        record(QStringLiteral("Begin %1 %2 %3 %4")
+                   .arg(fileCount)
+                   .arg(shown(firstPath), dateText(startDate), dateText(endDate)),
+               firstPath);
+    }
+    void AddMultiDayFile(const QString& path) override
+    {
+        const QString file = shown(path);
+        if (BeforeAdd)
+            BeforeAdd(file);
+        record(QStringLiteral("Add ") + file, path);
+    }
+    void AbortMultiDay() override { Calls << QStringLiteral("Abort"); }
+    void FinishMultiDay() override
+    {
+        Calls << QStringLiteral("Finish");
+        if (!FinishError.isEmpty())
+            throw TError(FinishError);
+    }
+
+    QStringList Calls;
+    /// Files whose loading fails with the given message.
+    QHash<QString, QString> Broken;
+    QString FinishError;
+    std::function<void(const QString& file)> BeforeAdd;
+
+private:
+    QString shown(const QString& path) const { return QDir(Folder).relativeFilePath(path); }
+    void record(const QString& call, const QString& path)
+    {
+        Calls << call;
+        if (const auto broken = Broken.constFind(shown(path)); broken != Broken.cend())
+            throw TError(*broken);
+    }
+
+    QString Folder;
+};
+
+class TFakeFileDialogs : public TCommonDialogs
+{
+public:
+    bool ShowFileDialog(QString& path, QWidget*, const QString& filter, const QString& initialFolder,
+                        const QString& defaultExtension, bool open) override
+    {
+        InitialFolders << initialFolder;
+        Filters << filter;
+        EXPECT_EQ(defaultExtension, u"CSV");
+        EXPECT_TRUE(open);
+        if (Answers.empty())
+            return false;
+        path = Answers.front();
+        Answers.pop_front();
+        return true;
+    }
+    void ShowColorDialog(std::int32_t&, QWidget*, const ChildSettings&) override {}
+
+    std::deque<QString> Answers; ///< empty: the user cancels
+    QStringList InitialFolders;
+    QStringList Filters;
+};
+
+class TFakeBoxes : public TMessageBoxes
+{
+public:
+    bool AskYesNo(QWidget*, const QString&, const QString&, TQuestionIcon) override { return false; }
+    void ShowMessage(QWidget*, const QString& caption, const QString& text, TMessageIcon icon) override
+    {
+        EXPECT_EQ(caption, GetText(TxtInformation));
+        EXPECT_EQ(icon, TMessageIcon::Information);
+        Information << text;
+    }
+
+    QStringList Information;
+};
+
+class DialogMultiDayAnalysisTest : public testing::Test
+{
+protected:
+    DialogMultiDayAnalysisTest()
+    {
+        SetCurrentTextRow(RowEnglish);
+        SetCommonDialogs(&fileDialogs);
+        SetMessageBoxes(&boxes);
+        SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
+    }
+    ~DialogMultiDayAnalysisTest() override
+    {
+        SetApplicationErrorHandler({});
+        SetMessageBoxes(nullptr);
+        SetCommonDialogs(nullptr);
+        SetCurrentTextRow(RowGerman);
+    }
+
+    template <typename TWidget> TWidget* child(const char* name)
+    {
+        auto* widget = dialog.findChild<TWidget*>(QString::fromLatin1(name));
+        if (!widget)
+            throw std::logic_error(std::string("no widget ") + name);
+        return widget;
+    }
+    QLineEdit* field(const char* name) { return child<QLineEdit>(name); }
+    QPushButton* button(const char* name) { return child<QPushButton>(name); }
+    QProgressBar* progress() { return child<QProgressBar>("ProgressBar"); }
+
+    QString touch(const QString& relativePath, const QByteArray& content = "x")
+    {
+        const QString path = folder.filePath(relativePath);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        return path;
+    }
+    /// The daily files of `days` days from the date on, in year and month folders.
+    QStringList touchDays(QDate first, int days, const QString& extension = QStringLiteral(".csv"))
+    {
+        QStringList paths;
+        for (QDate date = first; date < first.addDays(days); date = date.addDays(1))
+            paths << touch(date.toString(QStringLiteral("yyyy/MM/yyyyMMdd")) + extension);
+        return paths;
+    }
+
+    void show(const QString& folderText = {})
+    {
+        dialog.SetTarget(&target, folderText);
+        dialog.open();
+    }
+    void analyse(const QString& first, const QString& last)
+    {
+        field("PathFrom")->setText(first);
+        field("PathTo")->setText(last);
+        button("ExecuteBtn")->click();
+    }
+
+    void expectEditing()
+    {
+        EXPECT_TRUE(dialog.isVisible());
+        for (const char* name : {"ExecuteBtn", "CancelBtn", "SelectFrom", "SelectTo"}) {
+            EXPECT_TRUE(button(name)->isVisible()) << name;
+            EXPECT_TRUE(button(name)->isEnabled()) << name;
+        }
+        EXPECT_FALSE(button("OkBtn")->isVisible());
+        EXPECT_FALSE(child<QLabel>("LabelAbort")->isVisible());
+        EXPECT_TRUE(field("PathFrom")->isEnabled());
+        EXPECT_TRUE(field("PathTo")->isEnabled());
+    }
+    void expectDone()
+    {
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(button("OkBtn")->isVisible());
+        EXPECT_TRUE(button("OkBtn")->isDefault());
+        for (const char* name : {"ExecuteBtn", "CancelBtn"})
+            EXPECT_FALSE(button(name)->isVisible()) << name;
+        for (const char* name : {"SelectFrom", "SelectTo"})
+            EXPECT_FALSE(button(name)->isEnabled()) << name;
+        EXPECT_FALSE(field("PathFrom")->isEnabled());
+        EXPECT_FALSE(field("PathTo")->isEnabled());
+        EXPECT_FALSE(child<QLabel>("LabelAbort")->isVisible());
+    }
+
+    QTemporaryDir folder;
+    TRecordingTarget target{folder};
+    TFakeFileDialogs fileDialogs;
+    TFakeBoxes boxes;
+    QStringList errors;
+    TDialogMultiDayAnalysis dialog;
+};
+
+TEST_F(DialogMultiDayAnalysisTest, TextsOfEveryLanguageFitAndTheDialogIsCentredOnItsOwner)
+{
+    QWidget owner;
+    owner.setGeometry(40, 30, 700, 500);
+    owner.show();
+    TDialogMultiDayAnalysis ownedDialog(&owner);
+    for (int row = 0; row < TextRowCount; ++row) {
+        SetCurrentTextRow(TTextRow(row));
+        SCOPED_TRACE(GetText(TxtAnalyse).toStdString());
+        ownedDialog.SetTarget(&target, folder.path());
+        ownedDialog.open();
+        EXPECT_EQ(ownedDialog.windowTitle(), GetText(TxtMultiDayAnalysis) + u':');
+        const auto text = [&](const char* name) {
+            return ownedDialog.findChild<QWidget*>(QString::fromLatin1(name))->property("text").toString();
+        };
+        EXPECT_EQ(text("LabelFrom"), GetText(TxtFromDate) + u':');
+        EXPECT_EQ(text("LabelTo"), GetText(TxtToDate) + u':');
+        EXPECT_EQ(text("SelectFrom"), GetText(TxtBrowse));
+        EXPECT_EQ(text("SelectTo"), GetText(TxtBrowse));
+        EXPECT_EQ(text("LabelAbort"), GetText(TxtPressEscToCancel));
+        EXPECT_EQ(text("ExecuteBtn"), GetText(TxtAnalyse));
+        EXPECT_EQ(text("PathFrom"), folder.path());
+        EXPECT_EQ(text("PathTo"), folder.path());
+        for (QWidget* widget : ownedDialog.findChildren<QWidget*>()) {
+            if (qobject_cast<QLabel*>(widget) || qobject_cast<QPushButton*>(widget)) {
+                EXPECT_GE(widget->width(), widget->sizeHint().width()) << widget->objectName().toStdString();
+            }
+        }
+        EXPECT_LE((ownedDialog.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
+        ownedDialog.reject();
+    }
+}
+
+TEST_F(DialogMultiDayAnalysisTest, TheLastFileIsLookedForBesideTheFirstUntilItWasChosen)
+{
+    const QString june = touch(QStringLiteral("2024/06/20240629.csv"));
+    const QString juneLater = touch(QStringLiteral("2024/06/20240630.csv"));
+    const QString july = touch(QStringLiteral("2024/07/20240702.csv"));
+    const QString juneFolder = folder.filePath(QStringLiteral("2024/06/"));
+    show(QStringLiteral("/start/"));
+
+    fileDialogs.Answers = {june, july, juneLater};
+    button("SelectFrom")->click();
+    EXPECT_EQ(field("PathFrom")->text(), june);
+    EXPECT_EQ(field("PathTo")->text(), juneFolder);
+    button("SelectTo")->click();
+    EXPECT_EQ(field("PathTo")->text(), july);
+    button("SelectFrom")->click();
+    EXPECT_EQ(field("PathFrom")->text(), juneLater);
+    EXPECT_EQ(field("PathTo")->text(), july);
+    // Cancelled: nothing changes.
+    button("SelectTo")->click();
+    EXPECT_EQ(field("PathTo")->text(), july);
+    // Each dialog opens where its field points; a field naming a file opens that file's folder.
+    EXPECT_EQ(fileDialogs.InitialFolders,
+              (QStringList{u"/start/"_s, juneFolder, folder.filePath(QStringLiteral("2024/06")),
+                           folder.filePath(QStringLiteral("2024/07"))}));
+    const QString filter = GetText(TxtLogFiles) + u" (*.csv)|*.csv|"_s + GetText(TxtAllFiles) + u" (*.*)|*"_s;
+    EXPECT_EQ(fileDialogs.Filters, QStringList(4, filter));
+    EXPECT_EQ(dialog.GetLastFolder(), juneFolder);
+
+    // Shown again, the last file follows the first once more.
+    dialog.reject();
+    show(QStringLiteral("/start/"));
+    fileDialogs.Answers = {july};
+    button("SelectFrom")->click();
+    EXPECT_EQ(field("PathTo")->text(), folder.filePath(QStringLiteral("2024/07/")));
+}
+
+TEST_F(DialogMultiDayAnalysisTest, LastFolderIsTheFolderHandedInWhenNothingWasChosen)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("logs"));
+    const QString logs = folder.filePath(QStringLiteral("logs"));
+    struct Case
+    {
+        QString handedIn;
+        QString expected;
+    };
+    for (const Case& c :
+         {Case{logs, logs + u'/'}, Case{logs + u'/', logs + u'/'},
+          Case{QStringLiteral("/no/such/folder"), QStringLiteral("/no/such/")}, Case{QString(), QString()}}) {
+        show(c.handedIn);
+        EXPECT_EQ(dialog.GetLastFolder(), c.expected) << c.handedIn.toStdString();
+        dialog.reject();
+    }
+}
+
+TEST_F(DialogMultiDayAnalysisTest, RefusedInputIsNamedInTheUsersLanguageAndTheDialogStaysForCorrections)
+{
+    SetCurrentTextRow(RowFrench);
+    const QString good = touch(QStringLiteral("20080515.csv"));
+    const QString missing = folder.filePath(QStringLiteral("20080516.csv"));
+    struct Case
+    {
+        QString first;
+        QString last;
+        QString message;
+        const char* focused;
+    };
+    const QString openError = GetText(TxtMsgOpenFileError) + u"\n\n"_s;
+    for (const Case& c : {
+             Case{missing, good, openError + missing, "PathFrom"},
+             Case{good, missing, openError + missing, "PathTo"},
+             Case{touch(QStringLiteral("20080514.txt")), good, GetText(TxtMsgCsvOnly), nullptr},
+             Case{touch(QStringLiteral("2008514.csv")), good, GetText(TxtMsgNoDateInFileNames), nullptr},
+             Case{touch(QStringLiteral("log20080514.csv")), good, GetText(TxtMsgStartFileNoDate), nullptr},
+             Case{good, touch(QStringLiteral("20081316.csv")), GetText(TxtMsgEndFileNoDate), nullptr},
+             Case{touch(QStringLiteral("20080520.csv")), good, GetText(TxtMsgEndBeforeStart), nullptr},
+         }) {
+        SCOPED_TRACE(c.message.toStdString());
+        errors.clear();
+        show();
+        analyse(c.first, c.last);
+        EXPECT_EQ(errors, QStringList{c.message});
+        EXPECT_TRUE(target.Calls.isEmpty());
+        expectEditing();
+        if (c.focused) {
+            EXPECT_EQ(dialog.focusWidget(), field(c.focused));
+            EXPECT_EQ(field(c.focused)->selectedText(), missing);
+        }
+        dialog.reject();
+    }
+}
+
+TEST_F(DialogMultiDayAnalysisTest, CancelForgetsTheWindow)
+{
+    const QString first = touch(QStringLiteral("20080515.csv"));
+    const QString last = touch(QStringLiteral("20080516.csv"));
+    show();
+    button("CancelBtn")->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    dialog.open();
+    analyse(first, last);
+    EXPECT_EQ(errors, QStringList{GetText(TxtMsgNoMoreWindows)});
+    EXPECT_TRUE(target.Calls.isEmpty());
+    // Esc while editing is Cancel.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &esc);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(DialogMultiDayAnalysisTest, TheSameFileAtBothEndsLoadsOneDay)
+{
+    const QString day = touch(QStringLiteral("20080515.csv"));
+    show();
+    analyse(day, day);
+    EXPECT_EQ(target.Calls, QStringList{u"LoadFile 20080515.csv"_s});
+    EXPECT_EQ(boxes.Information, QStringList{GetText(TxtMsgOnlyOneDay)});
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(DialogMultiDayAnalysisTest, RangesAsTheUserNamesThem)
+{
+    touchDays(QDate(2008, 5, 30), 4);
+    touch(QStringLiteral("2024/06/20240629.CSV"));
+    touch(QStringLiteral("2024/06/20240630.Csv"));
+    touch(QStringLiteral("2024/07/20240701.csv"));
+    touch(QStringLiteral("2024/07/20240702.CSV"));
+    touchDays(QDate(2008, 12, 31), 3);
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    struct Case
+    {
+        QString first;
+        QString last;
+        QStringList calls;
+    };
+    for (const Case& c : {
+             Case{folder.filePath(u"2008/05/20080530.csv"_s),
+                  folder.filePath(u"2008/06/20080602.csv"_s),
+                  {u"Begin 4 2008/05/20080530.csv 2008-05-30 2008-06-02"_s, u"Add 2008/05/20080531.csv"_s,
+                   u"Add 2008/06/20080601.csv"_s, u"Add 2008/06/20080602.csv"_s, u"Finish"_s}},
+             // Upper-case extensions, the first file's too.
+             Case{folder.filePath(u"2024/06/20240629.CSV"_s),
+                  folder.filePath(u"2024/07/20240702.CSV"_s),
+                  {u"Begin 4 2024/06/20240629.CSV 2024-06-29 2024-07-02"_s, u"Add 2024/06/20240630.Csv"_s,
+                   u"Add 2024/07/20240701.csv"_s, u"Add 2024/07/20240702.CSV"_s, u"Finish"_s}},
+             // A relative path over New Year.
+             Case{u"2008/12/20081231.csv"_s,
+                  u"2009/01/20090102.csv"_s,
+                  {u"Begin 3 2008/12/20081231.csv 2008-12-31 2009-01-02"_s, u"Add 2009/01/20090101.csv"_s,
+                   u"Add 2009/01/20090102.csv"_s, u"Finish"_s}},
+         }) {
+        SCOPED_TRACE(c.first.toStdString());
+        target.Calls.clear();
+        show();
+        analyse(c.first, c.last);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+        EXPECT_EQ(target.Calls, c.calls);
+        EXPECT_EQ(progress()->maximum(), c.calls.size() - 1);
+        EXPECT_EQ(progress()->value(), progress()->maximum());
+        expectDone();
+        button("OkBtn")->click();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    QDir::setCurrent(workingFolder);
+}
+
+TEST_F(DialogMultiDayAnalysisTest, EscStopsBetweenTwoFilesAndNothingElseIsTakenWhileLoading)
+{
+    const QStringList days = touchDays(QDate(2008, 5, 1), 10);
+    show();
+    field("PathFrom")->setFocus();
+    target.BeforeAdd = [&](const QString& file) {
+        EXPECT_FALSE(button("CancelBtn")->isEnabled());
+        EXPECT_TRUE(child<QLabel>("LabelAbort")->isVisible());
+        // Typed into a field, a click on the window's close button, then Esc, all while the third file loads.
+        if (file.endsWith(u"20080503.csv")) {
+            QCoreApplication::postEvent(
+                field("PathFrom"), new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+            QCoreApplication::postEvent(&dialog, new QCloseEvent);
+            QCoreApplication::postEvent(field("PathFrom"),
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }
+    };
+    analyse(days.front(), days.back());
+    EXPECT_EQ(target.Calls, (QStringList{u"Begin 10 2008/05/20080501.csv 2008-05-01 2008-05-10"_s,
+                                         u"Add 2008/05/20080502.csv"_s, u"Add 2008/05/20080503.csv"_s, u"Abort"_s}));
+    EXPECT_EQ(boxes.Information, QStringList{GetText(TxtAbortedByUser)});
+    EXPECT_EQ(field("PathFrom")->text(), days.front());
+    EXPECT_EQ(progress()->value(), 0);
+    expectEditing();
+
+    // Ready to start again.
+    target.BeforeAdd = {};
+    target.Calls.clear();
+    button("ExecuteBtn")->click();
+    EXPECT_EQ(target.Calls.size(), 11);
+    EXPECT_EQ(target.Calls.back(), u"Finish");
+    expectDone();
+    EXPECT_TRUE(errors.isEmpty());
+    // Once the range is loaded, Esc closes the dialog as OK does.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &esc);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(DialogMultiDayAnalysisTest, EachBrokenFileIsNamedAndTheOthersLoad)
+{
+    const QStringList days = touchDays(QDate(2008, 5, 1), 5);
+    target.Broken = {{u"2008/05/20080502.csv"_s, u"broken"_s},
+                     {u"2008/05/20080504.csv"_s, u"Error occurred while opening file\n\n20080504.csv"_s}};
+    show();
+    analyse(days.front(), days.back());
+    // A message that names the file already keeps its text.
+    EXPECT_EQ(errors, (QStringList{u"broken\n\n"_s + days[1], u"Error occurred while opening file\n\n20080504.csv"_s}));
+    EXPECT_EQ(target.Calls.size(), 6);
+    EXPECT_EQ(target.Calls.back(), u"Finish");
+    expectDone();
+}
+
+TEST_F(DialogMultiDayAnalysisTest, AFailedStartOrEndLeavesTheWindowEmptyAndTheDialogEditing)
+{
+    const QStringList days = touchDays(QDate(2008, 5, 1), 3);
+    const QString begin = u"Begin 3 2008/05/20080501.csv 2008-05-01 2008-05-03"_s;
+    // The first file fails to load.
+    target.Broken = {{u"2008/05/20080501.csv"_s, GetText(TxtMsgInvalidLogFile)}};
+    show();
+    analyse(days.front(), days.back());
+    EXPECT_EQ(errors, QStringList{GetText(TxtMsgInvalidLogFile) + u"\n\n"_s + days.front()});
+    EXPECT_EQ(target.Calls, (QStringList{begin, u"Abort"_s}));
+    expectEditing();
+
+    // The range cannot be shown once all files went through (none of them loaded, say).
+    errors.clear();
+    target.Calls.clear();
+    target.Broken.clear();
+    target.FinishError = u"Illegal State (6)."_s;
+    button("ExecuteBtn")->click();
+    EXPECT_EQ(errors, QStringList{target.FinishError});
+    EXPECT_EQ(target.Calls, (QStringList{begin, u"Add 2008/05/20080502.csv"_s, u"Add 2008/05/20080503.csv"_s,
+                                         u"Finish"_s, u"Abort"_s}));
+    expectEditing();
+}
+
+TEST_F(DialogMultiDayAnalysisTest, YearsOfDailyFilesLoadWhileTheEventLoopRuns)
+{
+    const QStringList days = touchDays(QDate(2001, 1, 1), 3000);
+    int timerRuns = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] { ++timerRuns; });
+    int timerRunsBeforeLast = 0;
+    target.BeforeAdd = [&](const QString& file) {
+        if (file == QDir(folder.path()).relativeFilePath(days.back()))
+            timerRunsBeforeLast = timerRuns;
+    };
+    show();
+    ticker.start();
+    analyse(days.front(), days.back());
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(target.Calls.size(), 3001);
+    EXPECT_EQ(target.Calls.front(), u"Begin 3000 2001/01/20010101.csv 2001-01-01 2009-03-19");
+    EXPECT_EQ(progress()->maximum(), 3000);
+    EXPECT_EQ(progress()->value(), 3000);
+    EXPECT_GT(timerRunsBeforeLast, 0);
+    expectDone();
+}
+
+TEST_F(DialogMultiDayAnalysisTest, StartedOnShowTheDialogLoadsAndClosesByItself)
+{
+    const QStringList days = touchDays(QDate(2008, 5, 1), 3);
+    dialog.SetTarget(&target, QString());
+    dialog.StartOnShow(days.front(), days.back());
+    dialog.open();
+    for (int i = 0; i < 10 && dialog.isVisible(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(target.Calls.size(), 4);
+    EXPECT_EQ(target.Calls.back(), u"Finish");
+
+    // Only once: the next show waits for the user.
+    target.Calls.clear();
+    dialog.open();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(target.Calls.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#include "CommandLine.h"
+#include "ShellTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(CommandLineTest, FilesRangeHelpAndWrongArguments)
+{
+    struct Case
+    {
+        QStringList arguments;
+        QStringList files;
+        QString rangeFirst;
+        QString rangeLast;
+        bool help;
+        QString problem;
+    };
+    for (const Case& c : {
+             Case{{}, {}, {}, {}, false, {}},
+             Case{{u"a.csv"_s, u"b.csv"_s}, {u"a.csv"_s, u"b.csv"_s}, {}, {}, false, {}},
+             Case{{u"--range"_s, u"a.csv"_s, u"b.csv"_s, u"c.csv"_s}, {u"c.csv"_s}, u"a.csv"_s, u"b.csv"_s, false, {}},
+             Case{{u"x.csv"_s, u"--help"_s}, {u"x.csv"_s}, {}, {}, true, {}},
+             Case{{u"-h"_s}, {}, {}, {}, true, {}},
+             // A wrong argument is named and left out; the rest still counts.
+             Case{{u"--range"_s, u"a.csv"_s}, {}, {}, {}, false, u"--range needs the first and the last file"_s},
+             Case{{u"--range"_s, u""_s, u"b.csv"_s}, {}, {}, {}, false, u"--range needs the first and the last file"_s},
+             Case{{u"--bogus"_s, u"a.csv"_s}, {u"a.csv"_s}, {}, {}, false, u"unknown option --bogus"_s},
+             Case{{u"--range"_s, u"a"_s, u"b"_s, u"--range"_s, u"c"_s, u"d"_s},
+                  {},
+                  u"a"_s,
+                  u"b"_s,
+                  false,
+                  u"only one --range can be given"_s},
+             // After "--" every argument is a file, and "-" is one too.
+             Case{{u"--"_s, u"--range"_s, u"-"_s}, {u"--range"_s, u"-"_s}, {}, {}, false, {}},
+         }) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const TCommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.Files, c.files);
+        EXPECT_EQ(line.RangeFirst, c.rangeFirst);
+        EXPECT_EQ(line.RangeLast, c.rangeLast);
+        EXPECT_EQ(line.Help, c.help);
+        EXPECT_EQ(line.Problem, c.problem);
+    }
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// Loading a generated year (366 daily files in year and month folders) through the multi-day dialog, against the
+// same load without the dialog: the progress bar and the Esc check must cost next to nothing. The counting target
+// reads no file, which leaves the scan and the dialog's own cost per file.
+#include "BenchmarkData.h"
+
+#include "ChildForm.h"
+#include "DialogMultiDayAnalysis.h"
+#include "DialogSettings.h"
+#include "Error.h"
+#include "FileRange.h"
+#include "LogAnalysis.h"
+#include "MultiDayTarget.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The analysis alone, in two chart models, where the window would hold it.
+class TAnalysisTarget : public TMultiDayTarget
+{
+public:
+    void LoadFile(const QString& path) override { Analysis = std::make_unique<TLogAnalysis>(path, &Values, &Outputs); }
+    void BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate, TDateTime endDate) override
+    {
+        Analysis.reset();
+        Analysis = std::make_unique<TLogAnalysis>(startDate, endDate, fileCount, firstPath, &Values, &Outputs);
+    }
+    void AddMultiDayFile(const QString& path) override { Analysis->AddFile(path); }
+    void AbortMultiDay() override { Analysis.reset(); }
+    void FinishMultiDay() override { Analysis->BuildSums(); }
+
+    int DayCount() const { return Analysis ? Analysis->GetDayCount() : 0; }
+
+private:
+    TChart Values;
+    TChart Outputs;
+    std::unique_ptr<TLogAnalysis> Analysis;
+};
+
+// Takes the files without reading them, so that only the cost around the files is measured.
+class TCountingTarget : public TMultiDayTarget
+{
+public:
+    void LoadFile(const QString&) override { Files = 1; }
+    void BeginMultiDay(unsigned, const QString&, TDateTime, TDateTime) override { Files = 1; }
+    void AddMultiDayFile(const QString&) override { ++Files; }
+    void AbortMultiDay() override { Files = 0; }
+    void FinishMultiDay() override {}
+
+    int DayCount() const { return Files; }
+
+private:
+    int Files = 0;
+};
+
+const TGeneratedYear& year()
+{
+    static const TGeneratedYear generated(true);
+    return generated;
+}
+
+// What the dialog does, without the dialog: the scan, then the files one after another.
+void loadDirectly(TMultiDayTarget& target, const QString& first, const QString& last)
+{
+    const TFileRange range = ScanFileRange(first, last);
+    target.BeginMultiDay(unsigned(range.Files.size()), range.Files.front(), range.FirstDate, range.LastDate);
+    for (qsizetype i = 1; i < range.Files.size(); ++i)
+        target.AddMultiDayFile(range.Files[i]);
+    target.FinishMultiDay();
+}
+
+// The user's way: the two paths in the fields and a click on the analyse button. Only the click is timed when
+// `clickOnly` is set: showing and painting the dialog is not part of the load.
+void loadThroughDialog(benchmark::State& state, TDialogMultiDayAnalysis& dialog, TMultiDayTarget& target,
+                       const QString& first, const QString& last, bool clickOnly)
+{
+    if (clickOnly)
+        state.PauseTiming();
+    dialog.SetTarget(&target, QString());
+    dialog.open();
+    dialog.findChild<QLineEdit*>(QStringLiteral("PathFrom"))->setText(first);
+    dialog.findChild<QLineEdit*>(QStringLiteral("PathTo"))->setText(last);
+    QApplication::processEvents();
+    if (clickOnly)
+        state.ResumeTiming();
+    dialog.findChild<QPushButton*>(QStringLiteral("ExecuteBtn"))->click();
+    if (clickOnly)
+        state.PauseTiming();
+    dialog.accept();
+    // What is left to draw is drawn before the next load.
+    QApplication::processEvents();
+    if (clickOnly)
+        state.ResumeTiming();
+}
+
+void expectYear(benchmark::State& state, int days)
+{
+    if (days != 366)
+        state.SkipWithError("the year did not load whole");
+}
+
+template <typename TTarget> void YearWithoutDialog(benchmark::State& state)
+{
+    const QStringList files = year().Files();
+    TTarget target;
+    for (auto _ : state)
+        loadDirectly(target, files.front(), files.back());
+    expectYear(state, target.DayCount());
+}
+BENCHMARK_TEMPLATE(YearWithoutDialog, TAnalysisTarget)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_TEMPLATE(YearWithoutDialog, TCountingTarget)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+template <typename TTarget> void YearThroughDialog(benchmark::State& state)
+{
+    const QStringList files = year().Files();
+    TTarget target;
+    TDialogMultiDayAnalysis dialog;
+    for (auto _ : state)
+        loadThroughDialog(state, dialog, target, files.front(), files.back(), true);
+    expectYear(state, target.DayCount());
+}
+BENCHMARK_TEMPLATE(YearThroughDialog, TAnalysisTarget)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_TEMPLATE(YearThroughDialog, TCountingTarget)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The whole way the user sees: the dialog shows and loads into a shown analysis window, which then draws.
+void YearThroughDialogIntoWindow(benchmark::State& state)
+{
+    const QStringList files = year().Files();
+    TDialogSettings settingsDialog;
+    TChildform window(settingsDialog);
+    window.resize(1400, 900);
+    window.ApplySettings(ChildSettings{});
+    window.show();
+    TDialogMultiDayAnalysis dialog(&window);
+    for (auto _ : state)
+        loadThroughDialog(state, dialog, window, files.front(), files.back(), false);
+    expectYear(state, window.GetAnalysis() ? window.GetAnalysis()->GetDayCount() : 0);
+}
+BENCHMARK(YearThroughDialogIntoWindow)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    // An error box would stop the measurement; a failed load shows as a wrong day count instead.
+    SetApplicationErrorHandler([](const TError&) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

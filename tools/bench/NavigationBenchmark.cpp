@@ -1,0 +1,138 @@
+// Moving through a year of one-minute logs with every channel shown: scroll steps, a month, the next month.
+// Each figure includes the redraw of both charts.
+#include "BenchmarkData.h"
+#include "ChildForm.h"
+#include "DialogSettings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QSlider>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr TChannel shownChannels[] = {T1, T2, T3, T4, T5, T6, TD, Flow, Power, R1, R2, R3, RError};
+
+// The year, loaded once as a range into a window of 1400 x 900 pixels.
+class TYearWindow
+{
+public:
+    TYearWindow() : year(false), window(dialog)
+    {
+        window.resize(1400, 900);
+        window.ApplySettings(ChildSettings{});
+        window.show();
+        const QStringList files = year.Files();
+        window.BeginMultiDay(unsigned(files.size()), files.front(), EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31));
+        for (const QString& file : files.mid(1))
+            window.AddMultiDayFile(file);
+        window.FinishMultiDay();
+        for (TChannel channel : shownChannels)
+            window.ChannelBox(channel)->setChecked(true);
+        Redraw();
+    }
+
+    TChildform& Window() { return window; }
+    QSlider& Slider() { return *window.findChild<QSlider*>(QStringLiteral("SliderTime")); }
+    // The views replot once, queued, when the event loop comes round.
+    static void Redraw() { QApplication::processEvents(); }
+
+private:
+    TGeneratedYear year;
+    TDialogSettings dialog;
+    TChildform window;
+};
+
+// Made by the first benchmark that runs; gone before the application object.
+std::unique_ptr<TYearWindow> sharedYear;
+
+TYearWindow& yearWindow()
+{
+    if (!sharedYear)
+        sharedYear = std::make_unique<TYearWindow>();
+    return *sharedYear;
+}
+
+// In the one-hour span a step of 90 seconds stays within the day: only the axes move.
+void ScrollStepWithinTheDay(benchmark::State& state)
+{
+    TYearWindow& year = yearWindow();
+    year.Window().SpanTimeChange(3);
+    year.Window().SpanTimeChange(0);
+    year.Slider().setValue(10);
+    year.Redraw();
+    bool right = true;
+    for (auto _ : state) {
+        right ? year.Window().ScrollStepRight() : year.Window().ScrollStepLeft();
+        right = !right;
+        year.Redraw();
+    }
+}
+BENCHMARK(ScrollStepWithinTheDay)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// In the day span every step of 36 minutes reaches another day: the series are renewed.
+void ScrollStepIntoAnotherDay(benchmark::State& state)
+{
+    TYearWindow& year = yearWindow();
+    year.Window().SpanTimeChange(3);
+    year.Slider().setValue(100);
+    year.Redraw();
+    bool right = true;
+    for (auto _ : state) {
+        right ? year.Window().ScrollStepRight() : year.Window().ScrollStepLeft();
+        right = !right;
+        year.Redraw();
+    }
+}
+BENCHMARK(ScrollStepIntoAnotherDay)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// Every channel of the days of March.
+void ShowAMonth(benchmark::State& state)
+{
+    TYearWindow& year = yearWindow();
+    year.Window().SpanTimeChange(3);
+    year.Slider().setValue(70);
+    year.Redraw();
+    for (auto _ : state) {
+        year.Window().SpanTimeChange(4);
+        year.Redraw();
+        state.PauseTiming();
+        year.Window().SpanTimeChange(3);
+        year.Redraw();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ShowAMonth)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void TrackBarToTheNextMonth(benchmark::State& state)
+{
+    TYearWindow& year = yearWindow();
+    year.Window().SpanTimeChange(4);
+    year.Slider().setValue(2);
+    year.Redraw();
+    int month = 2;
+    for (auto _ : state) {
+        month = month == 2 ? 3 : 2;
+        year.Slider().setValue(month);
+        year.Redraw();
+    }
+    year.Window().SpanTimeChange(3);
+}
+BENCHMARK(TrackBarToTheNextMonth)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    sharedYear.reset();
+    return 0;
+}
