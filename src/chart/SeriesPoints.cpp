@@ -6,8 +6,9 @@
 TSeriesPoints::TSeriesPoints(std::shared_ptr<TPointKeys> keys, std::shared_ptr<TPointValues> values)
     : keys(std::move(keys)), values(std::move(values))
 {
+    // Only one of the three holds values.
     assert(this->keys->OffsetSeconds.size() ==
-           (this->values->IsDecimal() ? this->values->Decimals.size() : this->values->Floats.size()));
+           this->values->ByteDecimals.size() + this->values->Decimals.size() + this->values->Floats.size());
 }
 
 TSeriesPoints TSeriesPoints::Mapped(const TValueMap& valueMap) const
@@ -56,35 +57,43 @@ const TSeriesPoints::TSummary& TSeriesPoints::Summary() const
 
 TSeriesPoints::TSummary TSeriesPoints::summaryOfValues() const
 {
-    TSummary summary;
     if (IsEmpty())
-        return summary;
-    if (!values->IsDecimal()) {
-        for (float value : values->Floats) {
-            if (std::isnan(value)) {
-                ++summary.Gaps;
-                continue;
-            }
-            ++summary.Values;
-            summary.Minimum = std::min<double>(summary.Minimum, value);
-            summary.Maximum = std::max<double>(summary.Maximum, value);
+        return {};
+    if (!values->ByteDecimals.empty())
+        return summaryOfDecimals(values->ByteDecimals);
+    if (!values->Decimals.empty())
+        return summaryOfDecimals(values->Decimals);
+    TSummary summary;
+    for (float value : values->Floats) {
+        if (std::isnan(value)) {
+            ++summary.Gaps;
+            continue;
         }
-        return summary;
+        ++summary.Values;
+        summary.Minimum = std::min<double>(summary.Minimum, value);
+        summary.Maximum = std::max<double>(summary.Maximum, value);
     }
-    // Y grows with the stored decimal, and distinct decimals give distinct values: the extremes are those of the
-    // decimals, -0 being equal to 0. A loop without branches, which the compiler runs on many values at once.
-    const std::vector<std::int16_t>& decimals = values->Decimals;
-    constexpr int highest = std::numeric_limits<std::int16_t>::max();
-    int smallest = highest, largest = TPointValues::Gap, gaps = 0;
-    const std::int16_t* const decimal = decimals.data();
+    return summary;
+}
+
+// Y grows with the stored decimal, and distinct decimals give distinct values: the extremes are those of the
+// decimals, -0 being equal to 0. A loop without branches, which the compiler runs on many values at once.
+template <typename TDecimal>
+TSeriesPoints::TSummary TSeriesPoints::summaryOfDecimals(const std::vector<TDecimal>& decimals) const
+{
+    constexpr int gap = TPointValues::Gap<TDecimal>, negativeZero = TPointValues::NegativeZero<TDecimal>;
+    constexpr int highest = std::numeric_limits<TDecimal>::max();
+    int smallest = highest, largest = gap, gaps = 0;
+    const TDecimal* const decimal = decimals.data();
     for (std::size_t i = 0; i < decimals.size(); ++i) {
         const int value = decimal[i];
-        const int comparable = value == TPointValues::NegativeZero ? 0 : value;
-        const int forSmallest = value == TPointValues::Gap ? highest : comparable;
+        const int comparable = value == negativeZero ? 0 : value;
+        const int forSmallest = value == gap ? highest : comparable;
         smallest = forSmallest < smallest ? forSmallest : smallest;
         largest = comparable > largest ? comparable : largest;
-        gaps += value == TPointValues::Gap;
+        gaps += value == gap;
     }
+    TSummary summary;
     summary.Gaps = std::size_t(gaps);
     summary.Values = decimals.size() - summary.Gaps;
     if (summary.Values == 0)
@@ -92,10 +101,9 @@ TSeriesPoints::TSummary TSeriesPoints::summaryOfValues() const
     // Of equal values the first counts, which tells -0 from 0.
     const auto firstEqualTo = [&decimals](int extreme) {
         if (extreme != 0)
-            return static_cast<std::int16_t>(extreme);
-        return *std::find_if(decimals.begin(), decimals.end(), [](std::int16_t decimal) {
-            return decimal == 0 || decimal == TPointValues::NegativeZero;
-        });
+            return static_cast<TDecimal>(extreme);
+        return *std::find_if(decimals.begin(), decimals.end(),
+                             [](TDecimal decimal) { return decimal == 0 || decimal == negativeZero; });
     };
     summary.Minimum = decimalY(firstEqualTo(smallest));
     summary.Maximum = decimalY(firstEqualTo(largest));

@@ -20,20 +20,23 @@ struct TPointKeys
     std::vector<float> OffsetSeconds;
 };
 
-/// The values of a run of points. Short decimals, the way loggers write them, take two bytes each: such a value
-/// is Decimals[i] / 10^Exponent, which is exactly the double a decimal text of those digits reads as.
+/// The values of a run of points. Short decimals, the way loggers write them, take one or two bytes each: such a
+/// value is the stored number / 10^Exponent, which is exactly the double a decimal text of those digits reads as.
 struct TPointValues
 {
-    static constexpr std::int16_t Gap = std::numeric_limits<std::int16_t>::min();
-    static constexpr std::int16_t NegativeZero = Gap + 1;
+    /// The two lowest numbers of a decimal type mark a gap and -0.
+    template <typename TDecimal> static constexpr TDecimal Gap = std::numeric_limits<TDecimal>::min();
+    template <typename TDecimal> static constexpr TDecimal NegativeZero = Gap<TDecimal> + 1;
     static constexpr int MaxExponent = 4;
 
+    /// One of the three holds the values: the first that fits them.
+    std::vector<std::int8_t> ByteDecimals;
     std::vector<std::int16_t> Decimals;
-    int Exponent = 0;
-    /// The values when they are not short decimals; NaN marks a gap.
+    /// NaN marks a gap.
     std::vector<float> Floats;
+    int Exponent = 0;
 
-    bool IsDecimal() const { return !Decimals.empty(); }
+    bool IsDecimal() const { return !ByteDecimals.empty() || !Decimals.empty(); }
 };
 
 /// Points in insertion order, never sorted. A gap marker carries the key of the point that follows it and no value.
@@ -67,13 +70,19 @@ public:
     /// The value, or NaN for a gap marker.
     double Y(std::size_t i) const
     {
-        if (!values->IsDecimal())
-            return values->Floats[i];
-        return values->Decimals[i] == TPointValues::Gap ? NAN : decimalY(values->Decimals[i]);
+        if (!values->ByteDecimals.empty())
+            return decimalY(values->ByteDecimals[i]);
+        if (!values->Decimals.empty())
+            return decimalY(values->Decimals[i]);
+        return values->Floats[i];
     }
     bool IsGap(std::size_t i) const
     {
-        return values->IsDecimal() ? values->Decimals[i] == TPointValues::Gap : std::isnan(values->Floats[i]);
+        if (!values->ByteDecimals.empty())
+            return values->ByteDecimals[i] == TPointValues::Gap<std::int8_t>;
+        if (!values->Decimals.empty())
+            return values->Decimals[i] == TPointValues::Gap<std::int16_t>;
+        return std::isnan(values->Floats[i]);
     }
 
     struct TSummary
@@ -98,16 +107,19 @@ private:
     /// Makes the points this series' own, as plain single-precision values, before they change.
     void own();
     TSummary summaryOfValues() const;
-    double decimalY(std::int16_t decimal) const;
+    template <typename TDecimal> TSummary summaryOfDecimals(const std::vector<TDecimal>& decimals) const;
+    /// The value of a stored decimal, NaN for a gap marker.
+    template <typename TDecimal> double decimalY(TDecimal decimal) const
+    {
+        if (decimal == TPointValues::Gap<TDecimal>)
+            return NAN;
+        const double exact =
+            decimal == TPointValues::NegativeZero<TDecimal> ? -0.0 : decimal / powersOfTen[values->Exponent];
+        return static_cast<float>(map ? map->Base + (exact * map->Scale + map->Lift) : exact);
+    }
 
     std::shared_ptr<TPointKeys> keys;
     std::shared_ptr<TPointValues> values;
     std::optional<TValueMap> map;
     mutable std::optional<TSummary> summary;
 };
-
-inline double TSeriesPoints::decimalY(std::int16_t decimal) const
-{
-    const double exact = decimal == TPointValues::NegativeZero ? -0.0 : decimal / powersOfTen[values->Exponent];
-    return static_cast<float>(map ? map->Base + (exact * map->Scale + map->Lift) : exact);
-}

@@ -110,27 +110,37 @@ std::shared_ptr<TPointKeys> TDayReader::keysOf(const TColumn& column) const
     return keys;
 }
 
-// The values as short decimals, or nothing when they are not all such.
+// The values as short decimals, in one byte or two, or nothing when they are not all such.
 std::shared_ptr<TPointValues> TDayReader::decimalsOf(const TColumn& column) const
 {
     static constexpr std::int64_t scales[TPointValues::MaxExponent + 1] = {1, 10, 100, 1000, 10000};
-    // Two bytes hold -32766 to 32767 besides the two markers; the bound covers all values at once.
-    constexpr std::int64_t largest = std::numeric_limits<std::int16_t>::max() - 1;
+    // Besides the two markers, one byte holds -126 to 127 and two -32766 to 32767; the bound covers all values at
+    // once.
+    const auto largest = [](auto decimal) { return std::int64_t(std::numeric_limits<decltype(decimal)>::max()) - 1; };
     const int exponent = column.MaxFractionDigits;
-    if (!column.AllPlainDecimals || exponent > TPointValues::MaxExponent || column.MaxDigits > largest ||
-        column.MaxDigits * scales[exponent - column.MinFractionDigits] > largest)
+    if (!column.AllPlainDecimals || exponent > TPointValues::MaxExponent || column.MaxDigits > largest(std::int16_t()))
         return nullptr;
+    const std::int64_t bound = column.MaxDigits * scales[exponent - column.MinFractionDigits];
     auto decimals = std::make_shared<TPointValues>();
     decimals->Exponent = exponent;
-    decimals->Decimals.resize(column.PointCount());
-    std::int16_t* out = decimals->Decimals.data();
-    for (const TLineValue& value : column.Values) {
-        if (column.Gaps > 0 && acceptedLines[value.Line].StartsGap)
-            *out++ = TPointValues::Gap;
-        const std::int64_t digits = value.Negative ? -value.DigitsOrBits : value.DigitsOrBits;
-        const auto scaled = static_cast<std::int16_t>(digits * scales[exponent - value.FractionDigits]);
-        *out++ = scaled == 0 && value.Negative ? TPointValues::NegativeZero : scaled;
-    }
+    const auto fill = [&](auto& out) {
+        using TDecimal = typename std::remove_reference_t<decltype(out)>::value_type;
+        out.resize(column.PointCount());
+        TDecimal* next = out.data();
+        for (const TLineValue& value : column.Values) {
+            if (column.Gaps > 0 && acceptedLines[value.Line].StartsGap)
+                *next++ = TPointValues::Gap<TDecimal>;
+            const std::int64_t digits = value.Negative ? -value.DigitsOrBits : value.DigitsOrBits;
+            const auto scaled = static_cast<TDecimal>(digits * scales[exponent - value.FractionDigits]);
+            *next++ = scaled == 0 && value.Negative ? TPointValues::NegativeZero<TDecimal> : scaled;
+        }
+    };
+    if (bound <= largest(std::int8_t()))
+        fill(decimals->ByteDecimals);
+    else if (bound <= largest(std::int16_t()))
+        fill(decimals->Decimals);
+    else
+        return nullptr;
     return decimals;
 }
 

@@ -13,8 +13,8 @@ constexpr TDateTime day = 39583;
 struct SharedPoints
 {
     std::shared_ptr<TPointKeys> keys = std::make_shared<TPointKeys>(TPointKeys{day, {0, 60, 60, 120}});
-    std::shared_ptr<TPointValues> values =
-        std::make_shared<TPointValues>(TPointValues{{25, TPointValues::Gap, TPointValues::NegativeZero, 120}, 1, {}});
+    std::shared_ptr<TPointValues> values = std::make_shared<TPointValues>(
+        TPointValues{{}, {25, TPointValues::Gap<std::int16_t>, TPointValues::NegativeZero<std::int16_t>, 120}, {}, 1});
     TSeriesPoints points{keys, values};
 };
 
@@ -71,7 +71,14 @@ TEST(SeriesPoints, SummaryIsWhatEveryPointGives)
     TSeriesPoints reversed;
     reversed.Append(day, 0.0);
     reversed.Append(day, -0.0);
-    for (const TSeriesPoints* points : {&shared.points, &floats, &reversed}) {
+    // Outputs' percentages in one byte each: 0, gap, 100, -0, 0.
+    const TSeriesPoints bytes(
+        std::make_shared<TPointKeys>(TPointKeys{day, {0, 60, 60, 120, 180}}),
+        std::make_shared<TPointValues>(TPointValues{
+            {0, TPointValues::Gap<std::int8_t>, 100, TPointValues::NegativeZero<std::int8_t>, 0}, {}, {}, 0}));
+    const TSeriesPoints lane = bytes.Mapped({-0.5, 0.1, 0.5});
+    for (const TSeriesPoints* points :
+         std::initializer_list<const TSeriesPoints*>{&shared.points, &floats, &reversed, &bytes, &lane}) {
         const TSeriesPoints::TSummary summary = points->Summary();
         std::size_t values = 0, gaps = 0;
         double minimum = INFINITY, maximum = -INFINITY;
