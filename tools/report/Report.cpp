@@ -38,17 +38,17 @@ QString timestampOf(TDateTime value)
 class TJsonWriter
 {
 public:
-    std::string Text;
+    QByteArray Text;
 
     TJsonWriter& operator<<(std::string_view text)
     {
-        Text += text;
+        Text.append(text.data(), qsizetype(text.size()));
         return *this;
     }
     TJsonWriter& operator<<(std::size_t number)
     {
         char buffer[24];
-        Text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, number).ptr);
+        Text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, number).ptr - buffer);
         return *this;
     }
     TJsonWriter& String(const QString& text)
@@ -60,7 +60,7 @@ public:
             else if (c == '\n')
                 Text += "\\n";
             else if (static_cast<unsigned char>(c) < 0x20)
-                Text += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0')).toStdString();
+                Text += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0')).toLatin1();
             else
                 Text += c;
         }
@@ -74,14 +74,15 @@ public:
         if (!std::isfinite(value))
             return *this << "null";
         char buffer[32];
-        Text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value)).ptr);
+        Text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value)).ptr - buffer);
         return *this;
     }
     TJsonWriter& Total(double value)
     {
         if (!std::isfinite(value))
             return *this << "null";
-        return *this << QString::number(std::round(value * 1e6) / 1e6, 'g', 15).toStdString();
+        Text += QByteArray::number(std::round(value * 1e6) / 1e6, 'g', 15);
+        return *this;
     }
     TJsonWriter& Figures(const TSeriesPoints& points)
     {
@@ -152,7 +153,7 @@ QByteArray formatJson(const TReportAnalysis& report)
         json.String(error.Message) << "}";
     });
     json << "]}\n";
-    return QByteArray::fromStdString(json.Text);
+    return json.Text;
 }
 
 QString decimal(double value, int decimals)
