@@ -1,10 +1,10 @@
 #include "ChildForm.h"
 
-#include "ChannelFields.h"
-#include "ChannelSettings.h"
+#include "Channel.h"
 #include "ChartView.h"
 #include "Colours.h"
 #include "CommonDialogs.h"
+#include "Conversion.h"
 #include "DialogSettings.h"
 #include "Error.h"
 #include "IniSettings.h"
@@ -34,11 +34,6 @@
 namespace {
 
 const QColor panelColour(219, 224, 227);
-
-// The rows of the three groups, top to bottom.
-constexpr TChannel inputRows[] = {T1, T2, T3, T4, T5, T6, TD};
-constexpr TChannel otherRows[] = {Flow, Power, Volume, Energy};
-constexpr TChannel outputRows[] = {R1, R2, R3, RError};
 
 void paint(QWidget& widget, const QColor& colour)
 {
@@ -172,9 +167,9 @@ void TChildform::createPanelLeft()
         layout->addWidget(group);
         return group;
     };
-    GroupBoxInputs = makeGroup(QStringLiteral("GroupBoxInputs"), inputRows);
-    GroupBoxOthers = makeGroup(QStringLiteral("GroupBoxOthers"), otherRows);
-    GroupBoxOutputs = makeGroup(QStringLiteral("GroupBoxOutputs"), outputRows);
+    GroupBoxInputs = makeGroup(QStringLiteral("GroupBoxInputs"), ChannelsOf(TChannelGroup::Input));
+    GroupBoxOthers = makeGroup(QStringLiteral("GroupBoxOthers"), ChannelsOf(TChannelGroup::OtherMeasuredValue));
+    GroupBoxOutputs = makeGroup(QStringLiteral("GroupBoxOutputs"), ChannelsOf(TChannelGroup::Output));
     // The daily totals exist only in the month span.
     Channels[Volume].Box->setEnabled(false);
     Channels[Energy].Box->setEnabled(false);
@@ -209,9 +204,9 @@ void TChildform::createPanelGraph()
     ChartSplitter->setObjectName(QStringLiteral("ChartSplitter"));
     ChartSplitter->setHandleWidth(3);
     ChartSplitter->setChildrenCollapsible(false);
-    ChartView = new TChartView(Chart, ChartSplitter);
+    ChartView = new TChartView(Chart, DecimalSeparator, ChartSplitter);
     ChartView->setObjectName(QStringLiteral("Chart"));
-    Chart2View = new TChartView(Chart2, ChartSplitter);
+    Chart2View = new TChartView(Chart2, DecimalSeparator, ChartSplitter);
     Chart2View->setObjectName(QStringLiteral("Chart2"));
     Chart2View->setMinimumHeight(95);
     Chart2View->SetAxisLabelFunction(GetAxisLabel);
@@ -311,7 +306,7 @@ void TChildform::ApplySettings(const ChildSettings& settings)
     for (int channel = 0; channel < ChannelCount; ++channel) {
         paint(*Channels[channel].ColourMark, ToQColor(ColourOf(Settings, TChannel(channel))));
         SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
-                          ChannelTextEntry(TChannel(channel)));
+                          ChannelTable[channel].DefaultName);
     }
     fitPanelLeft();
     if (Analysis) {
@@ -363,7 +358,7 @@ void TChildform::UpdateCaptions()
     ChartView->setToolTip(GetText(TxtHintChart));
     for (int channel = 0; channel < ChannelCount; ++channel)
         SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
-                          ChannelTextEntry(TChannel(channel)));
+                          ChannelTable[channel].DefaultName);
     fitPanelLeft();
     UpdateWindowCaption();
     UpdateSpanItems();

@@ -1,6 +1,7 @@
 // Loading an analysis into the window, the visible stretch of time, and the layout of the chart axes.
 #include "ChildForm.h"
 
+#include "Channel.h"
 #include "ChartView.h"
 #include "DateTexts.h"
 #include "Error.h"
@@ -10,13 +11,7 @@
 #include <QSlider>
 
 #include <cmath>
-
-namespace {
-
-// Hide in channel-table order, show in the reverse, so the first channel ends on top.
-constexpr TChannel hideOrder[] = {T1, T2, T3, T4, T5, T6, TD, Flow, Power, Volume, Energy, R1, R2, R3, RError};
-
-} // namespace
+#include <span>
 
 void TChildform::ResetWindow()
 {
@@ -58,7 +53,8 @@ void TChildform::SetTimeWindow(TDateTime a, TDateTime b)
 
 void TChildform::HideCheckedGraphs()
 {
-    for (TChannel channel : hideOrder) {
+    // Hide in the order of the panel, show in the reverse, so the first channel ends on top.
+    for (TChannel channel : ChannelDisplayOrder) {
         if (Channels[channel].Box->isChecked())
             HideGraph(channel);
     }
@@ -66,7 +62,7 @@ void TChildform::HideCheckedGraphs()
 
 void TChildform::ShowCheckedGraphs()
 {
-    for (auto channel = std::rbegin(hideOrder); channel != std::rend(hideOrder); ++channel) {
+    for (auto channel = ChannelDisplayOrder.rbegin(); channel != ChannelDisplayOrder.rend(); ++channel) {
         if (Channels[*channel].Box->isChecked())
             ShowGraph(*channel);
     }
@@ -85,9 +81,9 @@ void TChildform::LoadFile(const QString& path)
     } catch (const TError& error) {
         ResetWindow();
         UpdateLocalActions();
-        if (error.Message() == GetText(TxtMsgInvalidLogFile))
+        if (error.Entry() == TxtMsgInvalidLogFile)
             throw;
-        throw TError(GetText(TxtMsgOpenFileError));
+        throw TError(TxtMsgOpenFileError);
     }
     setMouseAction(TMouseAction::Zoom);
     fillSpanItems(false);
@@ -168,7 +164,7 @@ void TChildform::applyOutputsMargins(bool othersOnRight)
 
 void TChildform::UpdateAxes()
 {
-    const auto groupTitle = [this](std::initializer_list<TChannel> group, bool skipEmpty, bool& anyTicked) {
+    const auto groupTitle = [this](std::span<const TChannel> group, bool skipEmpty, bool& anyTicked) {
         QString title;
         anyTicked = false;
         for (TChannel channel : group) {
@@ -183,9 +179,9 @@ void TChildform::UpdateAxes()
         return title;
     };
     bool anyInput, anyOther, anyOutput;
-    const QString inputsTitle = groupTitle({T1, T2, T3, T4, T5, T6, TD}, false, anyInput);
-    const QString othersTitle = groupTitle({Flow, Power, Volume, Energy}, false, anyOther);
-    const QString outputsTitle = groupTitle({R1, R2, R3, RError}, true, anyOutput);
+    const QString inputsTitle = groupTitle(ChannelsOf(TChannelGroup::Input), false, anyInput);
+    const QString othersTitle = groupTitle(ChannelsOf(TChannelGroup::OtherMeasuredValue), false, anyOther);
+    const QString outputsTitle = groupTitle(ChannelsOf(TChannelGroup::Output), true, anyOutput);
 
     TValueAxis left = Chart.LeftAxis();
     TValueAxis right = Chart.RightAxis();
@@ -203,9 +199,9 @@ void TChildform::UpdateAxes()
     Chart2.SetLeftAxis(outputsLeft);
     applyOutputsMargins(othersOnRight);
 
-    for (TChannel channel : {Flow, Power, Volume, Energy})
+    for (TChannel channel : ChannelsOf(TChannelGroup::OtherMeasuredValue))
         Analysis->SetChannelAxis(channel, othersOnRight ? TVerticalAxis::Right : TVerticalAxis::Left);
-    for (TChannel channel : {R1, R2, R3, RError})
+    for (TChannel channel : ChannelsOf(TChannelGroup::Output))
         Analysis->SetChannelAxis(channel, TVerticalAxis::Left);
 
     if (!Settings.DynamicScaling)

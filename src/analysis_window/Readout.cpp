@@ -2,7 +2,7 @@
 // in the status bar and a tooltip.
 #include "ChildForm.h"
 
-#include "ChannelSettings.h"
+#include "Channel.h"
 #include "ChartView.h"
 
 #include <QCheckBox>

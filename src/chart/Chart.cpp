@@ -77,11 +77,13 @@ void TChart::ValueRange(TVerticalAxis axis, double& minimum, double& maximum) co
     minimum = std::numeric_limits<double>::infinity();
     maximum = -minimum;
     for (const TSeries* series : members) {
-        double seriesMinimum, seriesMaximum;
-        if (series->Axis() != axis || !series->Points().ValueRange(seriesMinimum, seriesMaximum))
+        if (series->Axis() != axis)
             continue;
-        minimum = std::min(minimum, seriesMinimum);
-        maximum = std::max(maximum, seriesMaximum);
+        const TSeriesPoints::TSummary& summary = series->Points().Summary();
+        if (summary.Values == 0)
+            continue;
+        minimum = std::min(minimum, summary.Minimum);
+        maximum = std::max(maximum, summary.Maximum);
         if (series->Kind() == TSeriesKind::Bar) {
             minimum = std::min(minimum, series->BarBase());
             maximum = std::max(maximum, series->BarBase());

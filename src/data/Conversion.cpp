@@ -1,18 +1,11 @@
 #include "Conversion.h"
 
-#include <QLocale>
-
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 namespace {
-
-TTimestampStyle timestampStyle = tsDayFirst;
-
-// Null until first asked: then the system's, until the first log file makes it ','.
-QChar decimalSeparator;
 
 bool isDigit(char c)
 {
@@ -84,49 +77,25 @@ bool readTimePart(std::string_view& text, TDateTime& result)
     return true;
 }
 
-} // namespace
-
-TTimestampStyle TimestampStyle()
+// The whole text is the date.
+bool readWholeDate(std::string_view text, TTimestampStyle style, TDateTime& result)
 {
-    return timestampStyle;
-}
-
-void SetTimestampStyle(TTimestampStyle style)
-{
-    timestampStyle = style;
-}
-
-QChar DecimalSeparator()
-{
-    if (decimalSeparator.isNull())
-        decimalSeparator = QLocale::system().decimalPoint().front();
-    return decimalSeparator;
-}
-
-void SetDecimalSeparator(QChar separator)
-{
-    decimalSeparator = separator;
-}
-
-bool TryReadDate(std::string_view text, TTimestampStyle style, TDateTime& result)
-{
-    text = trimmed(text);
     return readDatePart(text, style, result) && text.empty();
 }
 
-bool TryReadDateTime(std::string_view text, TTimestampStyle style, TDateTime& result)
+// A date, optionally followed by a blank and the time of day; `readDate` reads the date's text.
+template <typename TReadDate> bool readDateTime(std::string_view text, TReadDate readDate, TDateTime& result)
 {
     text = trimmed(text);
+    const std::size_t blank = text.find(' ');
     TDateTime date;
-    if (!readDatePart(text, style, date))
+    if (!readDate(text.substr(0, blank), date))
         return false;
-    if (text.empty()) {
+    if (blank == std::string_view::npos) {
         result = date;
         return true;
     }
-    if (text.front() != ' ')
-        return false;
-    text = trimmed(text);
+    text = trimmed(text.substr(blank));
     TDateTime time;
     if (!readTimePart(text, time) || !text.empty())
         return false;
@@ -134,43 +103,47 @@ bool TryReadDateTime(std::string_view text, TTimestampStyle style, TDateTime& re
     return true;
 }
 
-bool TryReadNumber(std::string_view text, double& result)
+} // namespace
+
+bool TryReadDate(std::string_view text, TTimestampStyle style, TDateTime& result)
+{
+    return readWholeDate(trimmed(text), style, result);
+}
+
+bool TryReadDateTime(std::string_view text, TTimestampStyle style, TDateTime& result)
+{
+    return readDateTime(
+        text, [style](std::string_view date, TDateTime& value) { return readWholeDate(date, style, value); }, result);
+}
+
+bool TTimestampReader::Read(std::string_view text, TTimestampStyle style, TDateTime& result)
+{
+    const auto readDate = [this, style](std::string_view date, TDateTime& value) {
+        if (!lastDateText.empty() && style == lastStyle && date == lastDateText) {
+            value = lastDate;
+            return true;
+        }
+        if (!readWholeDate(date, style, value))
+            return false;
+        lastStyle = style;
+        lastDateText.assign(date);
+        lastDate = value;
+        return true;
+    };
+    return readDateTime(text, readDate, result);
+}
+
+bool ConversionDetail::ReadOtherNumber(std::string_view text, TNumber& result)
 {
     text = trimmed(text);
-    const char separator = static_cast<char>(DecimalSeparator().unicode());
+    if (ReadPlainDecimal(text, result))
+        return true;
+    constexpr char separator = static_cast<char>(DecimalSeparator);
     std::string_view rest = text;
     bool negative = false;
     if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
         negative = rest.front() == '-';
         rest.remove_prefix(1);
-    }
-    // Fast path for the logger's plain numbers: up to 15 significant digits, no exponent. Both operands of the
-    // division are exact, so the result is correctly rounded.
-    std::uint64_t mantissa = 0;
-    int digits = 0, fractionDigits = 0;
-    bool seenSeparator = false, plain = true;
-    for (char c : rest) {
-        if (isDigit(c)) {
-            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-            ++digits;
-            fractionDigits += seenSeparator;
-        } else if (c == separator && !seenSeparator) {
-            seenSeparator = true;
-        } else {
-            plain = false;
-            break;
-        }
-    }
-    if (plain) {
-        if (digits == 0)
-            return false;
-        if (digits <= 15) {
-            static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-            const double value = static_cast<double>(mantissa) / powersOfTen[fractionDigits];
-            result = negative ? -value : value;
-            return true;
-        }
     }
     // General form: digits, separator, digits, exponent; handed to the standard parser with a '.'.
     std::string copy(rest);
@@ -199,8 +172,19 @@ bool TryReadNumber(std::string_view text, double& result)
         return false;
     double value;
     const auto [end, error] = std::from_chars(copy.data(), copy.data() + copy.size(), value);
-    if (error != std::errc() || end != copy.data() + copy.size() || !std::isfinite(value))
+    // From halfway between the largest float and the next power of two on, single precision rounds to infinity.
+    constexpr double firstBeyondFloat = 0x1.ffffffp127;
+    if (error != std::errc() || end != copy.data() + copy.size() || !(value < firstBeyondFloat))
         return false;
-    result = negative ? -value : value;
+    result = {0, -1, negative, negative ? -value : value};
+    return true;
+}
+
+bool TryReadNumber(std::string_view text, double& result)
+{
+    TNumber number;
+    if (!TryReadNumber(text, number))
+        return false;
+    result = number.Value();
     return true;
 }

@@ -1,10 +1,11 @@
-// The two process-wide conversion settings that reading log files changes, and the conversions that use them.
+// Reading the dates, times and numbers of log files. Pure functions: whatever carries from line to line or file to
+// file belongs to the caller.
 #pragma once
 
 #include "DateTime.h"
 
-#include <QChar>
-
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 enum TTimestampStyle
@@ -13,30 +14,92 @@ enum TTimestampStyle
     tsYearFirst, // 2008-05-15 00:05
 };
 
-/// The style timestamps are read in. Set by every log header and kept between files.
-TTimestampStyle TimestampStyle();
-void SetTimestampStyle(TTimestampStyle style);
+constexpr TTimestampStyle OtherStyle(TTimestampStyle style)
+{
+    return style == tsDayFirst ? tsYearFirst : tsDayFirst;
+}
 
-/// The decimal separator of every number conversion; ',' from the first parsed log file on.
-QChar DecimalSeparator();
-void SetDecimalSeparator(QChar separator);
+/// Log files write numbers with a decimal comma, and the program shows numbers the same way.
+inline constexpr char16_t DecimalSeparator = u',';
+
+/// A number as read from a log file.
+struct TNumber
+{
+    /// A plain decimal of at most 15 digits (no exponent) is kept as its digits and how many of them follow the
+    /// separator, its value worked out only when asked for; the sign apart, for -0. Any other number has
+    /// FractionDigits -1 and its value in Other.
+    std::int64_t Digits = 0;
+    int FractionDigits = -1;
+    bool Negative = false;
+    double Other = 0;
+
+    /// Digits / 10^FractionDigits: both operands are exact, so the value is correctly rounded.
+    double Value() const
+    {
+        static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        if (FractionDigits < 0)
+            return Other;
+        const double magnitude = static_cast<double>(Digits) / powersOfTen[FractionDigits];
+        return Negative ? -magnitude : magnitude;
+    }
+};
 
 /// A date alone ("15.05.2008"), in the given style. Blanks around it are allowed.
 bool TryReadDate(std::string_view text, TTimestampStyle style, TDateTime& result);
 /// A date, optionally followed by a blank and hh:mm or hh:mm:ss.
 bool TryReadDateTime(std::string_view text, TTimestampStyle style, TDateTime& result);
-/// A decimal number with the current decimal separator and an optional exponent, blanks around it allowed.
-bool TryReadNumber(std::string_view text, double& result);
 
-/// Sets a timestamp style for as long as it lives and puts the previous one back.
-class TTimestampStyleScope
+/// Reads timestamps as TryReadDateTime does, remembering the last date read: the records of a day share it.
+class TTimestampReader
 {
 public:
-    explicit TTimestampStyleScope(TTimestampStyle style) : saved(TimestampStyle()) { SetTimestampStyle(style); }
-    ~TTimestampStyleScope() { SetTimestampStyle(saved); }
-    TTimestampStyleScope(const TTimestampStyleScope&) = delete;
-    TTimestampStyleScope& operator=(const TTimestampStyleScope&) = delete;
+    bool Read(std::string_view text, TTimestampStyle style, TDateTime& result);
 
 private:
-    TTimestampStyle saved;
+    TTimestampStyle lastStyle = tsDayFirst;
+    std::string lastDateText;
+    TDateTime lastDate = 0;
 };
+namespace ConversionDetail {
+
+/// [+|-]digits[,digits] with at most 15 digits and nothing around them, the way loggers write numbers.
+inline bool ReadPlainDecimal(std::string_view text, TNumber& result)
+{
+    const char* c = text.data();
+    const char* const end = c + text.size();
+    const bool negative = c != end && *c == '-';
+    if (c != end && (*c == '-' || *c == '+'))
+        ++c;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    const char* separator = nullptr;
+    for (; c != end; ++c) {
+        const auto digit = static_cast<unsigned>(*c - '0');
+        if (digit < 10) {
+            mantissa = mantissa * 10 + digit;
+            ++digits;
+        } else if (*c == static_cast<char>(DecimalSeparator) && !separator) {
+            separator = c;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > 15)
+        return false;
+    result = {static_cast<std::int64_t>(mantissa), separator ? static_cast<int>(end - separator - 1) : 0, negative, 0};
+    return true;
+}
+
+/// Every other number: blanks around it, an exponent, more digits.
+bool ReadOtherNumber(std::string_view text, TNumber& result);
+
+} // namespace ConversionDetail
+
+/// A decimal number with a decimal comma and an optional exponent, blanks around it allowed. A number that does not
+/// fit single precision, which points keep, is no number.
+inline bool TryReadNumber(std::string_view text, TNumber& result)
+{
+    return ConversionDetail::ReadPlainDecimal(text, result) || ConversionDetail::ReadOtherNumber(text, result);
+}
+bool TryReadNumber(std::string_view text, double& result);

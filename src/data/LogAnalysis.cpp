@@ -1,97 +1,81 @@
 #include "LogAnalysis.h"
 
-#include "ChannelSettings.h"
+#include "Channel.h"
 #include "Error.h"
+#include "ReadAhead.h"
 
 #include <QFileInfo>
 
+#include <new>
+
 namespace {
 
-[[noreturn]] void raise(const char* message)
-{
-    throw TError(QString::fromLatin1(message));
-}
-
-TChart& requiredChart(TChart* chart, const char* message)
+TChart& requiredChart(TChart* chart, int internalError)
 {
     if (!chart)
-        raise(message);
+        RaiseInternalError(internalError);
     return *chart;
 }
 
-void requireFile(const QString& path)
+// The errors of a file that did not read; a missing one named by `missingName`.
+void requireRead(const TPreparedFile& file, const QString& missingName)
 {
-    if (!QFileInfo(path).isFile())
-        throw TError(GetText(TxtMsgOpenFileError) + QStringLiteral("\n\n") + path);
+    if (file.Failure == TPreparedFile::TFailure::Missing)
+        throw TError(TxtMsgOpenFileError, missingName);
+    if (file.Failure == TPreparedFile::TFailure::Unreadable)
+        throw TError(TxtMsgOpenFileError, QFileInfo(file.Path).fileName());
+    if (!file.Header)
+        throw TError(TxtMsgNoMeasuredValues);
 }
 
 } // namespace
 
 TLogAnalysis::TLogAnalysis(const QString& path, TChart* valuesChart, TChart* outputsChart)
-    : ValuesChart(requiredChart(valuesChart, "Illegal State (2)")),
-      OutputsChart(requiredChart(outputsChart, "Illegal State (2)"))
+    : ValuesChart(requiredChart(valuesChart, 2)), OutputsChart(requiredChart(outputsChart, 2))
 {
-    requireFile(path);
-    TLogLines lines;
-    if (!CheckHeader(Columns, ReadLogLines(path, lines)))
-        throw TError(GetText(TxtMsgInvalidLogFile));
-    StartDate = EndDate = GetFileDate(lines);
+    TPreparedFile file = prepared(path);
+    requireRead(file, path);
+    if (!CheckHeader(Reading, *file.Header))
+        throw TError(TxtMsgInvalidLogFile);
+    StartDate = EndDate = fileDate(file);
     BuildMonths();
-    addDay(path, lines);
+    fileDay(std::move(file));
 }
 
 TLogAnalysis::TLogAnalysis(TDateTime startDate, TDateTime endDate, unsigned fileCount, const QString& firstPath,
                            TChart* valuesChart, TChart* outputsChart)
-    : ValuesChart(requiredChart(valuesChart, "Illegal State (1)")),
-      OutputsChart(requiredChart(outputsChart, "Illegal State (1)")), StartDate(startDate), EndDate(endDate),
-      PlannedDays(fileCount)
+    : ValuesChart(requiredChart(valuesChart, 1)), OutputsChart(requiredChart(outputsChart, 1)), StartDate(startDate),
+      EndDate(endDate), PlannedDays(fileCount)
 {
-    requireFile(firstPath);
-    const QByteArray bytes = ReadLogFile(firstPath);
-    TLogLines lines;
-    // The first file of a range must begin with its header: not even an empty line may come before it.
-    if (!bytes.isEmpty() && (StartsWithEmptyLine(bytes) || !CheckHeader(Columns, SplitLogLines(bytes, lines))))
-        throw TError(GetText(TxtMsgInvalidLogFile));
-    BuildMonths();
-    try {
-        if (bytes.isEmpty())
-            throw TError(GetText(TxtMsgNoMeasuredValues));
-        addDay(firstPath, lines);
-    } catch (const TError& error) {
-        HandleApplicationError(error);
+    TPreparedFile file = prepared(firstPath);
+    // An empty first file fails only its day. Otherwise the file must begin with its header: not even an empty line
+    // may come before it.
+    if (!file.Empty) {
+        if (file.StartsWithEmptyLine)
+            throw TError(TxtMsgInvalidLogFile);
+        requireRead(file, firstPath);
+        if (!CheckHeader(Reading, *file.Header))
+            throw TError(TxtMsgInvalidLogFile);
     }
+    BuildMonths();
+    ReportErrors([&] { fileDay(std::move(file)); });
 }
 
-TLogAnalysis::~TLogAnalysis()
-{
-    // Front to back, as the days' series leave their charts.
-    for (std::unique_ptr<TMonth>& month : Months) {
-        LoadedDays -= month->DayCount;
-        month.reset();
-    }
-    if (SingleDay) {
-        SingleDay.reset();
-        --LoadedDays;
-    }
-}
+TLogAnalysis::~TLogAnalysis() = default;
 
 void TLogAnalysis::BuildMonths()
 {
     Months.clear();
     SingleDay.reset();
-    if (PlannedDays <= 1) {
-        MultiDay = false;
+    MultiDay = PlannedDays > 1;
+    if (!MultiDay)
         return;
-    }
-    MultiDay = true;
     const TDate first = DecodeDate(StartDate);
     const TDate last = DecodeDate(EndDate);
     const int monthCount = (last.Year - first.Year) * 12 + last.Month - first.Month + 1;
     int month = first.Month, year = first.Year;
-    TMonth* previous = nullptr;
     for (int i = 0; i < monthCount; ++i) {
-        Months.push_back(std::make_unique<TMonth>(month, year, previous, &ValuesChart));
-        previous = Months.back().get();
+        Months.push_back(std::make_unique<TMonth>(month, year, ValuesChart));
         if (++month > 12) {
             month = 1;
             ++year;
@@ -99,41 +83,62 @@ void TLogAnalysis::BuildMonths()
     }
 }
 
-void TLogAnalysis::AddFile(const QString& path)
+void TLogAnalysis::ReadAhead(const QStringList& paths)
 {
-    TLogLines lines;
-    // Only the separator is required here; the header's other effects (style, units, watts) apply.
-    CheckHeader(Columns, ReadLogLines(path, lines));
-    addDay(path, lines);
+    readAhead.reset();
+    readAhead = std::make_unique<TReadAhead>(paths);
 }
 
-void TLogAnalysis::addDay(const QString& path, const TLogLines& lines)
+void TLogAnalysis::AddFile(const QString& path)
 {
-    const TDateTime date = GetFileDate(lines);
+    fileDay(prepared(path));
+}
+
+TPreparedFile TLogAnalysis::prepared(const QString& path)
+{
+    try {
+        std::optional<TPreparedFile> file = readAhead ? readAhead->Take(path, reader) : std::nullopt;
+        return file ? std::move(*file) : reader.Prepare(path);
+    } catch (const std::bad_alloc&) {
+        // The file is larger than the memory left.
+        throw TError(TxtMsgOpenFileError);
+    }
+}
+
+void TLogAnalysis::fileDay(TPreparedFile file)
+{
+    requireRead(file, QFileInfo(file.Path).fileName());
+    // Only the separator is required here; the header's other effects (style, units, watts) apply.
+    CheckHeader(Reading, *file.Header);
+    const TDateTime date = fileDate(file);
     TMonth* month = nullptr;
     if (IsMultiDay()) {
         month = findMonth(date);
         if (!month)
-            raise("Illegal State(4)");
+            RaiseInternalError(4);
     }
     std::unique_ptr<TDay> day;
     try {
-        day = std::make_unique<TDay>(date, &ValuesChart, &OutputsChart);
-        ParseLines(*day, lines, Columns.PowerInWatts);
-    } catch (...) {
-        throw TError(GetText(TxtMsgOpenFileError));
+        day = std::make_unique<TDay>(std::move(file.Body->Day), ValuesChart, OutputsChart);
+    } catch (const std::bad_alloc&) {
+        throw TError(TxtMsgOpenFileError);
     }
-    if (month) {
+    if (month)
         month->AddDay(std::move(day));
-    } else {
-        if (SingleDay) {
-            SingleDay.reset();
-            --LoadedDays;
-        }
+    else
         SingleDay = std::move(day);
-    }
-    FileNames.append(path);
-    ++LoadedDays;
+    FileNames.append(file.Path);
+}
+
+TDateTime TLogAnalysis::fileDate(TPreparedFile& file)
+{
+    // A body read ahead was read in the style its own header names, as the header check has just applied it.
+    if (!file.Body)
+        reader.ReadBody(file, Reading.Style, Reading.PowerInWatts);
+    Q_ASSERT(file.Body->Style == Reading.Style && file.Body->PowerInWatts == Reading.PowerInWatts);
+    if (!file.Body->Date)
+        throw TError(file.Body->DateFailure);
+    return *file.Body->Date;
 }
 
 TMonth* TLogAnalysis::findMonth(TDateTime date) const
@@ -158,8 +163,8 @@ std::vector<const TDay*> TLogAnalysis::Days() const
     if (SingleDay)
         days.push_back(SingleDay.get());
     for (const std::unique_ptr<TMonth>& month : Months) {
-        for (const TDay* day = month->FirstDay; day; day = day->Next)
-            days.push_back(day);
+        for (const std::unique_ptr<TDay>& day : month->Days)
+            days.push_back(day.get());
     }
     return days;
 }
@@ -168,112 +173,135 @@ int TLogAnalysis::GetDayCount() const
 {
     if (!HasData())
         return 0;
-    return MultiDay ? LoadedDays : 1;
+    if (!MultiDay)
+        return 1;
+    int count = 0;
+    for (const std::unique_ptr<TMonth>& month : Months)
+        count += month->DayCount();
+    return count;
 }
 
 int TLogAnalysis::GetMonthCount() const
 {
     if (!HasData())
         return 0;
-    return MultiDay ? FirstMonth()->CountMonthsWithDays() : 1;
+    if (!MultiDay)
+        return 1;
+    int count = 0;
+    for (const std::unique_ptr<TMonth>& month : Months)
+        count += month->DayCount() > 0 ? 1 : 0;
+    return count;
 }
 
 TDateTime TLogAnalysis::GetStartDate(unsigned dayIndex) const
 {
-    if (dayIndex >= unsigned(LoadedDays))
-        raise("Illegal State (6).");
-    if (!IsMultiDay() && SingleDay)
-        return SingleDay->StartDateAt(dayIndex);
-    if (FirstMonth())
-        return FirstMonth()->GetStartDate(dayIndex);
-    raise("Illegal State (7).");
+    if (dayIndex >= unsigned(GetDayCount()))
+        RaiseInternalError(6);
+    if (SingleDay)
+        return SingleDay->StartDate;
+    for (const std::unique_ptr<TMonth>& month : Months) {
+        if (dayIndex < unsigned(month->DayCount()))
+            return month->Days[dayIndex]->StartDate;
+        dayIndex -= month->DayCount();
+    }
+    Q_UNREACHABLE();
 }
 
 TDateTime TLogAnalysis::GetDateByMonthIndex(int monthIndex) const
 {
     if (!IsMultiDay())
-        raise("Illegal State (8).");
-    if (!FirstMonth())
-        raise("Illegal State (9).");
-    return FirstMonth()->GetDateByMonthIndex(monthIndex);
+        RaiseInternalError(8);
+    return monthByIndex(monthIndex, 9).first->StartDate;
 }
 
 int TLogAnalysis::GetMonthIndexByDay(int dayIndex) const
 {
     if (!IsMultiDay())
-        raise("Illegal State (10).");
-    if (!FirstMonth())
-        raise("Illegal State (11).");
-    return FirstMonth()->GetMonthIndexByDay(dayIndex);
+        RaiseInternalError(10);
+    int monthIndex = 0;
+    for (const std::unique_ptr<TMonth>& month : Months) {
+        if (dayIndex < month->DayCount())
+            return monthIndex;
+        dayIndex -= month->DayCount();
+        monthIndex += month->DayCount() > 0 ? 1 : 0;
+    }
+    RaiseInternalError(11);
 }
 
 int TLogAnalysis::GetDayIndexByMonth(int monthIndex) const
 {
     if (!IsMultiDay())
-        raise("Illegal State (12).");
-    if (!FirstMonth())
-        raise("Illegal State (13).");
-    return FirstMonth()->GetDayIndexByMonth(monthIndex);
+        RaiseInternalError(12);
+    return monthByIndex(monthIndex, 13).second;
+}
+
+// Month indices count only the months that hold days; past the last of them comes the last month of the range.
+std::pair<const TMonth*, int> TLogAnalysis::monthByIndex(int monthIndex, int beyondTheData) const
+{
+    int dayIndex = 0;
+    for (std::size_t i = 0; i < Months.size(); ++i) {
+        const TMonth& month = *Months[i];
+        const bool last = i + 1 == Months.size();
+        if (month.DayCount() == 0 && !last)
+            continue;
+        if (monthIndex == 0)
+            return {&month, dayIndex};
+        if (last)
+            break;
+        dayIndex += month.DayCount();
+        --monthIndex;
+    }
+    RaiseInternalError(beyondTheData);
 }
 
 QString TLogAnalysis::GetFileName(unsigned dayIndex) const
 {
     if (dayIndex >= unsigned(FileNames.size()))
-        raise("Illegal State(5).");
+        RaiseInternalError(5);
     return FileNames[dayIndex];
 }
 
 QString TLogAnalysis::GetUnit(int channel) const
 {
-    return channel >= 0 && channel < ChannelCount ? Columns.Units[channel] : QString();
+    return channel >= 0 && channel < ChannelCount ? Reading.Units[channel] : QString();
 }
 
 void TLogAnalysis::ShowChannel(TChart& chart, TChannel channel, TDataState& bestState, TDateTime windowStart,
                                TDateTime windowEnd)
 {
-    if (!HasData())
-        return;
-    if (MultiDay) {
-        FirstMonth()->ShowChannel(chart, channel, bestState, true, windowStart, windowEnd);
-    } else {
-        bool shown = false;
-        SingleDay->ShowChannel(channel, shown, bestState, true, windowStart, windowEnd);
-    }
+    bool legend = true;
+    if (SingleDay)
+        SingleDay->ShowChannel(channel, bestState, legend, windowStart, windowEnd);
+    for (const std::unique_ptr<TMonth>& month : Months)
+        legend = month->ShowChannel(chart, channel, bestState, legend, windowStart, windowEnd);
 }
 
 void TLogAnalysis::HideChannel(TChart& /*chart*/, TChannel channel)
 {
-    if (!HasData())
-        return;
-    if (MultiDay)
-        FirstMonth()->HideChannel(channel);
-    else
+    if (SingleDay)
         SingleDay->HideChannel(channel);
+    for (const std::unique_ptr<TMonth>& month : Months)
+        month->HideChannel(channel);
 }
 
 void TLogAnalysis::SetChannelAxis(TChannel channel, TVerticalAxis axis)
 {
-    if (!HasData())
-        return;
-    if (MultiDay)
-        FirstMonth()->SetChannelAxis(channel, axis);
-    else
+    if (SingleDay)
         SingleDay->SetChannelAxis(channel, axis);
+    for (const std::unique_ptr<TMonth>& month : Months)
+        month->SetChannelAxis(channel, axis);
 }
 
 void TLogAnalysis::ApplySettings(const ChildSettings& settings)
 {
-    if (!HasData())
-        return;
-    static constexpr TChannel order[] = {T1, T2, T3, T4, T5, T6, TD, Flow, Power, Volume, Energy, R1, R2, R3, RError};
-    for (TChannel channel : order) {
+    for (TChannel channel : ChannelDisplayOrder) {
         const QString title = ChannelTitle(settings, channel);
         const auto colour = static_cast<TColour>(ColourOf(settings, channel));
         if (SingleDay)
             SingleDay->ApplyChannelSettings(channel, title, settings.RShowBars, settings.OthersShowBars,
                                             settings.LineWidth, colour);
-        if (FirstMonth())
-            FirstMonth()->ApplyChannelSettings(channel, title, settings.RShowBars, settings.OthersShowBars,
-                                               settings.LineWidth, colour);
+        for (const std::unique_ptr<TMonth>& month : Months)
+            month->ApplyChannelSettings(channel, title, settings.RShowBars, settings.OthersShowBars, settings.LineWidth,
+                                        colour);
     }
 }

@@ -8,8 +8,13 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
+class TReadAhead;
+
+/// Built and used on the thread of its two charts. The files of a range may be read ahead on all cores (ReadAhead);
+/// their days are filed one by one, in the order of AddFile, so that results and errors are the same either way.
 class TLogAnalysis
 {
 public:
@@ -23,7 +28,10 @@ public:
     TLogAnalysis(const TLogAnalysis&) = delete;
     TLogAnalysis& operator=(const TLogAnalysis&) = delete;
 
-    /// Parses the file into a new day. In a one-file analysis the new day replaces the old one.
+    /// Starts reading the files that AddFile will be given next, in that order, on all cores. AddFile of another
+    /// file reads that file itself; destroying the analysis stops the reading.
+    void ReadAhead(const QStringList& paths);
+    /// Files the file's day. In a one-file analysis the new day replaces the old one.
     void AddFile(const QString& path);
     /// Fills the monthly sum series; once, after all files of a range are added.
     void BuildSums();
@@ -57,16 +65,25 @@ public:
     TDateTime StartDate = 0;
     TDateTime EndDate = 0;
     unsigned PlannedDays = 1;
-    int LoadedDays = 0;
-    TColumnUnits Columns;
+    TReadingContext Reading;
+    /// One per filed day, in the order filed.
     QStringList FileNames;
     bool MultiDay = false;
-    /// The month chain in calendar order (multi-day only).
+    /// The months in calendar order (multi-day only).
     std::vector<std::unique_ptr<TMonth>> Months;
     std::unique_ptr<TDay> SingleDay;
 
 private:
     void BuildMonths();
-    void addDay(const QString& path, const TLogLines& lines);
+    /// The file as read ahead, or read now.
+    TPreparedFile prepared(const QString& path);
+    void fileDay(TPreparedFile file);
+    TDateTime fileDate(TPreparedFile& file);
     TMonth* findMonth(TDateTime date) const;
+    /// The month of a month index and the day index of its first day; the internal error when there is none.
+    std::pair<const TMonth*, int> monthByIndex(int monthIndex, int beyondTheData) const;
+
+    /// Reads on this thread: the files not read ahead, and those whose style only the files before them tell.
+    TFileReader reader;
+    std::unique_ptr<TReadAhead> readAhead;
 };

@@ -1,39 +1,24 @@
 #include "LogFile.h"
 
 #include "Conversion.h"
-#include "Day.h"
 #include "Error.h"
 #include "TextCodec.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <cmath>
 #include <cstring>
-#include <string>
 
 namespace {
 
-[[noreturn]] void raise(TTextEntry entry)
+QStringView translatedUnit(QStringView unit)
 {
-    throw TError(GetText(entry));
-}
-
-[[noreturn]] void raiseOpenFileError(const QString& path)
-{
-    throw TError(GetText(TxtMsgOpenFileError) + QStringLiteral("\n\n") + QFileInfo(path).fileName());
-}
-
-QString translatedUnit(const QString& unit, bool& powerInWatts)
-{
-    if (unit == u"[W]") {
-        powerInWatts = true;
-        return QStringLiteral("[kW]");
-    }
+    if (unit == u"[W]")
+        return u"[kW]";
     if (unit == u"[C]")
-        return QStringLiteral("[°C]");
+        return u"[°C]";
     if (unit == u"[F]")
-        return QStringLiteral("[°F]");
+        return u"[°F]";
     return unit;
 }
 
@@ -47,56 +32,154 @@ std::string_view withoutByteOrderMark(std::string_view bytes)
 // The first field, then the thirteen value columns in channel order.
 constexpr int headerFieldCount = 1 + ColumnChannelCount;
 
+/// What a header line says, before it is applied to a reading context.
+struct THeaderFacts
+{
+    bool HasSeparator = false;
+    bool Passes = false;
+    /// The style the first field names.
+    std::optional<TTimestampStyle> Style;
+    /// The units of the fields examined, translated; views into the header or static texts.
+    std::array<std::optional<QStringView>, ChannelCount> Units;
+    bool PowerInWatts = false;
+    /// The power column was examined and matched.
+    bool PowerChecked = false;
+};
+
+THeaderFacts readHeader(const QString& header)
+{
+    THeaderFacts facts;
+    QChar separator;
+    if (header.contains(u';'))
+        separator = u';';
+    else if (header.contains(u'\t'))
+        separator = u'\t';
+    else
+        return facts;
+    facts.HasSeparator = true;
+
+    QStringView rest(header);
+    for (int i = 0; i < headerFieldCount; ++i) {
+        // Without a further separator the last field repeats, so a header with too few fields fails.
+        QStringView field = rest;
+        if (const qsizetype end = rest.indexOf(separator); end >= 0) {
+            field = rest.first(end);
+            rest = rest.sliced(end + 1);
+        }
+        if (const qsizetype bracket = field.indexOf(u'['); bracket >= 0) {
+            if (i > 0) {
+                const QStringView unit = field.sliced(bracket);
+                facts.Units[i - 1] = translatedUnit(unit);
+                facts.PowerInWatts = facts.PowerInWatts || unit == u"[W]";
+            }
+            field = field.first(bracket);
+        }
+        if (i == 0) {
+            if (field == u"DATE & TIME")
+                facts.Style = tsYearFirst;
+            else if (field == u"dd.mm.yy hh:mm")
+                facts.Style = tsDayFirst;
+            else
+                return facts;
+            continue;
+        }
+        if (field != ChannelTable[i - 1].Column)
+            return facts;
+        facts.PowerChecked = facts.PowerChecked || i - 1 == Power;
+    }
+    facts.Passes = true;
+    return facts;
+}
+
+std::optional<TDateTime> readFileDate(const TLogLines& lines, TTimestampStyle style)
+{
+    if (lines.IsEmpty())
+        return std::nullopt;
+    const std::string_view line = lines.Count() > 1 ? lines[1] : lines[0];
+    TDateTime date;
+    if (TryReadDate(line.substr(0, 10), style, date))
+        return date;
+    // A timestamp with the time of day; the time stays in the result.
+    if (TryReadDateTime(line.substr(0, 16), tsDayFirst, date))
+        return date;
+    return std::nullopt;
+}
+
+// Why the lines give no date, if they give none.
+TTextEntry dateFailure(const TLogLines& lines)
+{
+    return lines.IsEmpty() ? TxtMsgNoMeasuredValues : TxtMsgInvalidLogFile;
+}
+
+// The bytes of the file, in the memory `bytes` has, or why there are none.
+TPreparedFile::TFailure readBytes(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QFileInfo(path).isFile() ? TPreparedFile::TFailure::Unreadable : TPreparedFile::TFailure::Missing;
+    bytes.resize(file.size());
+    const qint64 read = file.read(bytes.data(), bytes.size());
+    return read == bytes.size() ? TPreparedFile::TFailure::None : TPreparedFile::TFailure::Unreadable;
+}
+
+QString decodedHeader(std::string_view header)
+{
+    return DecodeUtf8OrWindows1252(QByteArrayView(header.data(), static_cast<qsizetype>(header.size())));
+}
+
 } // namespace
 
-TLogLines::TLogLines(QByteArray bytes) : text(std::move(bytes))
+TLogLines::TLogLines(QByteArray bytes)
 {
+    Assign(std::move(bytes));
+}
+
+QByteArray TLogLines::TakeText()
+{
+    lines.clear();
+    first = 0;
+    return std::move(text);
+}
+
+void TLogLines::Assign(QByteArray bytes)
+{
+    text = std::move(bytes);
+    lines.clear();
+    first = 0;
     const std::string_view rest = withoutByteOrderMark(std::string_view(text.constData(), std::size_t(text.size())));
+    const auto keep = [this](const char* start, const char* end) {
+        if (start != end)
+            lines.emplace_back(start, static_cast<std::size_t>(end - start));
+    };
+    // Each LF and each CR ends a line; CR LF leaves an empty line between the two, which goes like any other.
     const char* const end = rest.data() + rest.size();
-    const char* lineStart = rest.data();
-    for (const char* c = lineStart; c != end; ++c) {
-        if (*c != '\r' && *c != '\n')
-            continue;
-        if (c != lineStart)
-            lines.emplace_back(lineStart, static_cast<std::size_t>(c - lineStart));
-        if (*c == '\r' && c + 1 != end && c[1] == '\n')
-            ++c;
-        lineStart = c + 1;
+    for (const char* lineStart = rest.data(); lineStart < end;) {
+        const auto* lineFeed = static_cast<const char*>(std::memchr(lineStart, '\n', std::size_t(end - lineStart)));
+        const char* const segmentEnd = lineFeed ? lineFeed : end;
+        while (const auto* carriageReturn =
+                   static_cast<const char*>(std::memchr(lineStart, '\r', std::size_t(segmentEnd - lineStart)))) {
+            keep(lineStart, carriageReturn);
+            lineStart = carriageReturn + 1;
+        }
+        keep(lineStart, segmentEnd);
+        lineStart = segmentEnd + 1;
     }
-    if (lineStart != end)
-        lines.emplace_back(lineStart, static_cast<std::size_t>(end - lineStart));
 }
 
-std::string_view TLogLines::TakeFirst()
+std::array<QString, ChannelCount> TReadingContext::DefaultUnits()
 {
-    const std::string_view first = lines.front();
-    lines.erase(lines.begin());
-    return first;
-}
-
-TColumnUnits::TColumnUnits()
-{
-    Units[Volume] = QStringLiteral("[l]");
-    Units[Energy] = QStringLiteral("[kWh]");
+    std::array<QString, ChannelCount> units;
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        units[channel] = ChannelTable[channel].DefaultUnit.toString();
+    return units;
 }
 
 QByteArray ReadLogFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        raiseOpenFileError(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        raiseOpenFileError(path);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        raiseOpenFileError(path);
+    QByteArray bytes;
+    if (readBytes(path, bytes) != TPreparedFile::TFailure::None)
+        throw TError(TxtMsgOpenFileError, QFileInfo(path).fileName());
     return bytes;
-}
-
-bool StartsWithEmptyLine(QByteArrayView bytes)
-{
-    const std::string_view text = withoutByteOrderMark(std::string_view(bytes.data(), std::size_t(bytes.size())));
-    return !text.empty() && (text.front() == '\r' || text.front() == '\n');
 }
 
 QString ReadLogLines(const QString& path, TLogLines& lines)
@@ -108,191 +191,68 @@ QString SplitLogLines(QByteArray bytes, TLogLines& lines)
 {
     lines = TLogLines(std::move(bytes));
     if (lines.IsEmpty())
-        raise(TxtMsgNoMeasuredValues);
-    const std::string_view header = lines.TakeFirst();
-    return DecodeUtf8OrWindows1252(QByteArrayView(header.data(), static_cast<qsizetype>(header.size())));
+        throw TError(TxtMsgNoMeasuredValues);
+    return decodedHeader(lines.TakeFirst());
 }
 
-bool CheckHeader(TColumnUnits& columns, const QString& header)
+bool CheckHeader(TReadingContext& context, const QString& header)
 {
-    static const std::array<QString, headerFieldCount> requiredNames = {QString(),
-                                                                        QStringLiteral("T1"),
-                                                                        QStringLiteral("T2"),
-                                                                        QStringLiteral("T3"),
-                                                                        QStringLiteral("T4"),
-                                                                        QStringLiteral("T5"),
-                                                                        QStringLiteral("T6"),
-                                                                        QStringLiteral("Tds"),
-                                                                        QStringLiteral("V'"),
-                                                                        QStringLiteral("P"),
-                                                                        QStringLiteral("R1"),
-                                                                        QStringLiteral("R2"),
-                                                                        QStringLiteral("R3"),
-                                                                        QStringLiteral("R!")};
-    QChar separator;
-    if (header.contains(u';'))
-        separator = u';';
-    else if (header.contains(u'\t'))
-        separator = u'\t';
-    else
-        raise(TxtMsgInvalidLogFile);
-
-    columns.PowerInWatts = false;
-    QStringView rest(header);
-    for (int i = 0; i < headerFieldCount; ++i) {
-        // Without a further separator the last field repeats, so a header with too few fields fails.
-        QStringView field = rest;
-        if (const qsizetype end = rest.indexOf(separator); end >= 0) {
-            field = rest.first(end);
-            rest = rest.sliced(end + 1);
-        }
-        if (const qsizetype bracket = field.indexOf(u'['); bracket >= 0) {
-            if (i > 0)
-                columns.Units[i - 1] = translatedUnit(field.sliced(bracket).toString(), columns.PowerInWatts);
-            field = field.first(bracket);
-        }
-        if (i == 0) {
-            if (field == u"DATE & TIME")
-                SetTimestampStyle(tsYearFirst);
-            else if (field == u"dd.mm.yy hh:mm")
-                SetTimestampStyle(tsDayFirst);
-            else
-                return false;
-            continue;
-        }
-        if (field != requiredNames[i])
-            return false;
-        if (i - 1 == Power && columns.Units[Power].contains(u"MBtu/h"))
-            columns.Units[Energy] = QStringLiteral("[MBtu]");
+    const THeaderFacts facts = readHeader(header);
+    if (!facts.HasSeparator)
+        throw TError(TxtMsgInvalidLogFile);
+    context.PowerInWatts = facts.PowerInWatts;
+    if (facts.Style)
+        context.Style = *facts.Style;
+    // Most files repeat the units of the file before them: nothing to copy then.
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        if (facts.Units[channel] && context.Units[channel] != *facts.Units[channel])
+            context.Units[channel] = facts.Units[channel]->toString();
     }
-    return true;
+    if (facts.PowerChecked && context.Units[Power].contains(u"MBtu/h"))
+        context.Units[Energy] = QStringLiteral("[MBtu]");
+    return facts.Passes;
 }
 
-TDateTime GetFileDate(const TLogLines& lines)
+TDateTime GetFileDate(const TLogLines& lines, TTimestampStyle style)
 {
-    if (lines.IsEmpty())
-        raise(TxtMsgNoMeasuredValues);
-    const std::string_view line = lines.Count() > 1 ? lines[1] : lines[0];
-    TDateTime date;
-    if (TryReadDate(line.substr(0, 10), TimestampStyle(), date))
-        return date;
-    // A timestamp with the time of day; the time stays in the result.
-    if (TryReadDateTime(line.substr(0, 16), tsDayFirst, date))
-        return date;
-    raise(TxtMsgInvalidLogFile);
+    if (const std::optional<TDateTime> date = readFileDate(lines, style))
+        return *date;
+    throw TError(dateFailure(lines));
 }
 
-void ParseLines(TDay& day, const TLogLines& lines, bool powerInWatts)
+TPreparedFile TFileReader::Prepare(const QString& path)
 {
-    if (lines.IsEmpty())
-        throw TError(QStringLiteral("Illegal State(43)"));
-
-    // The logger writes the first record of a day with the previous day's date: take the date of the second.
-    std::string repairedFirstLine;
-    std::string_view firstLine = lines[0];
-    if (lines.Count() >= 2 && lines[0].size() > 10 && lines[1].size() > 10) {
-        repairedFirstLine.assign(lines[1].substr(0, 10));
-        repairedFirstLine.append(lines[0].substr(10));
-        firstLine = repairedFirstLine;
-    }
-
-    SetDecimalSeparator(u',');
-    const TTimestampStyle headerStyle = TimestampStyle();
-    try {
-        ParseLine(day, firstLine);
-        for (std::size_t i = 1; i < lines.Count(); ++i)
-            ParseLine(day, lines[i]);
-        if (day.PrevSampleTime > 1000) {
-            const double restOfDay = std::ceil(day.PrevSampleTime) - day.PrevSampleTime;
-            day.VolumeSum += restOfDay * 1440 * day.LastFlow;
-            day.EnergySum += restOfDay * 24 * day.LastPower;
+    TPreparedFile file;
+    file.Path = path;
+    file.Failure = readBytes(path, bytes);
+    if (file.Failure != TPreparedFile::TFailure::None)
+        return file;
+    const std::string_view text = withoutByteOrderMark(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    file.Empty = bytes.isEmpty();
+    file.StartsWithEmptyLine = !text.empty() && (text.front() == '\r' || text.front() == '\n');
+    lines.Assign(std::move(bytes));
+    if (!lines.IsEmpty()) {
+        file.Header = decodedHeader(lines.TakeFirst());
+        // A header that names the style decides how this file reads, whatever the files before it said.
+        if (const THeaderFacts facts = readHeader(*file.Header); facts.Style) {
+            file.Lines = std::move(lines);
+            ReadBody(file, *facts.Style, facts.PowerInWatts);
+            return file;
         }
-    } catch (const TError&) {
-        // A value that is not a number ends the file here; what was read stays.
     }
-
-    day.EndDate = day.StartDate + 1;
-    SetTimestampStyle(headerStyle);
-    if (powerInWatts) {
-        day.EnergySum *= 0.001;
-        day.Channels[Power].Series->Points().ScaleValues(0.001);
-    }
-    for (TChannelSlot& slot : day.Channels)
-        slot.Series->Points().Shrink();
-    for (TChannelSlot& slot : day.Lanes)
-        slot.Series->Points().Shrink();
+    // The rest waits for the files before this one; the lines go with the file.
+    file.Lines = std::exchange(lines, TLogLines());
+    return file;
 }
 
-void ParseLine(TDay& day, std::string_view line)
+void TFileReader::ReadBody(TPreparedFile& file, TTimestampStyle style, bool powerInWatts)
 {
-    const std::size_t separator = line.find(';');
-    const std::string_view timestampText =
-        separator == std::string_view::npos ? std::string_view() : line.substr(0, separator);
-    TDateTime t;
-    if (!TryReadDateTime(timestampText, TimestampStyle(), t)) {
-        SetTimestampStyle(TimestampStyle() == tsDayFirst ? tsYearFirst : tsDayFirst);
-        if (!TryReadDateTime(timestampText, TimestampStyle(), t))
-            t = day.LastTime + OneMinute;
-    }
-
-    if (!day.FirstTimeSet) {
-        day.LastTime = t;
-        day.FirstTimeSet = true;
-    }
-    if (day.Interval == 0)
-        day.Interval = t - day.LastTime;
-    const double expectedMinutes = std::floor(day.Interval * 1440 + 0.5);
-    const double actualMinutes = std::floor((t - day.LastTime) * 1440 + 0.5);
-    const bool startsGap = expectedMinutes != actualMinutes;
-    if (startsGap)
-        day.Interval = 0;
-    if (t < day.LastTime)
-        return;
-    day.LastTime = t;
-
-    const char* rest = separator == std::string_view::npos ? line.data() : line.data() + separator + 1;
-    const char* const end = line.data() + line.size();
-    for (int channel = 0; rest != end && channel < ColumnChannelCount; ++channel) {
-        // Fields are a few bytes long: a plain scan beats a library search here.
-        const char* fieldEnd = rest;
-        while (fieldEnd != end && *fieldEnd != ';')
-            ++fieldEnd;
-        const std::string_view field(rest, static_cast<std::size_t>(fieldEnd - rest));
-        rest = fieldEnd == end ? end : fieldEnd + 1;
-        TChannelSlot& slot = day.Channels[channel];
-        if (field.empty()) {
-            if (slot.State > dsEmpty)
-                slot.State = dsEmpty;
-            continue;
-        }
-        if (field == "Err") {
-            if (slot.State > dsError)
-                slot.State = dsError;
-            continue;
-        }
-        double value;
-        if (!TryReadNumber(field, value))
-            raise(TxtMsgInvalidLogFile);
-        if (channel == Flow) {
-            if (day.PrevSampleTime != 0)
-                day.VolumeSum += (t - day.PrevSampleTime) * 1440 * day.LastFlow;
-            day.LastFlow = value;
-        } else if (channel == Power) {
-            if (day.PrevSampleTime != 0)
-                day.EnergySum += (t - day.PrevSampleTime) * 24 * day.LastPower;
-            day.LastPower = value;
-        } else if (IsOutput(channel)) {
-            const int lane = OutputNumber(channel);
-            TSeriesPoints& lanePoints = day.Lanes[lane].Series->Points();
-            if (startsGap)
-                lanePoints.AppendGap(t);
-            lanePoints.Append(t, LaneBase(lane) + (value * 0.1 + 0.5));
-        }
-        TSeriesPoints& points = slot.Series->Points();
-        if (startsGap)
-            points.AppendGap(t);
-        points.Append(t, value);
-        slot.State = dsValues;
-    }
-    day.PrevSampleTime = t;
+    TPreparedFile::TBody& body = file.Body.emplace(TPreparedFile::TBody{style, powerInWatts, std::nullopt, {}, {}});
+    body.Date = readFileDate(file.Lines, style);
+    body.DateFailure = dateFailure(file.Lines);
+    if (body.Date)
+        body.Day = days.Read(*body.Date, file.Lines.Lines(), style, powerInWatts);
+    // Its memory serves the next file.
+    lines = std::move(file.Lines);
+    bytes = lines.TakeText();
 }

@@ -5,59 +5,44 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class TMonth
 {
 public:
-    /// Links itself behind `previous` when given.
-    TMonth(int month, int year, TMonth* previous, TChart* chart);
-    /// Destroys its days and sum series; does not unlink itself from its neighbours.
-    ~TMonth();
+    /// An empty month whose sum series belong to `chart`.
+    TMonth(int month, int year, TChart& chart);
     TMonth(const TMonth&) = delete;
     TMonth& operator=(const TMonth&) = delete;
 
-    /// Appends the day to the month's chain; the month owns it from now on.
+    /// Appends the day; the month owns it from now on.
     void AddDay(std::unique_ptr<TDay> day);
-    /// Called by a day that is destroyed.
-    void RemoveDay(TDay* day);
     bool IsMonth(int month, int year) const { return Month == month && Year == year; }
+    int DayCount() const { return static_cast<int>(Days.size()); }
 
-    // Queries over the chain of months from this one on. Day indices count the days of all months in order;
-    // month indices count only months that hold days.
-    TDateTime GetStartDate(unsigned dayIndex) const;
-    TDateTime GetDateByMonthIndex(int monthIndex) const;
-    int GetMonthIndexByDay(int dayIndex) const;
-    int GetDayIndexByMonth(int monthIndex) const;
-    int CountMonthsWithDays() const;
-
-    // Operations on the chain of months from this one on.
-    void ShowChannel(TChart& chart, TChannel channel, TDataState& bestState, bool legend, TDateTime windowStart,
+    /// Puts the channel's series of the days (or the month's total) overlapping [windowStart, windowEnd) into the
+    /// charts; the first one shown takes the legend entry if `legend` is set. Gives back whether it is still free.
+    bool ShowChannel(TChart& chart, TChannel channel, TDataState& bestState, bool legend, TDateTime windowStart,
                      TDateTime windowEnd);
     void HideChannel(TChannel channel);
     void ApplyChannelSettings(TChannel channel, const QString& title, bool outputsAsBars, bool othersAsBars,
                               int lineWidth, TColour colour);
     void SetChannelAxis(TChannel channel, TVerticalAxis axis);
-    /// Fills the two sum series of this month alone: one point at noon of every calendar day.
+    /// Fills the two sum series: one point at noon of every calendar day.
     void BuildSums();
 
     /// The sum slot of Volume or Energy.
     TChannelSlot& SumSlot(TChannel channel) { return SumSlots[channel - Volume]; }
 
-    int Year;
-    int Month;
-    int DayCount = 0;
-    TMonth* Prev = nullptr;
-    TMonth* Next = nullptr;
+    const int Year;
+    const int Month;
     TChart& Chart;
-    TDay* FirstDay = nullptr;
     TDateTime StartDate;
+    /// The first day of the following month.
     TDateTime EndDate;
+    /// In the order they were added, which is date order.
+    std::vector<std::unique_ptr<TDay>> Days;
+    /// Per channel: some day of this month is shown.
     std::array<bool, ChannelCount> Shown{};
     std::array<TChannelSlot, 2> SumSlots;
 };
-
-/// Volume and Energy are daily totals: month nodes show them, day nodes never.
-constexpr bool IsDailyTotal(int channel)
-{
-    return channel == Volume || channel == Energy;
-}

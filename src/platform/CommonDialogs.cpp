@@ -1,5 +1,6 @@
 #include "CommonDialogs.h"
 
+#include "Channel.h"
 #include "Colours.h"
 
 #include <QColorDialog>
@@ -46,16 +47,12 @@ public:
 
     void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings) override
     {
-        const std::array<std::int32_t, 15> customColours = {
-            settings.T1Color,     settings.T2Color, settings.T3Color,   settings.T4Color,    settings.T5Color,
-            settings.T6Color,     settings.TDColor, settings.FlowColor, settings.PowerColor, settings.VolumeColor,
-            settings.EnergyColor, settings.R1Color, settings.R2Color,   settings.R3Color,    settings.RErrorColor};
         // The custom colours are the process's; put back what was there so the user's own do not linger.
         std::array<QColor, 16> saved;
         for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i)
             saved[i] = QColorDialog::customColor(i);
-        for (std::size_t i = 0; i < customColours.size(); ++i)
-            QColorDialog::setCustomColor(int(i), ToQColor(customColours[i]));
+        for (std::size_t i = 0; i < ChannelDisplayOrder.size(); ++i)
+            QColorDialog::setCustomColor(int(i), ToQColor(ColourOf(settings, ChannelDisplayOrder[i])));
         QColorDialog::setCustomColor(15, Qt::white);
 
         QColorDialog dialog(ToQColor(colour), owner);

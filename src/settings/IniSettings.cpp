@@ -1,5 +1,6 @@
 #include "IniSettings.h"
 
+#include "Channel.h"
 #include "Error.h"
 #include "IniFile.h"
 #include "SettingsFolder.h"
@@ -33,6 +34,17 @@ std::optional<QByteArray> readFileContent(const QString& path)
     return content;
 }
 
+// Keys named as the record's fields: "T1Label", "T1Color".
+QString labelKey(TChannel channel)
+{
+    return ChannelName(channel) + QStringLiteral("Label");
+}
+
+QString colourKey(TChannel channel)
+{
+    return ChannelName(channel) + QStringLiteral("Color");
+}
+
 // The keys of the Child section that a window's settings record holds.
 void readChildValues(const TIniFile& ini, ChildSettings& v)
 {
@@ -41,36 +53,10 @@ void readChildValues(const TIniFile& ini, ChildSettings& v)
     v.AxisMin = ini.ReadInteger(ChildSection, u"AxisMin", v.AxisMin);
     v.AxisMax = ini.ReadInteger(ChildSection, u"AxisMax", v.AxisMax);
     v.DynamicScaling = ini.ReadBool(ChildSection, u"DynamicScaling", v.DynamicScaling);
-    v.T1Label = ini.ReadString(ChildSection, u"T1Label", v.T1Label);
-    v.T2Label = ini.ReadString(ChildSection, u"T2Label", v.T2Label);
-    v.T3Label = ini.ReadString(ChildSection, u"T3Label", v.T3Label);
-    v.T4Label = ini.ReadString(ChildSection, u"T4Label", v.T4Label);
-    v.T5Label = ini.ReadString(ChildSection, u"T5Label", v.T5Label);
-    v.T6Label = ini.ReadString(ChildSection, u"T6Label", v.T6Label);
-    v.TDLabel = ini.ReadString(ChildSection, u"TDLabel", v.TDLabel);
-    v.FlowLabel = ini.ReadString(ChildSection, u"FlowLabel", v.FlowLabel);
-    v.VolumeLabel = ini.ReadString(ChildSection, u"VolumeLabel", v.VolumeLabel);
-    v.PowerLabel = ini.ReadString(ChildSection, u"PowerLabel", v.PowerLabel);
-    v.EnergyLabel = ini.ReadString(ChildSection, u"EnergyLabel", v.EnergyLabel);
-    v.R1Label = ini.ReadString(ChildSection, u"R1Label", v.R1Label);
-    v.R2Label = ini.ReadString(ChildSection, u"R2Label", v.R2Label);
-    v.R3Label = ini.ReadString(ChildSection, u"R3Label", v.R3Label);
-    v.RErrorLabel = ini.ReadString(ChildSection, u"RErrorLabel", v.RErrorLabel);
-    v.T1Color = ini.ReadInteger(ChildSection, u"T1Color", v.T1Color);
-    v.T2Color = ini.ReadInteger(ChildSection, u"T2Color", v.T2Color);
-    v.T3Color = ini.ReadInteger(ChildSection, u"T3Color", v.T3Color);
-    v.T4Color = ini.ReadInteger(ChildSection, u"T4Color", v.T4Color);
-    v.T5Color = ini.ReadInteger(ChildSection, u"T5Color", v.T5Color);
-    v.T6Color = ini.ReadInteger(ChildSection, u"T6Color", v.T6Color);
-    v.TDColor = ini.ReadInteger(ChildSection, u"TDColor", v.TDColor);
-    v.FlowColor = ini.ReadInteger(ChildSection, u"FlowColor", v.FlowColor);
-    v.VolumeColor = ini.ReadInteger(ChildSection, u"VolumeColor", v.VolumeColor);
-    v.PowerColor = ini.ReadInteger(ChildSection, u"PowerColor", v.PowerColor);
-    v.EnergyColor = ini.ReadInteger(ChildSection, u"EnergyColor", v.EnergyColor);
-    v.R1Color = ini.ReadInteger(ChildSection, u"R1Color", v.R1Color);
-    v.R2Color = ini.ReadInteger(ChildSection, u"R2Color", v.R2Color);
-    v.R3Color = ini.ReadInteger(ChildSection, u"R3Color", v.R3Color);
-    v.RErrorColor = ini.ReadInteger(ChildSection, u"RErrorColor", v.RErrorColor);
+    for (TChannel channel : ChannelDisplayOrder) {
+        LabelOf(v, channel) = ini.ReadString(ChildSection, labelKey(channel), LabelOf(v, channel));
+        ColourOf(v, channel) = ini.ReadInteger(ChildSection, colourKey(channel), ColourOf(v, channel));
+    }
     v.OthersShowBars = ini.ReadBool(ChildSection, u"OthersShowBars", v.OthersShowBars);
     v.RShowBars = ini.ReadBool(ChildSection, u"RShowBars", v.RShowBars);
 }
@@ -118,43 +104,17 @@ void TIniSettings::SetChildSettings(const ChildSettings& values)
 {
     ChildValues = values;
     const ChildSettings& v = ChildValues;
-    // This key order (Power before Volume) is the one a new section gets.
+    // This key order (Power before Volume, as the windows list them) is the one a new section gets.
     saveToIni([&](TIniFile& ini) {
         ini.WriteString(ChildSection, u"ChartTitle", v.ChartTitle);
         ini.WriteInteger(ChildSection, u"LineWidth", v.LineWidth);
         ini.WriteInteger(ChildSection, u"AxisMin", v.AxisMin);
         ini.WriteInteger(ChildSection, u"AxisMax", v.AxisMax);
         ini.WriteBool(ChildSection, u"DynamicScaling", v.DynamicScaling);
-        ini.WriteString(ChildSection, u"T1Label", v.T1Label);
-        ini.WriteString(ChildSection, u"T2Label", v.T2Label);
-        ini.WriteString(ChildSection, u"T3Label", v.T3Label);
-        ini.WriteString(ChildSection, u"T4Label", v.T4Label);
-        ini.WriteString(ChildSection, u"T5Label", v.T5Label);
-        ini.WriteString(ChildSection, u"T6Label", v.T6Label);
-        ini.WriteString(ChildSection, u"TDLabel", v.TDLabel);
-        ini.WriteString(ChildSection, u"FlowLabel", v.FlowLabel);
-        ini.WriteString(ChildSection, u"PowerLabel", v.PowerLabel);
-        ini.WriteString(ChildSection, u"VolumeLabel", v.VolumeLabel);
-        ini.WriteString(ChildSection, u"EnergyLabel", v.EnergyLabel);
-        ini.WriteString(ChildSection, u"R1Label", v.R1Label);
-        ini.WriteString(ChildSection, u"R2Label", v.R2Label);
-        ini.WriteString(ChildSection, u"R3Label", v.R3Label);
-        ini.WriteString(ChildSection, u"RErrorLabel", v.RErrorLabel);
-        ini.WriteInteger(ChildSection, u"T1Color", v.T1Color);
-        ini.WriteInteger(ChildSection, u"T2Color", v.T2Color);
-        ini.WriteInteger(ChildSection, u"T3Color", v.T3Color);
-        ini.WriteInteger(ChildSection, u"T4Color", v.T4Color);
-        ini.WriteInteger(ChildSection, u"T5Color", v.T5Color);
-        ini.WriteInteger(ChildSection, u"T6Color", v.T6Color);
-        ini.WriteInteger(ChildSection, u"TDColor", v.TDColor);
-        ini.WriteInteger(ChildSection, u"FlowColor", v.FlowColor);
-        ini.WriteInteger(ChildSection, u"PowerColor", v.PowerColor);
-        ini.WriteInteger(ChildSection, u"VolumeColor", v.VolumeColor);
-        ini.WriteInteger(ChildSection, u"EnergyColor", v.EnergyColor);
-        ini.WriteInteger(ChildSection, u"R1Color", v.R1Color);
-        ini.WriteInteger(ChildSection, u"R2Color", v.R2Color);
-        ini.WriteInteger(ChildSection, u"R3Color", v.R3Color);
-        ini.WriteInteger(ChildSection, u"RErrorColor", v.RErrorColor);
+        for (TChannel channel : ChannelDisplayOrder)
+            ini.WriteString(ChildSection, labelKey(channel), LabelOf(v, channel));
+        for (TChannel channel : ChannelDisplayOrder)
+            ini.WriteInteger(ChildSection, colourKey(channel), ColourOf(v, channel));
         ini.WriteBool(ChildSection, u"OthersShowBars", v.OthersShowBars);
         ini.WriteBool(ChildSection, u"RShowBars", v.RShowBars);
     });
@@ -218,5 +178,5 @@ template <typename TWrite> void TIniSettings::saveToIni(TWrite writeKeys)
 
 void TIniSettings::raiseAccessFailed()
 {
-    throw TError(GetText(TxtMsgIniAccessFailed));
+    throw TError(TxtMsgIniAccessFailed);
 }

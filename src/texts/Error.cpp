@@ -12,6 +12,17 @@ TErrorHandler& applicationErrorHandler()
 
 } // namespace
 
+TError::TError(TTextEntry entry, const QString& detail)
+    : TError(detail.isEmpty() ? GetText(entry) : GetText(entry) + QStringLiteral("\n\n") + detail)
+{
+    this->entry = entry;
+}
+
+void RaiseInternalError(int code)
+{
+    throw TError(QStringLiteral("Illegal State (%1).").arg(code));
+}
+
 void SetApplicationErrorHandler(TErrorHandler handler)
 {
     applicationErrorHandler() = std::move(handler);

@@ -71,7 +71,7 @@ TEST(ChartView, DrawsOnlyTheSeriesInTheChart)
     TSeries second(chart, TSeriesKind::Bar);
     auto third = std::make_unique<TSeries>(chart, TSeriesKind::Line);
     chart.AddSeries(first);
-    TChartView view(chart);
+    TChartView view(chart, u',');
     EXPECT_EQ(view.PlottableCount(), 1);
 
     chart.AddSeries(second);
@@ -98,7 +98,7 @@ TEST(ChartView, DrawsADaySeriesInItsColour)
         series.Points().Append(Day + minute * OneMinute, 20 + minute % 60);
     series.SetColour(colour);
     chart.AddSeries(series);
-    TChartView view(chart);
+    TChartView view(chart, u',');
 
     EXPECT_GT(pixelsOf(view, colourOf(colour)).count, ImageWidth / 2);
     EXPECT_EQ(pixelsOf(view, QColor(0xFF, 0x80, 0x00)).count, 0);
@@ -117,7 +117,7 @@ TEST(ChartView, AGapMarkerBreaksTheLine)
         series.Points().Append(Day + hour * OneHour, 50);
     series.SetColour(red);
     chart.AddSeries(series);
-    TChartView view(chart);
+    TChartView view(chart, u',');
 
     // Six of 24 hours stay empty: about a quarter of the plot's width.
     const TPixels pixels = pixelsOf(view, colourOf(red));
@@ -136,7 +136,7 @@ TEST(ChartView, BarsStandOnTheirBaseWithThreeQuartersOfTheirRoom)
     series.SetBarBase(50);
     series.SetColour(green);
     chart.AddSeries(series);
-    TChartView view(chart);
+    TChartView view(chart, u',');
 
     const TPixels pixels = pixelsOf(view, colourOf(green));
     ASSERT_FALSE(pixels.rows.empty());
@@ -165,7 +165,7 @@ TEST(ChartView, BarsLieBeneathLinesWhateverTheOrderOfAdding)
     bars.SetColour(green);
     chart.AddSeries(line);
     chart.AddSeries(bars);
-    TChartView view(chart);
+    TChartView view(chart, u',');
 
     // Where the bars cross the line, the line shows.
     const TPixels redPixels = pixelsOf(view, colourOf(red));
@@ -197,7 +197,7 @@ TEST(ChartView, ALegendAtTheTopWrapsItsEntriesIntoRowsAndLeavesThePlotItsHeight)
     for (const auto& member : series)
         chart.AddSeries(*member);
     chart.SetLegendVisible(true);
-    TChartView view(chart);
+    TChartView view(chart, u',');
 
     for (TColour colour : colours) {
         for (const int width : {ImageWidth, ImageWidth / 2})
@@ -223,7 +223,7 @@ TEST(ChartView, VectorPicturesKeepTheSeriesInsideThePlotArea)
     above.SetColour(0x00FF0000);
     chart.AddSeries(across);
     chart.AddSeries(above);
-    TChartView view(chart);
+    TChartView view(chart, u',');
     const TChartPart part{&view, QSize(ImageWidth, ImageHeight)};
 
     // Where a colour was drawn, antialiased edges counted in.
@@ -283,8 +283,8 @@ TEST(ChartView, AlignedViewsShareTheirLeftPlotEdge)
     TChart outputs;
     setUpDay(outputs);
     outputs.SetLeftAxis({false, -2, 57, QString()});
-    TChartView valuesView(values);
-    TChartView outputsView(outputs);
+    TChartView valuesView(values, u',');
+    TChartView outputsView(outputs, u',');
     outputsView.SetAxisLabelFunction(
         [](double value) { return qFuzzyCompare(value, 50) ? QStringLiteral("R1") : QString(); });
     ASSERT_NE(leftAxisColumn(valuesView), leftAxisColumn(outputsView));

@@ -10,10 +10,38 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
 const QByteArray wrongOrderHeader = "dd.mm.yy hh:mm;T2;T1;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!";
+// A header that names no timestamp style: its file reads in the style of the files before it.
+const QByteArray styleLessHeader = "Zeit;T1;T2;T3;T4;T5;T6;Tds;V'[l/h];P[W];R1;R2;R3;R!";
+
+/// Every date, total, state and point an analysis holds, one line a day, to compare two loads.
+QStringList contentOf(const TLogAnalysis& analysis)
+{
+    QStringList content = analysis.FileNames;
+    content << QStringList(analysis.Reading.Units.begin(), analysis.Reading.Units.end()).join(u' ');
+    const auto pointsOf = [](const TSeriesPoints& points) {
+        QString text;
+        for (std::size_t i = 0; i < points.Count(); ++i)
+            text += QStringLiteral(" %1:%2").arg(points.X(i), 0, 'g', 17).arg(points.Y(i), 0, 'g', 9);
+        return text;
+    };
+    for (const TDay* day : analysis.Days()) {
+        QString line = QStringLiteral("%1 %2 %3")
+                           .arg(day->StartDate, 0, 'g', 17)
+                           .arg(day->VolumeSum, 0, 'g', 17)
+                           .arg(day->EnergySum, 0, 'g', 17);
+        for (const TChannelSlot& slot : day->Channels)
+            line += QStringLiteral(" | %1").arg(int(slot.State)) + pointsOf(slot.Series->Points());
+        for (const TChannelSlot& lane : day->Lanes)
+            line += QStringLiteral(" |") + pointsOf(lane.Series->Points());
+        content << line;
+    }
+    return content;
+}
 
 class AnalysisTest : public testing::Test
 {
@@ -75,14 +103,13 @@ TEST_F(AnalysisTest, OneFile)
     EXPECT_EQ(ErrorOf([&] { analysis->GetDateByMonthIndex(0); }), u"Illegal State (8).");
     EXPECT_EQ(ErrorOf([&] { analysis->GetMonthIndexByDay(0); }), u"Illegal State (10).");
     EXPECT_EQ(ErrorOf([&] { analysis->GetDayIndexByMonth(0); }), u"Illegal State (12).");
-    EXPECT_EQ(ErrorOf([&] { analysis->GetFileName(1); }), u"Illegal State(5).");
+    EXPECT_EQ(ErrorOf([&] { analysis->GetFileName(1); }), u"Illegal State (5).");
     EXPECT_EQ(analysis->GetUnit(Energy), u"[kWh]");
     EXPECT_EQ(analysis->GetUnit(15), QString());
 
     // A further file replaces the day.
     analysis->AddFile(writeDay(2008, 5, 16));
     EXPECT_EQ(analysis->GetDayCount(), 1);
-    EXPECT_EQ(analysis->LoadedDays, 1);
     EXPECT_EQ(analysis->GetStartDate(0), EncodeDate(2008, 5, 16));
 }
 
@@ -95,7 +122,7 @@ TEST_F(AnalysisTest, OneFileFailures)
               GetText(TxtMsgInvalidLogFile));
     EXPECT_EQ(open(write(QStringLiteral("empty.csv"), "")), GetText(TxtMsgNoMeasuredValues));
     EXPECT_EQ(open(write(QStringLiteral("header.csv"), DayFirstHeader + "\r\n")), GetText(TxtMsgNoMeasuredValues));
-    EXPECT_EQ(ErrorOf([&] { TLogAnalysis(missing, nullptr, &outputs); }), u"Illegal State (2)");
+    EXPECT_EQ(ErrorOf([&] { TLogAnalysis(missing, nullptr, &outputs); }), u"Illegal State (2).");
     EXPECT_TRUE(values.Series().empty());
 }
 
@@ -123,6 +150,36 @@ TEST_F(AnalysisTest, RangeOverThreeMonthsCountsOnlyMonthsWithDays)
     EXPECT_EQ(analysis->FileNames, files);
     EXPECT_TRUE(analysis->Months[1]->SumSlot(Volume).Series->Points().IsEmpty());
     EXPECT_TRUE(reported.isEmpty());
+}
+
+// Days on 10, 11 and 12 May, none in June, on 1 and 3 July.
+TEST_F(AnalysisTest, IndexQueriesOfARange)
+{
+    openRange(EncodeDate(2008, 5, 10), EncodeDate(2008, 7, 3),
+              {writeDay(2008, 5, 10), writeDay(2008, 5, 11), writeDay(2008, 5, 12), writeDay(2008, 7, 1),
+               writeDay(2008, 7, 3)});
+    struct Case
+    {
+        int dayIndex;
+        TDateTime startDate;
+        int monthIndex;
+    };
+    for (const Case& c : {Case{0, EncodeDate(2008, 5, 10), 0}, Case{2, EncodeDate(2008, 5, 12), 0},
+                          Case{3, EncodeDate(2008, 7, 1), 1}, Case{4, EncodeDate(2008, 7, 3), 1}}) {
+        EXPECT_EQ(analysis->GetStartDate(c.dayIndex), c.startDate) << c.dayIndex;
+        EXPECT_EQ(analysis->GetMonthIndexByDay(c.dayIndex), c.monthIndex) << c.dayIndex;
+    }
+    EXPECT_EQ(analysis->GetDayIndexByMonth(0), 0);
+    EXPECT_EQ(analysis->GetDayIndexByMonth(1), 3);
+    EXPECT_EQ(analysis->GetDateByMonthIndex(0), EncodeDate(2008, 5, 1));
+    EXPECT_EQ(analysis->GetDateByMonthIndex(1), EncodeDate(2008, 7, 1));
+    EXPECT_EQ(analysis->GetMonthCount(), 2);
+
+    // Beyond the data.
+    EXPECT_EQ(ErrorOf([&] { analysis->GetStartDate(5); }), u"Illegal State (6).");
+    EXPECT_EQ(ErrorOf([&] { analysis->GetMonthIndexByDay(5); }), u"Illegal State (11).");
+    EXPECT_EQ(ErrorOf([&] { analysis->GetDayIndexByMonth(2); }), u"Illegal State (13).");
+    EXPECT_EQ(ErrorOf([&] { analysis->GetDateByMonthIndex(2); }), u"Illegal State (9).");
 }
 
 TEST_F(AnalysisTest, RangeOverNewYearBuildsBothMonths)
@@ -155,7 +212,79 @@ TEST_F(AnalysisTest, FailingFilesOfARangeAreReportedAndTheRestLoads)
     EXPECT_EQ(analysis->GetDayCount(), 3); // the wrong column order only matters for the first file
     EXPECT_EQ(analysis->FileNames, (QStringList{files[0], files[3], files[5]}));
     EXPECT_EQ(reported, (QStringList{QStringLiteral("Error occurred while opening file\n\n20080502.csv"),
-                                     GetText(TxtMsgNoMeasuredValues), QStringLiteral("Illegal State(4)")}));
+                                     GetText(TxtMsgNoMeasuredValues), QStringLiteral("Illegal State (4).")}));
+}
+
+TEST_F(AnalysisTest, ReadingAheadLoadsTheSameDaysAndReportsTheSameErrorsInFileOrder)
+{
+    const auto yearFirstDay = [](int day, const QByteArray& header) {
+        const QByteArray date = "2008-05-" + QByteArray::number(day).rightJustified(2, '0');
+        QByteArray lines = header + "\r\n";
+        for (int hour = 0; hour < 24; hour += 3)
+            lines += Record(date + ' ' + QByteArray::number(hour).rightJustified(2, '0') + ":00",
+                            {{T1, QByteArray::number(hour) + ",5"}, {Flow, "300"}, {Power, "1500"}, {R1, "100"}}) +
+                     "\r\n";
+        return lines;
+    };
+    const QStringList files = {
+        writeDay(2008, 5, 1),
+        write(DayFileName(2008, 5, 2), yearFirstDay(2, YearFirstHeader)),
+        write(DayFileName(2008, 5, 3), yearFirstDay(3, styleLessHeader)), // reads year-first, as the file before
+        folder.filePath(DayFileName(2008, 5, 4)),                         // missing
+        write(DayFileName(2008, 5, 5), ""),
+        writeDay(2008, 7, 1),                  // outside the range's months, but its header is read
+        writeDay(2008, 5, 7, styleLessHeader), // reads day-first, as the refused file before it says
+        writeDay(2008, 5, 8),
+        writeDay(2008, 5, 9, styleLessHeader),
+        write(DayFileName(2008, 5, 10), DayFirstHeader + "\r\nno record\r\n")};
+    const TDateTime first = EncodeDate(2008, 5, 1), last = EncodeDate(2008, 5, 10);
+
+    // File by file as always, then read ahead, then read ahead but with a file left out on the way.
+    openRange(first, last, files);
+    const QStringList expectedContent = contentOf(*analysis);
+    const QStringList expectedErrors = std::exchange(reported, {});
+    EXPECT_EQ(analysis->GetDayCount(), 6);
+    EXPECT_EQ(expectedErrors.size(), 4);
+    for (const qsizetype leftOut : {qsizetype(-1), qsizetype(4)}) {
+        TChart aheadValues, aheadOutputs;
+        auto ahead = std::make_unique<TLogAnalysis>(first, last, unsigned(files.size()), files.front(), &aheadValues,
+                                                    &aheadOutputs);
+        ahead->ReadAhead(files.mid(1));
+        for (qsizetype i = 1; i < files.size(); ++i) {
+            if (i == leftOut)
+                continue;
+            try {
+                ahead->AddFile(files[i]);
+            } catch (const TError& error) {
+                reported << error.Message();
+            }
+        }
+        ahead->BuildSums();
+        if (leftOut < 0) {
+            EXPECT_EQ(contentOf(*ahead), expectedContent);
+            EXPECT_EQ(std::exchange(reported, {}), expectedErrors);
+        } else {
+            // The empty file's error is missing, and nothing else differs.
+            QStringList errors = expectedErrors;
+            errors.removeOne(GetText(TxtMsgNoMeasuredValues));
+            EXPECT_EQ(contentOf(*ahead), expectedContent);
+            EXPECT_EQ(std::exchange(reported, {}), errors);
+        }
+    }
+}
+
+TEST_F(AnalysisTest, ARangeLeftWhileItsFilesAreReadAheadStopsReading)
+{
+    QStringList files;
+    for (int day = 1; day <= 28; ++day)
+        files << writeDay(2008, 2, day);
+    analysis = std::make_unique<TLogAnalysis>(EncodeDate(2008, 2, 1), EncodeDate(2008, 2, 28), unsigned(files.size()),
+                                              files.front(), &values, &outputs);
+    analysis->ReadAhead(files.mid(1));
+    analysis->AddFile(files[1]);
+    analysis.reset();
+    EXPECT_TRUE(values.Series().empty());
+    EXPECT_TRUE(reported.isEmpty());
 }
 
 TEST_F(AnalysisTest, RangeWhoseFirstFileFailsAfterItsHeaderStaysEmpty)
@@ -167,7 +296,7 @@ TEST_F(AnalysisTest, RangeWhoseFirstFileFailsAfterItsHeaderStaysEmpty)
     EXPECT_EQ(analysis->GetDayCount(), 0);
     EXPECT_EQ(analysis->GetMonthCount(), 0);
     EXPECT_EQ(ErrorOf([&] { analysis->GetStartDate(0); }), u"Illegal State (6).");
-    EXPECT_EQ(ErrorOf([&] { TLogAnalysis(0, 1, 2, headerOnly, &values, nullptr); }), u"Illegal State (1)");
+    EXPECT_EQ(ErrorOf([&] { TLogAnalysis(0, 1, 2, headerOnly, &values, nullptr); }), u"Illegal State (1).");
 }
 
 TEST_F(AnalysisTest, ShowAndHideOverATimeWindow)

@@ -22,11 +22,7 @@ const TDateTime may15 = EncodeDate(2008, 5, 15);
 class LogFileTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        SetCurrentTextRow(RowEnglish);
-        SetTimestampStyle(tsDayFirst);
-    }
+    void SetUp() override { SetCurrentTextRow(RowEnglish); }
     void TearDown() override { SetCurrentTextRow(RowGerman); }
 
     QString write(const QString& name, const QByteArray& content)
@@ -101,12 +97,12 @@ TEST_P(CheckHeaderTest, FieldsAndUnits)
     // A known first field sets the style; any other leaves it as it was.
     const QString header = QString::fromUtf8(c.header);
     const bool setsStyle = header.startsWith(u"DATE & TIME") || header.startsWith(u"dd.mm.yy hh:mm");
-    SetTimestampStyle(setsStyle == (c.style == tsDayFirst) ? tsYearFirst : tsDayFirst);
-    TColumnUnits columns;
-    EXPECT_EQ(CheckHeader(columns, header), c.passes);
-    EXPECT_EQ(TimestampStyle(), c.style);
-    EXPECT_EQ(columns.Units[c.unitChannel], QStringView(c.unit));
-    EXPECT_EQ(columns.PowerInWatts, c.watts);
+    TReadingContext context;
+    context.Style = setsStyle == (c.style == tsDayFirst) ? tsYearFirst : tsDayFirst;
+    EXPECT_EQ(CheckHeader(context, header), c.passes);
+    EXPECT_EQ(context.Style, c.style);
+    EXPECT_EQ(context.Units[c.unitChannel], QStringView(c.unit));
+    EXPECT_EQ(context.PowerInWatts, c.watts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LogFileTest, CheckHeaderWithoutSeparatorIsNoLogFile)
 {
-    TColumnUnits columns;
-    EXPECT_EQ(ErrorOf([&] { CheckHeader(columns, QStringLiteral("DATE & TIME T1 T2")); }),
+    TReadingContext context;
+    EXPECT_EQ(ErrorOf([&] { CheckHeader(context, QStringLiteral("DATE & TIME T1 T2")); }),
               u"The file you specified is not a valid log file.");
 }
 
@@ -144,33 +140,31 @@ TEST_F(LogFileTest, CheckHeaderSurvivesHugeHeaders)
     QString header = QStringLiteral("DATE & TIME;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!");
     for (int i = 0; i < 10000; ++i)
         header += QStringLiteral(";X[") + QString::number(i) + u']';
-    TColumnUnits columns;
-    EXPECT_TRUE(CheckHeader(columns, header));
-    EXPECT_FALSE(CheckHeader(columns, QString(10'000'000, u';')));
+    TReadingContext context;
+    EXPECT_TRUE(CheckHeader(context, header));
+    EXPECT_FALSE(CheckHeader(context, QString(10'000'000, u';')));
 }
 
 // --- File date ---
 
 TEST_F(LogFileTest, GetFileDateReadsTheSecondLine)
 {
-    EXPECT_EQ(GetFileDate(TLogLines(Lines({"14.05.2008 23:59;1", "15.05.2008 00:00;1"}))), may15);
-    EXPECT_EQ(GetFileDate(TLogLines(Lines({"15.05.2008 00:00;1"}))), may15);
-    SetTimestampStyle(tsYearFirst);
-    EXPECT_EQ(GetFileDate(TLogLines(Lines({"2008-05-15 00:00;1"}))), may15);
+    EXPECT_EQ(GetFileDate(TLogLines(Lines({"14.05.2008 23:59;1", "15.05.2008 00:00;1"})), tsDayFirst), may15);
+    EXPECT_EQ(GetFileDate(TLogLines(Lines({"15.05.2008 00:00;1"})), tsDayFirst), may15);
+    EXPECT_EQ(GetFileDate(TLogLines(Lines({"2008-05-15 00:00;1"})), tsYearFirst), may15);
 }
 
 TEST_F(LogFileTest, GetFileDateFallsBackToDayFirstWithTime)
 {
-    SetTimestampStyle(tsYearFirst);
-    EXPECT_DOUBLE_EQ(GetFileDate(TLogLines(Lines({"15.05.2008 06:30;1"}))), may15 + 6.5 / 24);
-    EXPECT_EQ(TimestampStyle(), tsYearFirst);
+    EXPECT_DOUBLE_EQ(GetFileDate(TLogLines(Lines({"15.05.2008 06:30;1"})), tsYearFirst), may15 + 6.5 / 24);
 }
 
 TEST_F(LogFileTest, GetFileDateFailures)
 {
-    EXPECT_EQ(ErrorOf([] { GetFileDate(TLogLines()); }), GetText(TxtMsgNoMeasuredValues));
-    EXPECT_EQ(ErrorOf([] { GetFileDate(TLogLines(Lines({"garbage;1"}))); }), GetText(TxtMsgInvalidLogFile));
-    EXPECT_EQ(ErrorOf([] { GetFileDate(TLogLines(Lines({"31.02.2008 00:00;1"}))); }), GetText(TxtMsgInvalidLogFile));
+    EXPECT_EQ(ErrorOf([] { GetFileDate(TLogLines(), tsDayFirst); }), GetText(TxtMsgNoMeasuredValues));
+    EXPECT_EQ(ErrorOf([] { GetFileDate(TLogLines(Lines({"garbage;1"})), tsDayFirst); }), GetText(TxtMsgInvalidLogFile));
+    EXPECT_EQ(ErrorOf([] { GetFileDate(TLogLines(Lines({"31.02.2008 00:00;1"})), tsDayFirst); }),
+              GetText(TxtMsgInvalidLogFile));
 }
 
 // --- Records ---
@@ -219,10 +213,27 @@ TEST_F(LogFileTest, EarlierRecordsAreDroppedAndEqualOnesKept)
         EXPECT_GE(t1.X(i), t1.X(i - 1));
 }
 
-TEST_F(LogFileTest, FirstRecordTakesTheDateOfTheSecond)
+TEST_F(LogFileTest, FirstRecordTakesTheDateOfTheSecondUnlessThatPutsItAfterTheSecond)
 {
-    ParsedDay parsed(Lines({Record("14.05.2008 23:58", {{T1, "1"}}), Record("15.05.2008 00:00", {{T1, "2"}})}));
-    EXPECT_NEAR(parsed.Points(T1).X(0), may15 + 23 * OneHour + 58 * minute, 1e-9);
+    struct Case
+    {
+        const char* first;
+        TDateTime firstTime;
+    };
+    // A record written late the evening before keeps its date: moved to the file's day it would come after every
+    // other record, and they would all be dropped as earlier ones.
+    for (const Case& c : {Case{"14.05.2008 00:00", may15}, Case{"14.05.2008 00:05", may15 + 5 * minute},
+                          Case{"14.05.2008 23:55", may15 - 5 * minute}}) {
+        ParsedDay parsed(Lines({Record(c.first, {{T1, "1"}}), Record("15.05.2008 00:05", {{T1, "2"}}),
+                                Record("15.05.2008 00:10", {{T1, "3"}})}));
+        const TSeriesPoints& t1 = parsed.Points(T1);
+        std::size_t records = 0;
+        for (std::size_t i = 0; i < t1.Count(); ++i)
+            records += !t1.IsGap(i);
+        EXPECT_EQ(records, 3u) << c.first;
+        EXPECT_NEAR(t1.X(0), c.firstTime, 1e-9) << c.first;
+        EXPECT_NEAR(t1.X(t1.Count() - 1), may15 + 10 * minute, 1e-9) << c.first;
+    }
 }
 
 TEST_F(LogFileTest, FlowAndPowerSumUpToMidnight)
@@ -236,6 +247,24 @@ TEST_F(LogFileTest, FlowAndPowerSumUpToMidnight)
     ParsedDay parsed(lines);
     EXPECT_NEAR(parsed.day->VolumeSum, 8640, 1e-6);
     EXPECT_NEAR(parsed.day->EnergySum, 36, 1e-6);
+}
+
+TEST_F(LogFileTest, TotalsWeighEveryIntervalWithTheLastNumericValue)
+{
+    // Every second record of a day of constant flow and power lacks the two values in one of three ways.
+    for (const QByteArray& lacking :
+         {QByteArray(";;;;;;;;;;;;;"), QByteArray(";;;;;;;;Err;Err;;;;"), QByteArray(";20")}) {
+        QByteArray lines;
+        for (int minutes = 0; minutes < 1440; minutes += 5) {
+            const QByteArray timestamp = "15.05.2008 " + QByteArray::number(minutes / 60).rightJustified(2, '0') + ':' +
+                                         QByteArray::number(minutes % 60).rightJustified(2, '0');
+            lines +=
+                (minutes % 10 == 0 ? Record(timestamp, {{Flow, "6"}, {Power, "1,5"}}) : timestamp + lacking) + '\n';
+        }
+        ParsedDay parsed(lines);
+        EXPECT_NEAR(parsed.day->VolumeSum, 8640, 1e-6) << lacking.constData();
+        EXPECT_NEAR(parsed.day->EnergySum, 36, 1e-6) << lacking.constData();
+    }
 }
 
 TEST_F(LogFileTest, TotalsWeighEachIntervalWithTheValueBeforeIt)
@@ -294,19 +323,23 @@ TEST_F(LogFileTest, WattsAreScaledToKilowatts)
 
 TEST_F(LogFileTest, ValueThatIsNoNumberEndsTheFileSilently)
 {
-    const auto record = [](const char* time, const char* t1) {
-        return Record(QByteArray("15.05.2008 ") + time, {{T1, t1}, {Flow, "6"}, {Power, "2000"}});
-    };
-    ParsedDay parsed(Lines({record("10:00", "1"), record("10:30", "2"), record("10:31", "23.5"), record("10:32", "3")}),
-                     true);
-    EXPECT_EQ(parsed.Points(T1).Count(), 2u);
-    EXPECT_EQ(parsed.Points(Flow).Count(), 2u);
-    // 10:00 to 10:30 only: extended to midnight, the totals would grow by 13.5 hours.
-    EXPECT_NEAR(parsed.day->VolumeSum, 30 * 6, 1e-6);
-    // Watts become kilowatts after the stop as well.
-    EXPECT_NEAR(parsed.day->EnergySum, 0.5 * 2, 1e-6);
-    EXPECT_FLOAT_EQ(parsed.Points(Power).Y(1), 2);
-    EXPECT_EQ(parsed.day->EndDate, may15 + 1);
+    // A value beyond single precision, which points keep, is no number either.
+    for (const char* noNumber : {"23.5", "1e39", "-1,0E39"}) {
+        SCOPED_TRACE(noNumber);
+        const auto record = [](const char* time, const char* t1) {
+            return Record(QByteArray("15.05.2008 ") + time, {{T1, t1}, {Flow, "6"}, {Power, "2000"}});
+        };
+        ParsedDay parsed(
+            Lines({record("10:00", "1"), record("10:30", "2"), record("10:31", noNumber), record("10:32", "3")}), true);
+        EXPECT_EQ(parsed.Points(T1).Count(), 2u);
+        EXPECT_EQ(parsed.Points(Flow).Count(), 2u);
+        // 10:00 to 10:30 only: extended to midnight, the totals would grow by 13.5 hours.
+        EXPECT_NEAR(parsed.day->VolumeSum, 30 * 6, 1e-6);
+        // Watts become kilowatts after the stop as well.
+        EXPECT_NEAR(parsed.day->EnergySum, 0.5 * 2, 1e-6);
+        EXPECT_FLOAT_EQ(parsed.Points(Power).Y(1), 2);
+        EXPECT_EQ(parsed.day->EndDate, may15 + 1);
+    }
 }
 
 TEST_F(LogFileTest, DataStatesKeepTheBestSeen)
@@ -333,15 +366,19 @@ TEST_F(LogFileTest, OutputsGetLanePoints)
 
 TEST_F(LogFileTest, TimestampStyleSwitchesWithinAFileAndIsRestoredAfterIt)
 {
-    SetTimestampStyle(tsDayFirst);
-    ParsedDay parsed(Lines({Record("15.05.2008 00:00", {{T1, "1"}}), Record("2008-05-15 00:01", {{T1, "2"}}),
-                            Record("2008-05-15 00:02", {{T1, "3"}}), Record("nonsense", {{T1, "4"}})}));
-    const TSeriesPoints& t1 = parsed.Points(T1);
+    TDayReader reader;
+    const TLogLines switching(Lines({Record("15.05.2008 00:00", {{T1, "1"}}), Record("2008-05-15 00:01", {{T1, "2"}}),
+                                     Record("2008-05-15 00:02", {{T1, "3"}}), Record("nonsense", {{T1, "4"}})}));
+    const TSeriesPoints t1 = reader.Read(may15, switching.Lines(), tsDayFirst, false).Channels[T1].Points;
     ASSERT_EQ(t1.Count(), 4u);
     EXPECT_NEAR(t1.X(2), may15 + 2 * minute, 1e-9);
     EXPECT_NEAR(t1.X(3), may15 + 3 * minute, 1e-9); // unreadable: previous plus one minute
-    EXPECT_EQ(TimestampStyle(), tsDayFirst);
-    EXPECT_EQ(DecimalSeparator(), u',');
+    // The next file starts in the style it is given again.
+    const TLogLines next(Lines({Record("16.05.2008 00:00", {{T1, "1,5"}}), Record("16.05.2008 00:01", {{T1, "2"}})}));
+    const TSeriesPoints nextT1 = reader.Read(may15 + 1, next.Lines(), tsDayFirst, false).Channels[T1].Points;
+    ASSERT_EQ(nextT1.Count(), 2u);
+    EXPECT_NEAR(nextT1.X(1), may15 + 1 + minute, 1e-9);
+    EXPECT_FLOAT_EQ(nextT1.Y(0), 1.5);
 }
 
 TEST_F(LogFileTest, GarbageAndHugeLinesKeepTheRecordsBeforeThem)
@@ -371,7 +408,6 @@ TEST_F(LogFileTest, GarbageAndHugeLinesKeepTheRecordsBeforeThem)
 
 TEST(Conversion, Numbers)
 {
-    SetDecimalSeparator(u',');
     struct Case
     {
         const char* text;
@@ -382,7 +418,8 @@ TEST(Conversion, Numbers)
          {Case{"23,5", true, 23.5}, Case{"-0,25", true, -0.25}, Case{"+7", true, 7}, Case{" 12 ", true, 12},
           Case{"1,5E3", true, 1500}, Case{",5", true, 0.5}, Case{"1234567890123456789", true, 1234567890123456789.0},
           Case{"23.5", false, 0}, Case{"1,2,3", false, 0}, Case{"", false, 0}, Case{"-", false, 0},
-          Case{"nan", false, 0}, Case{"1e999", false, 0}, Case{"1,5e", false, 0}, Case{"12a", false, 0}}) {
+          Case{"nan", false, 0}, Case{"1e999", false, 0}, Case{"1,5e", false, 0}, Case{"12a", false, 0},
+          Case{"3,4e38", true, 3.4e38}, Case{"1e39", false, 0}, Case{"-3,5e38", false, 0}}) {
         double value = -1;
         EXPECT_EQ(TryReadNumber(c.text, value), c.valid) << c.text;
         if (c.valid) {

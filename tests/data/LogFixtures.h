@@ -1,8 +1,6 @@
 // Building log files and days for the tests.
 #pragma once
 
-#include "Chart.h"
-#include "Day.h"
 #include "Error.h"
 #include "LogFile.h"
 
@@ -62,23 +60,20 @@ inline bool WriteFile(const QString& path, const QByteArray& content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
-/// Two charts and a day of 2008-05-15 parsed from data lines.
+/// A day of 2008-05-15 read from day-first data lines.
 struct ParsedDay
 {
-    TChart values;
-    TChart outputs;
-    std::unique_ptr<TDay> day;
+    std::unique_ptr<TParsedDay> day;
 
     explicit ParsedDay(const QByteArray& dataLines, bool powerInWatts = false)
     {
         TLogLines lines(dataLines);
-        day = std::make_unique<TDay>(EncodeDate(2008, 5, 15), &values, &outputs);
-        ParseLines(*day, lines, powerInWatts);
+        day = std::make_unique<TParsedDay>(
+            TDayReader().Read(EncodeDate(2008, 5, 15), lines.Lines(), tsDayFirst, powerInWatts));
     }
-    ~ParsedDay() { day.reset(); }
 
-    const TSeriesPoints& Points(TChannel channel) const { return day->Channels[channel].Series->Points(); }
-    const TSeriesPoints& Lane(int lane) const { return day->Lanes[lane].Series->Points(); }
+    const TSeriesPoints& Points(TChannel channel) const { return day->Channels[channel].Points; }
+    const TSeriesPoints& Lane(int lane) const { return day->Lanes[lane]; }
 };
 
 /// A small day file: header and records at 00:00, 06:00 and 12:00 with T1, Flow and R2 values.

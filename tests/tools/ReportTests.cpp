@@ -33,8 +33,7 @@ protected:
         TReportAnalysis report;
         LoadReportAnalysis(report, first, last);
         QJsonParseError error;
-        const QJsonDocument document =
-            QJsonDocument::fromJson(FormatReport(report, TReportFormat::Json).toUtf8(), &error);
+        const QJsonDocument document = QJsonDocument::fromJson(FormatReport(report, TReportFormat::Json), &error);
         EXPECT_EQ(error.error, QJsonParseError::NoError) << qPrintable(error.errorString());
         return document.object();
     }
@@ -88,11 +87,25 @@ TEST_F(ReportTest, JsonOfARangeWithAFailingFile)
     EXPECT_EQ(errors[0].toObject()[u"message"].toString(), GetText(TxtMsgNoMeasuredValues));
 }
 
+TEST_F(ReportTest, ValueBeyondSinglePrecisionEndsItsFileAndNeverReachesTheJson)
+{
+    const QString path = folder.filePath(DayFileName(2008, 5, 15));
+    ASSERT_TRUE(WriteFile(path, Lines({DayFirstHeader, Record("15.05.2008 00:00", {{T1, "20"}, {Power, "1"}}),
+                                       Record("15.05.2008 00:01", {{T1, "21"}, {Power, "1e39"}}),
+                                       Record("15.05.2008 00:02", {{T1, "22"}, {Power, "1"}})})));
+    const QJsonObject channels = json(path)[u"days"].toArray()[0].toObject()[u"channels"].toObject();
+    EXPECT_EQ(channels[u"T1"].toObject()[u"points"].toInt(), 2);
+    const QJsonObject power = channels[u"Power"].toObject();
+    EXPECT_EQ(power[u"points"].toInt(), 1);
+    EXPECT_DOUBLE_EQ(power[u"max"].toDouble(), 1);
+}
+
 TEST_F(ReportTest, CsvUsesSemicolonsAndDecimalCommas)
 {
     TReportAnalysis report;
     LoadReportAnalysis(report, writeDay(QString(), 2008, 5, 15), {});
-    const QStringList lines = FormatReport(report, TReportFormat::Csv).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(FormatReport(report, TReportFormat::Csv)).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], u"Date;Sum of flow rate [l];Sum of energy [kWh]");
     EXPECT_EQ(lines[1], u"2008-05-15;8640,0;0,00");

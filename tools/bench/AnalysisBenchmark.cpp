@@ -1,8 +1,9 @@
-// Loading a generated year (366 daily files in year and month folders) as one range analysis, and the memory the
-// loaded analysis holds.
+// Loading a generated year (366 daily files in year and month folders) as one range analysis, file by file on one
+// thread and read ahead on all cores, and the memory the loaded analysis holds.
 #include "BenchmarkData.h"
 
-#include "Report.h"
+#include "FileRange.h"
+#include "LogAnalysis.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,8 +27,10 @@ double statusKilobytes(const char* field)
 
 void LoadYearAsRange(benchmark::State& state)
 {
+    const bool readAhead = state.range(0) != 0;
     const TGeneratedYear year(true);
     const QStringList files = year.Files();
+    const TFileRange range = ScanFileRange(files.front(), files.back());
     qint64 bytes = 0;
     for (const QString& file : files)
         bytes += QFileInfo(file).size();
@@ -35,10 +38,15 @@ void LoadYearAsRange(benchmark::State& state)
     // Freed memory stays resident between the benchmark's runs, so the baseline is the one before the first run.
     static const double baselineKilobytes = statusKilobytes("VmRSS:");
     for (auto _ : state) {
-        TReportAnalysis report;
-        LoadReportAnalysis(report, files.front(), files.back());
-        benchmark::DoNotOptimize(report.Analysis->GetDayCount());
-        if (report.Analysis->GetDayCount() != 366 || !report.Errors.empty())
+        TChart values, outputs;
+        TLogAnalysis analysis(range.FirstDate, range.LastDate, unsigned(range.Files.size()), range.Files.front(),
+                              &values, &outputs);
+        if (readAhead)
+            analysis.ReadAhead(range.Files.mid(1));
+        for (qsizetype i = 1; i < range.Files.size(); ++i)
+            analysis.AddFile(range.Files[i]);
+        analysis.BuildSums();
+        if (analysis.GetDayCount() != 366)
             state.SkipWithError("the year did not load whole");
     }
     const double peakAboveBaseline = (statusKilobytes("VmHWM:") - baselineKilobytes) * 1024;
@@ -47,7 +55,14 @@ void LoadYearAsRange(benchmark::State& state)
     state.counters["peak_MB_above_baseline"] = peakAboveBaseline / 1e6;
     state.counters["peak_per_file_byte"] = peakAboveBaseline / double(bytes);
 }
-BENCHMARK(LoadYearAsRange)->Unit(benchmark::kMillisecond)->MinTime(2);
+// Wall time: reading ahead spends its time on other threads.
+BENCHMARK(LoadYearAsRange)
+    ->ArgName("read_ahead")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
 } // namespace
 

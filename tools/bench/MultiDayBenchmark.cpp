@@ -4,7 +4,6 @@
 #include "BenchmarkData.h"
 
 #include "ChildForm.h"
-#include "Conversion.h"
 #include "DialogMultiDayAnalysis.h"
 #include "DialogSettings.h"
 #include "Error.h"
@@ -69,7 +68,6 @@ const TGeneratedYear& year()
 // What the dialog does, without the dialog: the scan, then the files one after another.
 void loadDirectly(TMultiDayTarget& target, const QString& first, const QString& last)
 {
-    const TTimestampStyleScope style(tsYearFirst);
     const TFileRange range = ScanFileRange(first, last);
     target.BeginMultiDay(unsigned(range.Files.size()), range.Files.front(), range.FirstDate, range.LastDate);
     for (qsizetype i = 1; i < range.Files.size(); ++i)

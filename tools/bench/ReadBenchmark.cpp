@@ -1,8 +1,6 @@
 // Reading speed of the log reader over a generated year of one-minute records.
 #include "BenchmarkData.h"
 
-#include "Chart.h"
-#include "Day.h"
 #include "LogFile.h"
 
 #include <QFileInfo>
@@ -19,15 +17,14 @@ void ReadYearOfLogs(benchmark::State& state)
     for (const QString& file : files)
         bytes += QFileInfo(file).size();
 
+    // One thread's share of loading a range: each file read by itself, as far as its own header allows.
+    TFileReader reader;
     for (auto _ : state) {
-        TChart values, outputs;
         for (const QString& file : files) {
-            TLogLines lines;
-            TColumnUnits columns;
-            CheckHeader(columns, ReadLogLines(file, lines));
-            TDay day(GetFileDate(lines), &values, &outputs);
-            ParseLines(day, lines, columns.PowerInWatts);
-            benchmark::DoNotOptimize(day.VolumeSum);
+            const TPreparedFile prepared = reader.Prepare(file);
+            if (!prepared.Body || !prepared.Body->Date)
+                state.SkipWithError("a file was not read whole");
+            benchmark::DoNotOptimize(prepared.Body->Day.VolumeSum);
         }
     }
     state.SetBytesProcessed(state.iterations() * bytes);

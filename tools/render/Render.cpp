@@ -150,8 +150,6 @@ void load(TChildform& window, const QString& first, const QString& last, const T
         window.LoadFile(first);
         return;
     }
-    // Names are read year-first, and the range loads in that style until a header sets its own.
-    const TTimestampStyleScope style(tsYearFirst);
     const TFileRange range = ScanFileRange(first, last);
     const auto warn = [&warning](const QString& file, const QString& message) {
         warning(TError(file + QStringLiteral(": ") + message));
@@ -167,7 +165,7 @@ void load(TChildform& window, const QString& first, const QString& last, const T
             warn(file, error.Message());
         }
     }
-    if (window.GetAnalysis()->LoadedDays == 0) {
+    if (window.GetAnalysis()->GetDayCount() == 0) {
         window.AbortMultiDay();
         throw TError(GetText(TxtMsgNoData));
     }

@@ -6,36 +6,15 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
+#include <ranges>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
-
-constexpr TChannel reportedChannels[] = {T1, T2, T3, T4, T5, T6, TD, Flow, Power, R1, R2, R3, RError};
-
-struct TPointFigures
-{
-    int Points = 0;
-    int Gaps = 0;
-    double Minimum = std::numeric_limits<double>::infinity();
-    double Maximum = -std::numeric_limits<double>::infinity();
-};
-
-TPointFigures figuresOf(const TSeriesPoints& points)
-{
-    TPointFigures figures;
-    for (std::size_t i = 0; i < points.Count(); ++i) {
-        if (points.IsGap(i)) {
-            ++figures.Gaps;
-            continue;
-        }
-        ++figures.Points;
-        figures.Minimum = std::min(figures.Minimum, points.Y(i));
-        figures.Maximum = std::max(figures.Maximum, points.Y(i));
-    }
-    return figures;
-}
 
 QString dateOf(TDateTime value)
 {
@@ -55,99 +34,141 @@ QString timestampOf(TDateTime value)
                                .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-// Point values are kept in single precision: print the shortest text that reads back as the same value.
-QString jsonPointValue(double value)
+// JSON, written as UTF-8 straight into one buffer: a year of days makes half a megabyte of it.
+class TJsonWriter
 {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
-    return QString::fromLatin1(buffer, result.ptr - buffer);
-}
+public:
+    QByteArray Text;
 
-QString jsonTotal(double value)
-{
-    return QString::number(std::round(value * 1e6) / 1e6, 'g', 15);
-}
-
-QString jsonString(const QString& text)
-{
-    QString quoted = QStringLiteral("\"");
-    for (QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            quoted += u'\\' + QString(c);
-        else if (c == u'\n')
-            quoted += QStringLiteral("\\n");
-        else if (c.unicode() < 0x20)
-            quoted += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            quoted += c;
+    TJsonWriter& operator<<(std::string_view text)
+    {
+        Text.append(text.data(), qsizetype(text.size()));
+        return *this;
     }
-    return quoted + u'"';
-}
+    TJsonWriter& operator<<(std::size_t number)
+    {
+        char buffer[24];
+        Text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, number).ptr - buffer);
+        return *this;
+    }
+    TJsonWriter& String(const QString& text)
+    {
+        Text += '"';
+        for (char c : text.toUtf8()) {
+            if (c == '"' || c == '\\')
+                (Text += '\\') += c;
+            else if (c == '\n')
+                Text += "\\n";
+            else if (static_cast<unsigned char>(c) < 0x20)
+                Text += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0')).toLatin1();
+            else
+                Text += c;
+        }
+        Text += '"';
+        return *this;
+    }
+    /// A value kept in single precision, as the shortest text that reads back as the same value; null for one that
+    /// is not finite, which JSON cannot say.
+    TJsonWriter& PointValue(double value)
+    {
+        if (!std::isfinite(value))
+            return *this << "null";
+        char buffer[32];
+        Text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value)).ptr - buffer);
+        return *this;
+    }
+    TJsonWriter& Total(double value)
+    {
+        if (!std::isfinite(value))
+            return *this << "null";
+        Text += QByteArray::number(std::round(value * 1e6) / 1e6, 'g', 15);
+        return *this;
+    }
+    TJsonWriter& Figures(const TSeriesPoints& points)
+    {
+        const TSeriesPoints::TSummary summary = points.Summary();
+        *this << "\"points\": " << summary.Values << ", \"gaps\": " << summary.Gaps << ", \"min\": ";
+        if (summary.Values == 0)
+            return *this << "null, \"max\": null";
+        PointValue(summary.Minimum) << ", \"max\": ";
+        return PointValue(summary.Maximum);
+    }
+    /// The items, separated.
+    template <typename TItems, typename TWrite>
+    TJsonWriter& List(const TItems& items, std::string_view separator, TWrite write)
+    {
+        bool first = true;
+        for (const auto& item : items) {
+            if (!std::exchange(first, false))
+                *this << separator;
+            write(item);
+        }
+        return *this;
+    }
+};
 
-QString jsonFigures(const TPointFigures& figures)
+std::string_view stateName(TDataState state)
 {
-    const bool any = figures.Points > 0;
-    return QStringLiteral("\"points\": %1, \"gaps\": %2, \"min\": %3, \"max\": %4")
-        .arg(figures.Points)
-        .arg(figures.Gaps)
-        .arg(any ? jsonPointValue(figures.Minimum) : QStringLiteral("null"),
-             any ? jsonPointValue(figures.Maximum) : QStringLiteral("null"));
-}
-
-QString stateName(TDataState state)
-{
-    static const QString names[] = {QStringLiteral("values"), QStringLiteral("error"), QStringLiteral("empty"),
-                                    QStringLiteral("none")};
+    static constexpr std::string_view names[] = {"values", "error", "empty", "none"};
     return names[state];
 }
 
-QString formatJson(const TReportAnalysis& report)
+QByteArray formatJson(const TReportAnalysis& report)
 {
     const TLogAnalysis& analysis = *report.Analysis;
-    QStringList units, files, days, errors;
+    const std::vector<const TDay*> days = analysis.Days();
+    TJsonWriter json;
+    // About 1400 bytes a day.
+    json.Text.reserve(2048 * (days.size() + 1));
+    std::array<std::string, ChannelCount> names;
     for (int channel = 0; channel < ChannelCount; ++channel)
-        units << jsonString(analysis.GetUnit(channel));
-    for (const QString& file : analysis.FileNames)
-        files << jsonString(file);
-    for (const TDay* day : DaysOf(analysis)) {
-        QStringList channels, lanes;
-        for (TChannel channel : reportedChannels) {
+        names[channel] = '"' + ChannelName(TChannel(channel)).toStdString() + "\": {";
+    json << "{\"units\": [";
+    json.List(analysis.Reading.Units, ", ", [&](const QString& unit) { json.String(unit); });
+    json << "],\n \"files\": [";
+    json.List(analysis.FileNames, ", ", [&](const QString& file) { json.String(file); });
+    json << "],\n \"days\": [\n";
+    json.List(days, ",\n", [&](const TDay* day) {
+        json << "    {\"start\": ";
+        json.String(timestampOf(day->StartDate)) << ", \"volume\": ";
+        json.Total(day->VolumeSum) << ", \"energy\": ";
+        json.Total(day->EnergySum) << ",\n     \"channels\": {";
+        // The value columns; the daily totals are the day's own figures.
+        json.List(std::views::iota(0, int(ColumnChannelCount)), ", ", [&](int channel) {
             const TChannelSlot& slot = day->Channels[channel];
-            channels << QStringLiteral("%1: {\"state\": %2, %3}")
-                            .arg(jsonString(ChannelName(channel)), jsonString(stateName(slot.State)),
-                                 jsonFigures(figuresOf(slot.Series->Points())));
-        }
-        for (int lane = 0; lane < OutputCount; ++lane) {
-            lanes << QStringLiteral("%1: {%2}")
-                         .arg(jsonString(ChannelName(TChannel(R1 + lane))),
-                              jsonFigures(figuresOf(day->Lanes[lane].Series->Points())));
-        }
-        days << QStringLiteral("    {\"start\": %1, \"volume\": %2, \"energy\": %3,\n     \"channels\": {%4},\n"
-                               "     \"lanes\": {%5}}")
-                    .arg(jsonString(timestampOf(day->StartDate)), jsonTotal(day->VolumeSum), jsonTotal(day->EnergySum),
-                         channels.join(QStringLiteral(", ")), lanes.join(QStringLiteral(", ")));
-    }
-    for (const TFileError& error : report.Errors)
-        errors
-            << QStringLiteral("{\"file\": %1, \"message\": %2}").arg(jsonString(error.File), jsonString(error.Message));
-    return QStringLiteral("{\"units\": [%1],\n \"files\": [%2],\n \"days\": [\n%3\n ],\n \"errors\": [%4]}\n")
-        .arg(units.join(QStringLiteral(", ")), files.join(QStringLiteral(", ")), days.join(QStringLiteral(",\n")),
-             errors.join(QStringLiteral(", ")));
+            json << names[channel] << "\"state\": \"" << stateName(slot.State) << "\", ";
+            json.Figures(slot.Series->Points()) << "}";
+        });
+        json << "},\n     \"lanes\": {";
+        json.List(std::views::iota(0, OutputCount), ", ", [&](int lane) {
+            json << names[R1 + lane];
+            json.Figures(day->Lanes[lane].Series->Points()) << "}";
+        });
+        json << "}}";
+    });
+    json << "\n ],\n \"errors\": [";
+    json.List(report.Errors, ", ", [&](const TFileError& error) {
+        json << "{\"file\": ";
+        json.String(error.File) << ", \"message\": ";
+        json.String(error.Message) << "}";
+    });
+    json << "]}\n";
+    return json.Text;
 }
 
 QString decimal(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals).replace(u'.', DecimalSeparator());
+    return QString::number(value, 'f', decimals).replace(u'.', QChar(DecimalSeparator));
 }
 
-QString formatTotals(const TReportAnalysis& report, bool csv)
+QByteArray formatTotals(const TReportAnalysis& report, bool csv)
 {
     const TLogAnalysis& analysis = *report.Analysis;
     const QString volumeHeading = GetText(TxtVolume) + u' ' + analysis.GetUnit(Volume);
     const QString energyHeading = GetText(TxtEnergy) + u' ' + analysis.GetUnit(Energy);
     QList<QStringList> rows = {{GetText(TxtDate), volumeHeading, energyHeading}};
     double volume = 0, energy = 0;
-    for (const TDay* day : DaysOf(analysis)) {
+    for (const TDay* day : analysis.Days()) {
         rows.append({dateOf(day->StartDate), decimal(day->VolumeSum, 1), decimal(day->EnergySum, 2)});
         volume += day->VolumeSum;
         energy += day->EnergySum;
@@ -174,7 +195,7 @@ QString formatTotals(const TReportAnalysis& report, bool csv)
     for (const TFileError& error : report.Errors)
         text += (csv ? QStringLiteral("# ") : QString()) + error.File + QStringLiteral(": ") +
                 QString(error.Message).replace(u'\n', u' ') + u'\n';
-    return text;
+    return text.toUtf8();
 }
 
 } // namespace
@@ -189,10 +210,8 @@ void LoadReportAnalysis(TReportAnalysis& report, const QString& firstPath, const
     }
     for (const QString& path : {firstPath, lastPath}) {
         if (!QFileInfo(path).isFile())
-            throw TError(GetText(TxtMsgOpenFileError) + QStringLiteral("\n\n") + path);
+            throw TError(TxtMsgOpenFileError, path);
     }
-    // Names are read year-first, and the range loads in that style until a header sets its own.
-    const TTimestampStyleScope style(tsYearFirst);
     const TFileRange range = ScanFileRange(firstPath, lastPath);
     QString currentFile = range.Files.front();
     SetApplicationErrorHandler([&](const TError& error) { report.Errors.push_back({currentFile, error.Message()}); });
@@ -204,6 +223,7 @@ void LoadReportAnalysis(TReportAnalysis& report, const QString& firstPath, const
         throw;
     }
     SetApplicationErrorHandler({});
+    report.Analysis->ReadAhead(range.Files.mid(1));
     for (qsizetype i = 1; i < range.Files.size(); ++i) {
         try {
             report.Analysis->AddFile(range.Files[i]);
@@ -214,19 +234,7 @@ void LoadReportAnalysis(TReportAnalysis& report, const QString& firstPath, const
     report.Analysis->BuildSums();
 }
 
-std::vector<const TDay*> DaysOf(const TLogAnalysis& analysis)
-{
-    std::vector<const TDay*> days;
-    if (analysis.SingleDay)
-        days.push_back(analysis.SingleDay.get());
-    for (const auto& month : analysis.Months) {
-        for (const TDay* day = month->FirstDay; day; day = day->Next)
-            days.push_back(day);
-    }
-    return days;
-}
-
-QString FormatReport(const TReportAnalysis& report, TReportFormat format)
+QByteArray FormatReport(const TReportAnalysis& report, TReportFormat format)
 {
     return format == TReportFormat::Json ? formatJson(report) : formatTotals(report, format == TReportFormat::Csv);
 }

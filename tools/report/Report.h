@@ -38,7 +38,5 @@ struct TReportAnalysis
 /// message of a load that fails as a whole; a failing further file of a range is recorded and skipped.
 void LoadReportAnalysis(TReportAnalysis& report, const QString& firstPath, const QString& lastPath);
 
-/// The day nodes in day-index order.
-std::vector<const TDay*> DaysOf(const TLogAnalysis& analysis);
-
-QString FormatReport(const TReportAnalysis& report, TReportFormat format);
+/// The report as UTF-8.
+QByteArray FormatReport(const TReportAnalysis& report, TReportFormat format);

@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
     try {
         TReportAnalysis report;
         LoadReportAnalysis(report, paths[0], paths.value(1));
-        std::fputs(FormatReport(report, format).toUtf8().constData(), stdout);
+        std::fputs(FormatReport(report, format).constData(), stdout);
     } catch (const TError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -1,7 +1,5 @@
 #include "AxisTickers.h"
 
-#include "Conversion.h"
-
 QVector<double> TDateTimeTicker::createTickVector(double tickStep, const QCPRange& range)
 {
     // QCPAxisTickerDateTime places day steps on local midnight even with the UTC spec, which moves the ticks
@@ -16,7 +14,7 @@ QVector<double> TDateTimeTicker::createTickVector(double tickStep, const QCPRang
 QString TValueTicker::getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision)
 {
     QString label = QCPAxisTicker::getTickLabel(tick, locale, formatChar, precision);
-    label.replace(locale.decimalPoint(), QString(DecimalSeparator()));
+    label.replace(locale.decimalPoint(), QString(decimalSeparator));
     return label;
 }
 

@@ -1,5 +1,5 @@
-// Axis tickers of the chart view: day ticks on wall-clock midnight, value labels with the program's decimal
-// separator, and lanes labelled by a function.
+// Axis tickers of the chart view: day ticks on wall-clock midnight, value labels with a given decimal separator,
+// and lanes labelled by a function.
 #pragma once
 
 #include <qcustomplot.h>
@@ -13,11 +13,17 @@ protected:
     QVector<double> createTickVector(double tickStep, const QCPRange& range) override;
 };
 
-/// Number labels with the program's decimal separator instead of the locale's.
+/// Number labels with the given decimal separator instead of the locale's.
 class TValueTicker : public QCPAxisTicker
 {
+public:
+    explicit TValueTicker(QChar decimalSeparator) : decimalSeparator(decimalSeparator) {}
+
 protected:
     QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override;
+
+private:
+    QChar decimalSeparator;
 };
 
 /// Ticks every LaneLabelStep units, each labelled by a function; an empty text leaves the tick unlabelled.

@@ -74,7 +74,7 @@ const QString barLayer = QStringLiteral("bars");
 class TChartViewImpl
 {
 public:
-    TChartViewImpl(TChartView& view, TChart& model);
+    TChartViewImpl(TChartView& view, TChart& model, QChar decimalSeparator);
 
     void AddSeries(TSeries& series);
     void RemoveSeries(TSeries& series);
@@ -120,6 +120,7 @@ private:
     TChartView& view;
     QPointer<TChart> model;
     QCustomPlot* plot;
+    QChar decimalSeparator;
     QSharedPointer<TDateTimeTicker> dateTimeTicker{new TDateTimeTicker};
     std::unordered_map<const TSeries*, TDrawnSeries> plottables;
     QCPTextElement* title = nullptr;
@@ -138,8 +139,8 @@ private:
     QCPItemStraightLine* cursorLine = nullptr;
 };
 
-TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model)
-    : view(view), model(&model), plot(new QCustomPlot(&view))
+TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model, QChar decimalSeparator)
+    : view(view), model(&model), plot(new QCustomPlot(&view)), decimalSeparator(decimalSeparator)
 {
     auto* layout = new QVBoxLayout(&view);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -155,8 +156,8 @@ TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model)
     // Day counts are wall-clock times without a zone; shown in UTC no daylight-saving shift moves them.
     dateTimeTicker->setDateTimeSpec(Qt::UTC);
     plot->xAxis->setTicker(dateTimeTicker);
-    plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker));
-    plot->yAxis2->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker));
+    plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker(decimalSeparator)));
+    plot->yAxis2->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker(decimalSeparator)));
     // Bars lie beneath the lines, so that temperature curves stay visible while the pump runs.
     plot->addLayer(barLayer, plot->layer(QStringLiteral("main")), QCustomPlot::limBelow);
     plot->legend->setFillOrder(QCPLegend::foColumnsFirst);
@@ -428,7 +429,7 @@ void TChartViewImpl::SetAxisLabelFunction(std::function<QString(double value)> l
     if (labelOf)
         plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TLaneTicker(std::move(labelOf))));
     else
-        plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker));
+        plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TValueTicker(decimalSeparator)));
     RequestUpdate();
 }
 
@@ -578,8 +579,8 @@ void TChartViewImpl::Render(QPainter& painter, const QRectF& target, QSize size)
     painter.restore();
 }
 
-TChartView::TChartView(TChart& model, QWidget* parent)
-    : QWidget(parent), impl(std::make_unique<TChartViewImpl>(*this, model))
+TChartView::TChartView(TChart& model, QChar decimalSeparator, QWidget* parent)
+    : QWidget(parent), impl(std::make_unique<TChartViewImpl>(*this, model, decimalSeparator))
 {
     // A click gives the chart the keyboard, so that keys can move through the data.
     setFocusPolicy(Qt::StrongFocus);

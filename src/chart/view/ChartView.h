@@ -19,8 +19,9 @@ class TChartView : public QWidget
     Q_OBJECT
 
 public:
-    /// Draws the series in the model, and follows its changes until either is destroyed.
-    explicit TChartView(TChart& model, QWidget* parent = nullptr);
+    /// Draws the series in the model, and follows its changes until either is destroyed. Value labels take the given
+    /// decimal separator.
+    TChartView(TChart& model, QChar decimalSeparator, QWidget* parent = nullptr);
     ~TChartView() override;
 
     /// Labels the left axis every 5 units with the function's text for the value there, an empty text

@@ -1,7 +1,6 @@
 #include "DialogMultiDayAnalysis.h"
 
 #include "CommonDialogs.h"
-#include "Conversion.h"
 #include "Error.h"
 #include "FileRange.h"
 #include "MessageBoxes.h"
@@ -353,8 +352,6 @@ void TDialogMultiDayAnalysis::ExecuteBtnClick()
         accept();
         return;
     }
-    // The names are read year-first, and the range loads in that style until a header sets its own.
-    const TTimestampStyleScope style(tsYearFirst);
     LoadRange(ScanFileRange(first, last));
 }
 

@@ -1,6 +1,6 @@
 #include "DialogSettings.h"
 
-#include "ChannelFields.h"
+#include "Channel.h"
 #include "Colours.h"
 #include "CommonDialogs.h"
 #include "Error.h"
@@ -30,6 +30,12 @@ constexpr int MaxLineWidth = 99;
 // Rows of the three groups: inputs, other measured values, outputs.
 constexpr std::size_t FirstOther = 7;
 constexpr std::size_t FirstOutput = 11;
+
+// The channel shown in a row of the three groups.
+const TChannelInfo& channelInRow(std::size_t row)
+{
+    return ChannelTable[ChannelDisplayOrder[row]];
+}
 
 QString LabelForStorage(const QString& text, TTextEntry defaultName)
 {
@@ -175,7 +181,7 @@ QGridLayout* TDialogSettings::buildChannelRows(QGroupBox* group, std::size_t fir
 {
     auto* grid = new QGridLayout(group);
     for (std::size_t channel = first; channel < last; ++channel) {
-        const QStringView name = ChannelFields[channel].Name;
+        const QStringView name = channelInRow(channel).Name;
         TChannelControls& controls = Channels[channel];
         controls.Label = makeNamed<QLabel>(group, QStringLiteral("Label%1").arg(name));
         controls.Edit = makeNamed<QLineEdit>(group, QStringLiteral("Edit%1").arg(name));
@@ -256,7 +262,7 @@ void TDialogSettings::UpdateCaptions()
     // One width for the label column of all three groups, so that their edits line up in every language.
     int labelWidth = 0;
     for (std::size_t channel = 0; channel < ChannelCount; ++channel) {
-        Channels[channel].Label->setText(GetText(ChannelFields[channel].DefaultName));
+        Channels[channel].Label->setText(GetText(channelInRow(channel).DefaultName));
         labelWidth = std::max(labelWidth, Channels[channel].Label->sizeHint().width());
     }
     for (const TChannelControls& controls : Channels)
@@ -280,7 +286,7 @@ void TDialogSettings::FormShow()
     EditYMin->setText(QString::number(WorkingValues.AxisMin));
     EditYMax->setText(QString::number(WorkingValues.AxisMax));
     for (std::size_t channel = 0; channel < ChannelCount; ++channel) {
-        const TChannelFields& fields = ChannelFields[channel];
+        const TChannelInfo& fields = channelInRow(channel);
         Channels[channel].Edit->setText(LabelForDisplay(WorkingValues.*fields.Label, fields.DefaultName));
         ShowChannelColor(channel);
     }
@@ -332,7 +338,7 @@ void TDialogSettings::TakeControlValues()
             edit->setFocus();
             throw TError(GetText(TxtMsgEnterIdentifier));
         }
-        const TChannelFields& fields = ChannelFields[channel];
+        const TChannelInfo& fields = channelInRow(channel);
         WorkingValues.*fields.Label = LabelForStorage(edit->text(), fields.DefaultName);
     }
 
@@ -357,7 +363,7 @@ void TDialogSettings::DefaultButtonClick()
 
 void TDialogSettings::PickChannelColor(std::size_t channel)
 {
-    std::int32_t& field = WorkingValues.*ChannelFields[channel].Color;
+    std::int32_t& field = WorkingValues.*channelInRow(channel).Color;
     std::int32_t colour = field;
     ShowColorDialog(colour, this, WorkingValues);
     field = colour;
@@ -368,6 +374,6 @@ void TDialogSettings::ShowChannelColor(std::size_t channel)
 {
     QFrame* panel = Channels[channel].Color;
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, ToQColor(WorkingValues.*ChannelFields[channel].Color));
+    palette.setColor(QPalette::Window, ToQColor(WorkingValues.*channelInRow(channel).Color));
     panel->setPalette(palette);
 }

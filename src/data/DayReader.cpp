@@ -1,0 +1,283 @@
+#include "DayReader.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace {
+
+// The daily total of Flow (litres per minute) or Power (per hour): each interval between two read lines weighs with
+// the last numeric value before the later line.
+struct TTotal
+{
+    double UnitsPerDay;
+    double Last = 0;
+    double Sum = 0;
+    /// The current line's interval is in the sum.
+    bool Counted = false;
+
+    void Count(TDateTime from, TDateTime to)
+    {
+        if (from != 0)
+            Sum += (to - from) * UnitsPerDay * Last;
+        Counted = true;
+    }
+};
+
+} // namespace
+
+struct TDayReader::TState
+{
+    TTimestampStyle Style;
+    TDateTime LastTime;
+    bool FirstTimeSet = false;
+    TDateTime Interval = 0;
+    /// Timestamp of the last line whose fields were read.
+    TDateTime PrevSampleTime = 0;
+    TTotal Volume{1440};
+    TTotal Energy{24};
+    std::array<TDataState, ColumnChannelCount> States{};
+};
+
+namespace {
+
+std::string_view timestampText(std::string_view line)
+{
+    const std::size_t separator = line.find(';');
+    return separator == std::string_view::npos ? std::string_view() : line.substr(0, separator);
+}
+
+bool readTimestampInEitherStyle(std::string_view line, TTimestampStyle style, TDateTime& time)
+{
+    const std::string_view text = timestampText(line);
+    return TryReadDateTime(text, style, time) || TryReadDateTime(text, OtherStyle(style), time);
+}
+
+// Some loggers write the first record of a day with the previous day's date; it takes the date of the second record,
+// unless that would put it after the second record (a record written late the evening before keeps its own date).
+std::string_view repairedFirstLine(std::span<const std::string_view> lines, TTimestampStyle style,
+                                   std::string& repaired)
+{
+    constexpr std::size_t dateLength = 10;
+    const std::string_view first = lines[0];
+    if (lines.size() < 2 || first.size() <= dateLength || lines[1].size() <= dateLength)
+        return first;
+    repaired.assign(lines[1].substr(0, dateLength));
+    repaired.append(first.substr(dateLength));
+    TDateTime repairedTime, secondTime;
+    if (readTimestampInEitherStyle(repaired, style, repairedTime) &&
+        readTimestampInEitherStyle(lines[1], style, secondTime) && repairedTime > secondTime)
+        return first;
+    return repaired;
+}
+
+} // namespace
+
+TNumber TDayReader::TLineValue::Number() const
+{
+    if (FractionDigits < 0)
+        return {0, -1, Negative, std::bit_cast<double>(DigitsOrBits)};
+    return {DigitsOrBits, FractionDigits, Negative, 0};
+}
+
+void TDayReader::TColumn::Clear()
+{
+    Values.clear();
+    Gaps = 0;
+    AllPlainDecimals = true;
+    MinFractionDigits = TPointValues::MaxExponent;
+    MaxFractionDigits = 0;
+    MaxDigits = 0;
+}
+
+std::shared_ptr<TPointKeys> TDayReader::keysOf(const TColumn& column) const
+{
+    auto keys = std::make_shared<TPointKeys>();
+    keys->Origin = acceptedLines[column.Values.front().Line].Time;
+    keys->OffsetSeconds.resize(column.PointCount());
+    float* out = keys->OffsetSeconds.data();
+    for (const TLineValue& value : column.Values) {
+        const TLine& line = acceptedLines[value.Line];
+        const auto offset = static_cast<float>((line.Time - keys->Origin) * 86400.0);
+        if (line.StartsGap)
+            *out++ = offset;
+        *out++ = offset;
+    }
+    return keys;
+}
+
+// The values as short decimals, in one byte or two, or nothing when they are not all such.
+std::shared_ptr<TPointValues> TDayReader::decimalsOf(const TColumn& column) const
+{
+    static constexpr std::int64_t scales[TPointValues::MaxExponent + 1] = {1, 10, 100, 1000, 10000};
+    // Besides the two markers, one byte holds -126 to 127 and two -32766 to 32767; the bound covers all values at
+    // once.
+    const auto largest = [](auto decimal) { return std::int64_t(std::numeric_limits<decltype(decimal)>::max()) - 1; };
+    const int exponent = column.MaxFractionDigits;
+    if (!column.AllPlainDecimals || exponent > TPointValues::MaxExponent || column.MaxDigits > largest(std::int16_t()))
+        return nullptr;
+    const std::int64_t bound = column.MaxDigits * scales[exponent - column.MinFractionDigits];
+    auto decimals = std::make_shared<TPointValues>();
+    decimals->Exponent = exponent;
+    const auto fill = [&](auto& out) {
+        using TDecimal = typename std::remove_reference_t<decltype(out)>::value_type;
+        out.resize(column.PointCount());
+        TDecimal* next = out.data();
+        for (const TLineValue& value : column.Values) {
+            if (column.Gaps > 0 && acceptedLines[value.Line].StartsGap)
+                *next++ = TPointValues::Gap<TDecimal>;
+            const std::int64_t digits = value.Negative ? -value.DigitsOrBits : value.DigitsOrBits;
+            const auto scaled = static_cast<TDecimal>(digits * scales[exponent - value.FractionDigits]);
+            *next++ = scaled == 0 && value.Negative ? TPointValues::NegativeZero<TDecimal> : scaled;
+        }
+    };
+    if (bound <= largest(std::int8_t()))
+        fill(decimals->ByteDecimals);
+    else if (bound <= largest(std::int16_t()))
+        fill(decimals->Decimals);
+    else
+        return nullptr;
+    return decimals;
+}
+
+// Single-precision values, each mapped from the value as read.
+template <typename TMap> std::shared_ptr<TPointValues> TDayReader::floatsOf(const TColumn& column, TMap map) const
+{
+    auto floats = std::make_shared<TPointValues>();
+    floats->Floats.reserve(column.PointCount());
+    for (const TLineValue& value : column.Values) {
+        if (acceptedLines[value.Line].StartsGap)
+            floats->Floats.push_back(NAN);
+        floats->Floats.push_back(static_cast<float>(map(value.Number().Value())));
+    }
+    return floats;
+}
+
+TParsedDay TDayReader::Read(TDateTime fileDate, std::span<const std::string_view> lines, TTimestampStyle style,
+                            bool powerInWatts)
+{
+    Q_ASSERT(!lines.empty());
+    acceptedLines.clear();
+    for (TColumn& column : columns)
+        column.Clear();
+    TState state{style, fileDate};
+    state.States.fill(dsNone);
+
+    std::string repaired;
+    bool complete = readLine(state, repairedFirstLine(lines, style, repaired));
+    for (std::size_t i = 1; complete && i < lines.size(); ++i)
+        complete = readLine(state, lines[i]);
+    // The stretch after the last record up to midnight.
+    if (complete && state.PrevSampleTime > 1000) {
+        const double restOfDay = std::ceil(state.PrevSampleTime) - state.PrevSampleTime;
+        for (TTotal* total : {&state.Volume, &state.Energy})
+            total->Sum += restOfDay * total->UnitsPerDay * total->Last;
+    }
+
+    TParsedDay day;
+    day.StartDate = fileDate;
+    day.EndDate = fileDate + 1;
+    day.VolumeSum = state.Volume.Sum;
+    day.EnergySum = powerInWatts ? state.Energy.Sum * 0.001 : state.Energy.Sum;
+    // Columns with a value on every accepted line share one set of keys.
+    std::shared_ptr<TPointKeys> everyLineKeys;
+    for (int channel = 0; channel < ColumnChannelCount; ++channel) {
+        const TColumn& column = columns[channel];
+        TChannelPoints& points = day.Channels[channel];
+        points.State = state.States[channel];
+        if (column.Values.empty())
+            continue;
+        std::shared_ptr<TPointKeys> keys;
+        if (column.Values.size() == acceptedLines.size())
+            keys = everyLineKeys ? everyLineKeys : (everyLineKeys = keysOf(column));
+        else
+            keys = keysOf(column);
+        std::shared_ptr<TPointValues> decimals = decimalsOf(column);
+        points.Points = TSeriesPoints(keys, decimals ? decimals : floatsOf(column, std::identity()));
+        if (IsOutput(channel)) {
+            // A bar a tenth of the value high, lifted by half a unit above the lane's base.
+            const int lane = OutputNumber(channel);
+            const TSeriesPoints::TValueMap bar{LaneBase(lane), 0.1, 0.5};
+            day.Lanes[lane] = decimals ? points.Points.Mapped(bar)
+                                       : TSeriesPoints(keys, floatsOf(column, [&bar](double value) {
+                                                           return bar.Base + (value * bar.Scale + bar.Lift);
+                                                       }));
+        }
+    }
+    if (powerInWatts)
+        day.Channels[Power].Points.ScaleValues(0.001);
+    return day;
+}
+
+bool TDayReader::readLine(TState& state, std::string_view line)
+{
+    const std::size_t separator = line.find(';');
+    const std::string_view text = separator == std::string_view::npos ? std::string_view() : line.substr(0, separator);
+    TDateTime t;
+    if (!timestamps.Read(text, state.Style, t)) {
+        // The other style stays in force for the following lines of this file.
+        state.Style = OtherStyle(state.Style);
+        if (!timestamps.Read(text, state.Style, t))
+            t = state.LastTime + OneMinute;
+    }
+
+    if (!state.FirstTimeSet) {
+        state.LastTime = t;
+        state.FirstTimeSet = true;
+    }
+    if (state.Interval == 0)
+        state.Interval = t - state.LastTime;
+    const double expectedMinutes = std::floor(state.Interval * 1440 + 0.5);
+    const double actualMinutes = std::floor((t - state.LastTime) * 1440 + 0.5);
+    const bool startsGap = expectedMinutes != actualMinutes;
+    if (startsGap)
+        state.Interval = 0;
+    if (t < state.LastTime)
+        return true;
+    state.LastTime = t;
+    const auto lineIndex = static_cast<std::uint32_t>(acceptedLines.size());
+    acceptedLines.push_back({t, startsGap});
+
+    // The totals weigh the interval since the previous line with the last numeric value before this line, also when
+    // this line's field is empty, "Err" or missing.
+    state.Volume.Counted = state.Energy.Counted = false;
+    const char* rest = separator == std::string_view::npos ? line.data() : line.data() + separator + 1;
+    const char* const end = line.data() + line.size();
+    for (int channel = 0; rest != end && channel < ColumnChannelCount; ++channel) {
+        // Fields are a few bytes long: a plain scan beats a library search here.
+        const char* fieldEnd = rest;
+        while (fieldEnd != end && *fieldEnd != ';')
+            ++fieldEnd;
+        const std::string_view field(rest, static_cast<std::size_t>(fieldEnd - rest));
+        rest = fieldEnd == end ? end : fieldEnd + 1;
+        TDataState& dataState = state.States[channel];
+        TNumber number;
+        const bool numeric = !field.empty() && field != "Err";
+        if (numeric && !TryReadNumber(field, number))
+            return false;
+        if (channel == Flow || channel == Power) {
+            TTotal& total = channel == Flow ? state.Volume : state.Energy;
+            total.Count(state.PrevSampleTime, t);
+            if (numeric)
+                total.Last = number.Value();
+        }
+        if (field.empty())
+            dataState = std::min(dataState, dsEmpty);
+        else if (!numeric)
+            dataState = std::min(dataState, dsError);
+        else {
+            columns[channel].Add(number, lineIndex, startsGap);
+            dataState = dsValues;
+        }
+    }
+    for (TTotal* total : {&state.Volume, &state.Energy}) {
+        if (!total->Counted)
+            total->Count(state.PrevSampleTime, t);
+    }
+    state.PrevSampleTime = t;
+    return true;
+}

@@ -1,0 +1,115 @@
+// Reading the data lines of one log file into the points, data states and daily totals of its day.
+#pragma once
+
+#include "Channel.h"
+#include "Conversion.h"
+#include "SeriesPoints.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string_view>
+#include <vector>
+
+/// How much the log files gave for a channel; only ever decreases while lines are read.
+enum TDataState : std::uint8_t
+{
+    dsValues = 0,
+    dsError = 1,
+    dsEmpty = 2,
+    dsNone = 3
+};
+
+struct TChannelPoints
+{
+    TDataState State = dsNone;
+    TSeriesPoints Points;
+};
+
+/// A day as read from its file: plain data, so that any thread can make it.
+struct TParsedDay
+{
+    TDateTime StartDate = 0;
+    TDateTime EndDate = 0;
+    double VolumeSum = 0;
+    double EnergySum = 0;
+    /// The daily totals' own entries stay empty: the months of a range show the totals.
+    std::array<TChannelPoints, ChannelCount> Channels;
+    /// The bars of the outputs, a lane each.
+    std::array<TSeriesPoints, OutputCount> Lanes;
+};
+
+/// Base of the bars of output lane k: the lanes lie 15 units apart from the top.
+constexpr double LaneBase(int lane)
+{
+    return 44.5 - 15.0 * lane;
+}
+
+/// Reads the data lines of log files into days. Keeps its working buffers from one file to the next: one reader per
+/// thread.
+class TDayReader
+{
+public:
+    /// The day of `fileDate` from its data lines, read in `style` (a line in the other style switches it for the rest
+    /// of the file) and, with `powerInWatts`, scaled to kilowatts. A value that is not a number ends the reading
+    /// silently: what was read before it stays, but the totals are not carried on to midnight.
+    TParsedDay Read(TDateTime fileDate, std::span<const std::string_view> lines, TTimestampStyle style,
+                    bool powerInWatts);
+
+private:
+    struct TLine
+    {
+        TDateTime Time;
+        bool StartsGap;
+    };
+    /// A number of a column, in sixteen bytes: a plain decimal as its digits, any other number as its value's bits.
+    struct TLineValue
+    {
+        std::int64_t DigitsOrBits;
+        std::uint32_t Line;
+        std::int8_t FractionDigits;
+        bool Negative;
+
+        TNumber Number() const;
+    };
+    /// The numbers of a column, with what decides how they are kept.
+    struct TColumn
+    {
+        std::vector<TLineValue> Values;
+        /// Values on lines that start a gap, each of which takes a gap marker before it.
+        std::size_t Gaps = 0;
+        bool AllPlainDecimals = true;
+        int MinFractionDigits = 0;
+        int MaxFractionDigits = 0;
+        std::int64_t MaxDigits = 0;
+
+        /// Empty again, keeping the memory of the values.
+        void Clear();
+        void Add(const TNumber& number, std::uint32_t line, bool startsGap)
+        {
+            const bool plain = number.FractionDigits >= 0;
+            Values.push_back({plain ? number.Digits : std::bit_cast<std::int64_t>(number.Other), line,
+                              static_cast<std::int8_t>(number.FractionDigits), number.Negative});
+            Gaps += startsGap;
+            AllPlainDecimals = AllPlainDecimals && plain;
+            MinFractionDigits = std::min(MinFractionDigits, number.FractionDigits);
+            MaxFractionDigits = std::max(MaxFractionDigits, number.FractionDigits);
+            MaxDigits = std::max(MaxDigits, number.Digits);
+        }
+        std::size_t PointCount() const { return Values.size() + Gaps; }
+    };
+    struct TState;
+
+    bool readLine(TState& state, std::string_view line);
+    std::shared_ptr<TPointKeys> keysOf(const TColumn& column) const;
+    std::shared_ptr<TPointValues> decimalsOf(const TColumn& column) const;
+    template <typename TMap> std::shared_ptr<TPointValues> floatsOf(const TColumn& column, TMap map) const;
+
+    TTimestampReader timestamps;
+    // The accepted lines of the file being read, and the numeric values of each column.
+    std::vector<TLine> acceptedLines;
+    std::array<TColumn, ColumnChannelCount> columns;
+};

@@ -1,0 +1,123 @@
+// The fifteen channels of an analysis: one table of what the reader, the settings, the windows, the dialogs and the
+// report tool know about each.
+#pragma once
+
+#include "Settings.h"
+#include "TextTable.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+/// Channel index: 0 to 12 are the value columns of a data line in file order, 13 and 14 the daily totals.
+enum TChannel : int
+{
+    T1,
+    T2,
+    T3,
+    T4,
+    T5,
+    T6,
+    TD,
+    Flow,
+    Power,
+    R1,
+    R2,
+    R3,
+    RError,
+    Volume,
+    Energy,
+    ChannelCount
+};
+
+/// Value columns of a data line.
+constexpr int ColumnChannelCount = Volume;
+/// Outputs R1 to RError, each with a lane in the outputs chart.
+constexpr int OutputCount = 4;
+
+enum class TChannelGroup
+{
+    Input,
+    OtherMeasuredValue,
+    Output
+};
+
+struct TChannelInfo
+{
+    /// The short name used in object names, reports and settings keys: "T1" … "RError".
+    QStringView Name;
+    /// The column's name in a log file's header; empty for the daily totals, which no file holds.
+    QStringView Column;
+    TChannelGroup Group;
+    /// The entry of the channel's name in the current language.
+    TTextEntry DefaultName;
+    /// The unit until a header names one.
+    QStringView DefaultUnit;
+    QString ChildSettings::*Label;
+    std::int32_t ChildSettings::*Color;
+};
+
+/// Indexed by TChannel.
+inline constexpr std::array<TChannelInfo, ChannelCount> ChannelTable = {{
+    {u"T1", u"T1", TChannelGroup::Input, TxtSensorT1, u"", &ChildSettings::T1Label, &ChildSettings::T1Color},
+    {u"T2", u"T2", TChannelGroup::Input, TxtSensorT2, u"", &ChildSettings::T2Label, &ChildSettings::T2Color},
+    {u"T3", u"T3", TChannelGroup::Input, TxtSensorT3, u"", &ChildSettings::T3Label, &ChildSettings::T3Color},
+    {u"T4", u"T4", TChannelGroup::Input, TxtSensorT4, u"", &ChildSettings::T4Label, &ChildSettings::T4Color},
+    {u"T5", u"T5", TChannelGroup::Input, TxtSensorT5, u"", &ChildSettings::T5Label, &ChildSettings::T5Color},
+    {u"T6", u"T6", TChannelGroup::Input, TxtSensorT6, u"", &ChildSettings::T6Label, &ChildSettings::T6Color},
+    {u"TD", u"Tds", TChannelGroup::Input, TxtSensorTD, u"", &ChildSettings::TDLabel, &ChildSettings::TDColor},
+    {u"Flow", u"V'", TChannelGroup::OtherMeasuredValue, TxtFlow, u"", &ChildSettings::FlowLabel,
+     &ChildSettings::FlowColor},
+    {u"Power", u"P", TChannelGroup::OtherMeasuredValue, TxtPower, u"", &ChildSettings::PowerLabel,
+     &ChildSettings::PowerColor},
+    {u"R1", u"R1", TChannelGroup::Output, TxtOutputR1, u"", &ChildSettings::R1Label, &ChildSettings::R1Color},
+    {u"R2", u"R2", TChannelGroup::Output, TxtOutputR2, u"", &ChildSettings::R2Label, &ChildSettings::R2Color},
+    {u"R3", u"R3", TChannelGroup::Output, TxtOutputR3, u"", &ChildSettings::R3Label, &ChildSettings::R3Color},
+    {u"RError", u"R!", TChannelGroup::Output, TxtOutputRError, u"", &ChildSettings::RErrorLabel,
+     &ChildSettings::RErrorColor},
+    {u"Volume", u"", TChannelGroup::OtherMeasuredValue, TxtVolume, u"[l]", &ChildSettings::VolumeLabel,
+     &ChildSettings::VolumeColor},
+    {u"Energy", u"", TChannelGroup::OtherMeasuredValue, TxtEnergy, u"[kWh]", &ChildSettings::EnergyLabel,
+     &ChildSettings::EnergyColor},
+}};
+
+/// The order in which the windows and the settings dialog list the channels, group by group, and in which the
+/// settings store writes their keys: T1 to TD, Flow, Power, Volume, Energy, R1 to RError.
+inline constexpr std::array<TChannel, ChannelCount> ChannelDisplayOrder = {
+    T1, T2, T3, T4, T5, T6, TD, Flow, Power, Volume, Energy, R1, R2, R3, RError};
+
+constexpr bool IsOutput(int channel)
+{
+    return ChannelTable[channel].Group == TChannelGroup::Output;
+}
+
+/// Volume and Energy: computed while reading, shown per day by the months of a range.
+constexpr bool IsDailyTotal(int channel)
+{
+    return channel == Volume || channel == Energy;
+}
+
+/// 0 for R1 up to 3 for RError.
+constexpr int OutputNumber(int channel)
+{
+    return channel - R1;
+}
+
+/// The channels of one group, in display order.
+std::span<const TChannel> ChannelsOf(TChannelGroup group);
+
+QString ChannelName(TChannel channel);
+
+/// The label field as stored; "DEFAULT_LABEL" stands for the channel's name in the current language.
+const QString& LabelOf(const ChildSettings& settings, TChannel channel);
+QString& LabelOf(ChildSettings& settings, TChannel channel);
+std::int32_t ColourOf(const ChildSettings& settings, TChannel channel);
+std::int32_t& ColourOf(ChildSettings& settings, TChannel channel);
+
+/// The label as shown: "DEFAULT_LABEL" stands for the channel's name in the current language.
+QString LabelForDisplay(const QString& label, TTextEntry defaultName);
+/// The channel's label as shown.
+QString ChannelTitle(const ChildSettings& settings, TChannel channel);
