@@ -88,6 +88,7 @@ public:
     // Loading. Each starts from an empty window; errors reach the caller.
     void LoadFile(const QString& path) override;
     void BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate, TDateTime endDate) override;
+    void ReadAheadMultiDayFiles(const QStringList& paths) override;
     void AddMultiDayFile(const QString& path) override;
     void AbortMultiDay() override;
     void FinishMultiDay() override;

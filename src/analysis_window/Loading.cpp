@@ -107,6 +107,12 @@ void TChildform::BeginMultiDay(unsigned fileCount, const QString& firstPath, TDa
     Analysis = std::make_unique<TLogAnalysis>(startDate, endDate, fileCount, firstPath, &Chart, &Chart2);
 }
 
+void TChildform::ReadAheadMultiDayFiles(const QStringList& paths)
+{
+    if (Analysis)
+        Analysis->ReadAhead(paths);
+}
+
 void TChildform::AddMultiDayFile(const QString& path)
 {
     Analysis->AddFile(path);

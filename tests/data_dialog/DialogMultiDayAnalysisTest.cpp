@@ -56,6 +56,11 @@ public:
                    .arg(shown(firstPath), dateText(startDate), dateText(endDate)),
                firstPath);
     }
+    void ReadAheadMultiDayFiles(const QStringList& paths) override
+    {
+        for (const QString& path : paths)
+            ReadAhead << shown(path);
+    }
     void AddMultiDayFile(const QString& path) override
     {
         const QString file = shown(path);
@@ -72,6 +77,8 @@ public:
     }
 
     QStringList Calls;
+    /// The files handed over to be read ahead.
+    QStringList ReadAhead;
     /// Files whose loading fails with the given message.
     QHash<QString, QString> Broken;
     QString FinishError;
@@ -407,10 +414,18 @@ TEST_F(DialogMultiDayAnalysisTest, RangesAsTheUserNamesThem)
          }) {
         SCOPED_TRACE(c.first.toStdString());
         target.Calls.clear();
+        target.ReadAhead.clear();
         show();
         analyse(c.first, c.last);
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
         EXPECT_EQ(target.Calls, c.calls);
+        // The window is told the files to come, to read them ahead.
+        QStringList added;
+        for (const QString& call : c.calls) {
+            if (call.startsWith(u"Add "_s))
+                added << call.mid(4);
+        }
+        EXPECT_EQ(target.ReadAhead, added);
         EXPECT_EQ(progress()->maximum(), c.calls.size() - 1);
         EXPECT_EQ(progress()->value(), progress()->maximum());
         expectDone();

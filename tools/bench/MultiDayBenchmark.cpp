@@ -31,6 +31,7 @@ public:
         Analysis.reset();
         Analysis = std::make_unique<TLogAnalysis>(startDate, endDate, fileCount, firstPath, &Values, &Outputs);
     }
+    void ReadAheadMultiDayFiles(const QStringList& paths) override { Analysis->ReadAhead(paths); }
     void AddMultiDayFile(const QString& path) override { Analysis->AddFile(path); }
     void AbortMultiDay() override { Analysis.reset(); }
     void FinishMultiDay() override { Analysis->BuildSums(); }
@@ -49,6 +50,7 @@ class TCountingTarget : public TMultiDayTarget
 public:
     void LoadFile(const QString&) override { Files = 1; }
     void BeginMultiDay(unsigned, const QString&, TDateTime, TDateTime) override { Files = 1; }
+    void ReadAheadMultiDayFiles(const QStringList&) override {}
     void AddMultiDayFile(const QString&) override { ++Files; }
     void AbortMultiDay() override { Files = 0; }
     void FinishMultiDay() override {}
@@ -70,6 +72,7 @@ void loadDirectly(TMultiDayTarget& target, const QString& first, const QString& 
 {
     const TFileRange range = ScanFileRange(first, last);
     target.BeginMultiDay(unsigned(range.Files.size()), range.Files.front(), range.FirstDate, range.LastDate);
+    target.ReadAheadMultiDayFiles(range.Files.mid(1));
     for (qsizetype i = 1; i < range.Files.size(); ++i)
         target.AddMultiDayFile(range.Files[i]);
     target.FinishMultiDay();

@@ -27,6 +27,7 @@ public:
         window.show();
         const QStringList files = year.Files();
         window.BeginMultiDay(unsigned(files.size()), files.front(), EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31));
+        window.ReadAheadMultiDayFiles(files.mid(1));
         for (const QString& file : files.mid(1))
             window.AddMultiDayFile(file);
         window.FinishMultiDay();

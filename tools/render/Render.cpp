@@ -158,6 +158,7 @@ void load(TChildform& window, const QString& first, const QString& last, const T
     window.BeginMultiDay(unsigned(range.Files.size()), range.Files.front(), range.FirstDate, range.LastDate);
     for (const QString& message : errors.Take())
         warn(range.Files.front(), message);
+    window.ReadAheadMultiDayFiles(range.Files.mid(1));
     for (const QString& file : range.Files.mid(1)) {
         try {
             window.AddMultiDayFile(file);

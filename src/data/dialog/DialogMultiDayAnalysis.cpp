@@ -393,6 +393,7 @@ bool TDialogMultiDayAnalysis::loadFiles(const TFileRange& range, TLoadingInput& 
     } catch (const TError& error) {
         throw namingFile(error, range.Files.front());
     }
+    TargetWindow->ReadAheadMultiDayFiles(range.Files.mid(1));
     ProgressBar->setValue(1);
     QElapsedTimer sinceProgress;
     sinceProgress.start();

@@ -4,6 +4,7 @@
 #include "DateTime.h"
 
 #include <QString>
+#include <QStringList>
 
 /// The window that receives a range: an analysis window. Each operation raises the error the user is to see.
 class TMultiDayTarget
@@ -16,6 +17,8 @@ public:
     /// Starts a range analysis of `fileCount` files with its first file.
     virtual void BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate,
                                TDateTime endDate) = 0;
+    /// The files AddMultiDayFile will be given next, in that order, so that they can be read ahead.
+    virtual void ReadAheadMultiDayFiles(const QStringList& paths) = 0;
     /// Adds the next file of the range.
     virtual void AddMultiDayFile(const QString& path) = 0;
     /// Drops the range begun and leaves the window empty.
