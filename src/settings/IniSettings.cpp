@@ -34,6 +34,16 @@ std::optional<QByteArray> readFileContent(const QString& path)
     return content;
 }
 
+// Sections of their own, unknown to the program's first versions: a file stays readable for them.
+const QString RecentSection = QStringLiteral("RecentFiles");
+const QString WindowSection = QStringLiteral("MainWindow");
+
+// "First1", "Last1" to "First8", "Last8".
+QString recentKey(QStringView name, int entry)
+{
+    return name.toString() + QString::number(entry);
+}
+
 // Keys named as the record's fields: "T1Label", "T1Color".
 QString labelKey(TChannel channel)
 {
@@ -130,10 +140,9 @@ void TIniSettings::LocateIniFile(const QString& baseFolder)
 {
     if (baseFolder.isEmpty())
         raiseAccessFailed();
-    const QDir base(baseFolder);
-    const QString folder = base.filePath(SettingsFolderName);
-    // One level only: a missing base folder is a fault of the system, not ours to repair.
-    if (!QFileInfo(folder).isDir() && !base.mkdir(SettingsFolderName)) {
+    const QString folder = QDir(baseFolder).filePath(SettingsFolderName);
+    // The base folder too: a fresh account has no ~/.config until a program makes it.
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         IniAccessible = false;
         raiseAccessFailed();
     }
@@ -154,6 +163,36 @@ void TIniSettings::LoadFromIni()
     MainValues.Language = language >= 0 && language <= 7 ? language : 0;
 
     readChildValues(ini, ChildValues);
+    for (int entry = 1; entry <= MaxRecentFiles; ++entry) {
+        const TRecentFile recent{ini.ReadString(RecentSection, recentKey(u"First", entry), QString()),
+                                 ini.ReadString(RecentSection, recentKey(u"Last", entry), QString())};
+        if (!recent.First.isEmpty())
+            RecentFiles.append(recent);
+    }
+    WindowGeometry = QByteArray::fromBase64(ini.ReadString(WindowSection, u"Geometry", QString()).toLatin1());
+}
+
+void TIniSettings::AddRecentFile(const TRecentFile& opened)
+{
+    RecentFiles.removeAll(opened);
+    RecentFiles.prepend(opened);
+    RecentFiles = RecentFiles.mid(0, MaxRecentFiles);
+    saveToIni([&](TIniFile& ini) {
+        // Every slot, so that an entry that moved up leaves no copy behind.
+        for (int entry = 1; entry <= MaxRecentFiles; ++entry) {
+            const TRecentFile recent = RecentFiles.value(entry - 1);
+            ini.WriteString(RecentSection, recentKey(u"First", entry), recent.First);
+            ini.WriteString(RecentSection, recentKey(u"Last", entry), recent.Last);
+        }
+    });
+}
+
+void TIniSettings::SetWindowGeometry(const QByteArray& geometry)
+{
+    WindowGeometry = geometry;
+    saveToIni([&](TIniFile& ini) {
+        ini.WriteString(WindowSection, u"Geometry", QString::fromLatin1(WindowGeometry.toBase64()));
+    });
 }
 
 // The file is read afresh, so keys written by others since the start stay, and replaced as a whole, so that

@@ -3,6 +3,8 @@
 
 #include "Settings.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -18,8 +20,8 @@ public:
     /// Creates the store in the user's settings folder, with the program's folder as default LastUsedDir.
     static std::unique_ptr<TIniSettings> CreateForUser();
 
-    /// Uses "Varno/Quellix.ini" below baseFolder, creating the folder "Varno" (one level only), and reads the
-    /// file; a missing file gives the defaults. programFolder, with a trailing '/', is the default LastUsedDir.
+    /// Uses "Varno/Quellix.ini" below baseFolder, creating the folders as needed, and reads the file; a missing
+    /// file gives the defaults. programFolder, with a trailing '/', is the default LastUsedDir.
     /// Raises TError when the folder cannot be created or the file cannot be read.
     TIniSettings(const QString& baseFolder, const QString& programFolder);
 
@@ -28,6 +30,9 @@ public:
     /// The per-window settings of an INI file of this format, the defaults standing in for what it lacks; none
     /// when the file exists but cannot be read. Creates nothing.
     static std::optional<ChildSettings> ReadChildSettings(const QString& iniPath);
+
+    /// How many days and ranges the recent files list keeps.
+    static constexpr int MaxRecentFiles = 8;
 
     MainSettings GetMainSettings() const { return MainValues; }
     ChildSettings GetChildSettings() const { return ChildValues; }
@@ -43,6 +48,14 @@ public:
     void SetChildSettings(const ChildSettings& values);
     void SetExcelPath(const QString& path);
 
+    /// The days and ranges opened lately, newest first.
+    QList<TRecentFile> GetRecentFiles() const { return RecentFiles; }
+    /// Puts the day or range first, once, keeps MaxRecentFiles, and writes the list in a section of its own.
+    void AddRecentFile(const TRecentFile& opened);
+    /// The main window's size, position and state as Qt saves them; empty until first saved.
+    QByteArray GetWindowGeometry() const { return WindowGeometry; }
+    void SetWindowGeometry(const QByteArray& geometry);
+
 private:
     void LocateIniFile(const QString& baseFolder);
     void LoadFromIni();
@@ -54,4 +67,6 @@ private:
     bool IniAccessible = true;
     MainSettings MainValues;
     ChildSettings ChildValues;
+    QList<TRecentFile> RecentFiles;
+    QByteArray WindowGeometry;
 };

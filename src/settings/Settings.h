@@ -9,6 +9,15 @@
 /// Label value that stands for the channel's name in the current language.
 inline constexpr QStringView DefaultLabel = u"DEFAULT_LABEL";
 
+/// A day as opened, or a range from its first to its last file; Last is empty for a day.
+struct TRecentFile
+{
+    QString First;
+    QString Last;
+
+    bool operator==(const TRecentFile&) const = default;
+};
+
 /// Application-wide settings.
 struct MainSettings
 {

@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTimer>
@@ -117,6 +118,8 @@ void TMainform::openFile(const QString& path)
     if (TChildform* window = SelectAnalysisWindow()) {
         window->LoadFile(path);
         UpdateActionStates();
+        if (IniSettings)
+            IniSettings->AddRecentFile({QFileInfo(path).absoluteFilePath(), QString()});
     }
 }
 
@@ -183,7 +186,32 @@ void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& las
     if (IniSettings) {
         settings.LastUsedDir = DialogMultiDayAnalysis->GetLastFolder();
         IniSettings->SetMainSettings(settings);
+        const auto [first, last] = DialogMultiDayAnalysis->GetRange();
+        IniSettings->AddRecentFile(
+            {QFileInfo(first).absoluteFilePath(), first == last ? QString() : QFileInfo(last).absoluteFilePath()});
     }
+}
+
+void TMainform::fillRecentFiles()
+{
+    MenuRecentFiles->clear();
+    const QList<TRecentFile> recent = IniSettings ? IniSettings->GetRecentFiles() : QList<TRecentFile>();
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const TRecentFile& entry = recent[i];
+        const QString name = entry.Last.isEmpty() ? QFileInfo(entry.First).fileName()
+                                                  : QFileInfo(entry.First).fileName() + QStringLiteral(" – ") +
+                                                        QFileInfo(entry.Last).fileName();
+        QAction* item = MenuRecentFiles->addAction(u'&' + QString::number(i + 1) + u' ' + name);
+        item->setToolTip(QDir::toNativeSeparators(
+            entry.Last.isEmpty() ? entry.First : entry.First + QStringLiteral(" – ") + entry.Last));
+        connect(item, &QAction::triggered, this, [this, entry] {
+            if (entry.Last.isEmpty())
+                OpenFiles({entry.First});
+            else
+                OpenRange(entry.First, entry.Last);
+        });
+    }
+    MenuRecentFiles->setToolTipsVisible(true);
 }
 
 void TMainform::ActionCloseExecute()

@@ -45,6 +45,7 @@ void TMainform::selectLanguage(const TLanguage& language)
 void TMainform::UpdateCaptions()
 {
     MenuFile->setTitle(GetText(TxtFile));
+    MenuRecentFiles->setTitle(GetText(TxtRecentFiles));
     ActionOpen->setText(GetText(TxtOpen));
     ActionMultiDayAnalysis->setText(GetText(TxtMultiDayAnalysis));
     ActionClose->setText(GetText(TxtClose));

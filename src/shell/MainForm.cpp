@@ -180,7 +180,12 @@ QAction* TMainform::makeAction(const QString& name, const QKeySequence& shortcut
 void TMainform::createMenus()
 {
     MenuFile = menuBar()->addMenu(QString());
-    MenuFile->addActions({ActionOpen, ActionMultiDayAnalysis, ActionClose});
+    MenuFile->addActions({ActionOpen, ActionMultiDayAnalysis});
+    MenuRecentFiles = MenuFile->addMenu(QString());
+    MenuRecentFiles->setObjectName(u"MenuRecentFiles"_s);
+    // Filled when opened, so that it shows what the store holds now.
+    connect(MenuRecentFiles, &QMenu::aboutToShow, this, &TMainform::fillRecentFiles);
+    MenuFile->addAction(ActionClose);
     MenuFile->addSeparator();
     MenuFile->addActions({ActionSave, ActionPrint, ActionPrintPreview});
     MenuFile->addSeparator();
@@ -274,10 +279,21 @@ void TMainform::OnActivate()
     ApplyStoredLanguage();
 }
 
+void TMainform::ShowAsLastTime()
+{
+    // The first start shows the window maximised; later ones where and as it was left.
+    if (IniSettings && restoreGeometry(IniSettings->GetWindowGeometry()))
+        show();
+    else
+        showMaximized();
+}
+
 void TMainform::closeEvent(QCloseEvent* event)
 {
     for (TAnalysisWindowInterface* window : AnalysisWindows())
         CloseAnalysisWindow(window);
+    if (IniSettings)
+        ReportErrors([this] { IniSettings->SetWindowGeometry(saveGeometry()); });
     event->accept();
 }
 
@@ -352,4 +368,5 @@ void TMainform::UpdateActionStates()
     ActionTileHorizontal->setEnabled(anyWindow);
     ActionAbout->setEnabled(true);
     StatusSource->setText(active ? active->StatusText() : QString());
+    MenuRecentFiles->setEnabled(IniSettings && !IniSettings->GetRecentFiles().isEmpty());
 }

@@ -63,6 +63,9 @@ public:
     /// Shared handler of the seven language commands: switches to the sender's language, relabels and stores it.
     void ActionLanguageSelection(QAction* sender);
 
+    /// Shows the window where and as it was when the program last ended; maximised the first time.
+    void ShowAsLastTime();
+
     /// Opens each file as if chosen with Open, one after the other; an error of one file is shown and the next
     /// goes on. Runs the first activation first if the window was never activated.
     void OpenFiles(const QStringList& paths);
@@ -108,6 +111,8 @@ private:
     /// A new analysis window with the settings of new windows, not yet shown.
     TChildform* createAnalysisWindow();
     void openFile(const QString& path);
+    /// The days and ranges opened lately, as items of the File menu.
+    void fillRecentFiles();
     /// The multi-day command; with two paths the dialog starts loading them as soon as it shows.
     void runMultiDayAnalysis(const QString& firstPath = {}, const QString& lastPath = {});
     void createActions();
@@ -131,6 +136,7 @@ private:
     TDialogMultiDayAnalysis* DialogMultiDayAnalysis = nullptr;
 
     QMenu* MenuFile = nullptr;
+    QMenu* MenuRecentFiles = nullptr;
     QMenu* MenuEdit = nullptr;
     QMenu* MenuSettings = nullptr;
     QMenu* MenuLanguage = nullptr;

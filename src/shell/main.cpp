@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     try {
         application.setWindowIcon(DrawApplicationIcon());
         TMainform mainform;
-        mainform.showMaximized();
+        mainform.ShowAsLastTime();
         // What the command line names ("Open with" of a file manager, say) opens once the event loop runs; the
         // range first, so that it goes into the first analysis window.
         QTimer::singleShot(0, &mainform, [&mainform, &commandLine] {

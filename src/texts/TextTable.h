@@ -136,6 +136,7 @@ enum TTextEntry : int
     TxtMsgTimeOutsideData,
     TxtOutputOn,
     TxtOutputOff,
+    TxtRecentFiles,
     TextEntryCount
 };
 

@@ -150,4 +150,5 @@ const TTextRowData EnglishTexts = {
     /* TxtMsgTimeOutsideData */ "The time given lies outside the loaded data.",
     /* TxtOutputOn */ "on",
     /* TxtOutputOff */ "off",
+    /* TxtRecentFiles */ "Recent files",
 };

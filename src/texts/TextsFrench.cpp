@@ -162,4 +162,5 @@ const TTextRowData FrenchTexts = {
     /* TxtMsgTimeOutsideData */ "Le moment indiqué se situe en dehors des données chargées.",
     /* TxtOutputOn */ "marche",
     /* TxtOutputOff */ "arrêt",
+    /* TxtRecentFiles */ "Fichiers récents",
 };

@@ -158,4 +158,5 @@ const TTextRowData GermanTexts = {
     /* TxtMsgTimeOutsideData */ "Der angegebene Zeitpunkt liegt außerhalb der geladenen Daten.",
     /* TxtOutputOn */ "ein",
     /* TxtOutputOff */ "aus",
+    /* TxtRecentFiles */ "Zuletzt geöffnet",
 };

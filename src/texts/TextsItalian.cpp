@@ -156,4 +156,5 @@ const TTextRowData ItalianTexts = {
     /* TxtMsgTimeOutsideData */ "Il momento indicato è al di fuori dei dati caricati.",
     /* TxtOutputOn */ "acceso",
     /* TxtOutputOff */ "spento",
+    /* TxtRecentFiles */ "File recenti",
 };

@@ -152,4 +152,5 @@ const TTextRowData PortugueseTexts = {
     /* TxtMsgTimeOutsideData */ "O momento indicado está fora dos dados carregados.",
     /* TxtOutputOn */ "ligado",
     /* TxtOutputOff */ "desligado",
+    /* TxtRecentFiles */ "Ficheiros recentes",
 };

@@ -156,4 +156,5 @@ const TTextRowData SpanishTexts = {
     /* TxtMsgTimeOutsideData */ "El momento indicado está fuera de los datos cargados.",
     /* TxtOutputOn */ "encendido",
     /* TxtOutputOff */ "apagado",
+    /* TxtRecentFiles */ "Archivos recientes",
 };

@@ -375,7 +375,12 @@ TEST_F(IniSettingsTest, ConstructionFailsWhenTheFileCannotBeReached)
     };
     const TCase cases[] = {
         {"no base folder known", [] { return QString(); }},
-        {"base folder missing", [this] { return base.filePath(u"missing"_s); }},
+        {"base folder impossible to create",
+         [this] {
+             QFile file(base.filePath(u"a-file"_s));
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             return base.filePath(u"a-file/config"_s);
+         }},
         {"file where the settings folder belongs",
          [this] {
              QFile file(folderPath());
@@ -395,6 +400,44 @@ TEST_F(IniSettingsTest, ConstructionFailsWhenTheFileCannotBeReached)
         QDir(folderPath()).removeRecursively();
         QFile::remove(folderPath());
     }
+}
+
+TEST_F(IniSettingsTest, RecentFilesKeepTheNewestEightOnceEachInASectionOfTheirOwn)
+{
+    TIniSettings store = makeStore();
+    EXPECT_TRUE(store.GetRecentFiles().isEmpty());
+    QList<TRecentFile> expected;
+    for (int day = 1; day <= 9; ++day) {
+        const TRecentFile opened{u"/logs/2024060%1.csv"_s.arg(day), day % 3 == 0 ? u"/logs/20240630.csv"_s : QString()};
+        store.AddRecentFile(opened);
+        expected.prepend(opened);
+    }
+    expected.removeLast();
+    // Opened again, a day moves to the top rather than standing twice.
+    store.AddRecentFile(expected[4]);
+    expected.move(4, 0);
+
+    EXPECT_EQ(store.GetRecentFiles(), expected);
+    EXPECT_EQ(makeStore().GetRecentFiles(), expected);
+    EXPECT_TRUE(readIni().startsWith("[RecentFiles]\nFirst1=/logs/20240605.csv\nLast1=\n")) << readIni().toStdString();
+}
+
+TEST_F(IniSettingsTest, WindowGeometryIsKeptAsItWasGiven)
+{
+    TIniSettings store = makeStore();
+    EXPECT_TRUE(store.GetWindowGeometry().isEmpty());
+    const QByteArray geometry("\x01\xd9\xd0\xcb\x00\x03=[]\n\r", 13);
+    store.SetWindowGeometry(geometry);
+    EXPECT_EQ(makeStore().GetWindowGeometry(), geometry);
+}
+
+// A fresh account has no ~/.config: it used to mean no store at all, and no setting was ever kept.
+TEST_F(IniSettingsTest, AMissingBaseFolderIsCreated)
+{
+    const QString baseFolder = base.filePath(u"home/.config"_s);
+    TIniSettings store(baseFolder, ProgramDir);
+    store.SetMainSettings({3, u"/logs/"_s});
+    EXPECT_EQ(TIniSettings(baseFolder, ProgramDir).GetMainSettings(), (MainSettings{3, u"/logs/"_s}));
 }
 
 TEST_F(IniSettingsTest, FailedOpenKeepsValuesInMemoryAndStopsWriting)

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -355,6 +356,42 @@ TEST_F(MultiDayCommandTest, DroppedFilesOpenAndTwoOpenTheRangeBetweenThem)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
     ASSERT_EQ(windows().size(), 2);
     EXPECT_EQ(windows()[1]->windowTitle(), rangeCaption(u"15.05.2008"_s, u"17.05.2008"_s, 3));
+}
+
+// The File menu lists what was opened, newest first, and opens it again from there; the window reopens where it was.
+TEST_F(MultiDayCommandTest, RecentFilesOpenAgainAndTheWindowComesBackWhereItWas)
+{
+    QStringList days;
+    for (int day = 15; day <= 17; ++day)
+        days << writeDay(QStringLiteral("200805%1.csv").arg(day), day);
+    open(days[1]);
+    runMultiDay(days[0], days[2]);
+    auto* recent = mainform->findChild<QMenu*>(u"MenuRecentFiles"_s);
+    ASSERT_TRUE(recent->isEnabled());
+    emit recent->aboutToShow();
+    QStringList items;
+    for (const QAction* item : recent->actions())
+        items << item->text();
+    EXPECT_EQ(items, (QStringList{u"&1 20080515.csv – 20080517.csv"_s, u"&2 20080516.csv"_s}));
+
+    for (TChildform* window : windows())
+        mainform->CloseAnalysisWindow(window);
+    recent->actions().at(1)->trigger();
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_EQ(windows()[0]->GetAnalysis()->FileNames, QStringList{days[1]});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+
+    // Maximised the first time; after that as it was left.
+    mainform->ShowAsLastTime();
+    EXPECT_TRUE(mainform->isMaximized());
+    mainform->showNormal();
+    mainform->setGeometry(40, 50, 700, 500);
+    const QRect left = mainform->geometry();
+    mainform->close();
+    mainform = std::make_unique<TMainform>();
+    mainform->ShowAsLastTime();
+    EXPECT_FALSE(mainform->isMaximized());
+    EXPECT_EQ(mainform->geometry(), left);
 }
 
 } // namespace

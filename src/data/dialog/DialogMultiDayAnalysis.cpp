@@ -198,6 +198,11 @@ QString TDialogMultiDayAnalysis::GetLastFolder() const
     return folderPart(LastFolder);
 }
 
+std::pair<QString, QString> TDialogMultiDayAnalysis::GetRange() const
+{
+    return {PathFrom->text(), PathTo->text()};
+}
+
 void TDialogMultiDayAnalysis::StartOnShow(const QString& firstPath, const QString& lastPath)
 {
     PathFrom->setText(firstPath);

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <utility>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -27,6 +29,8 @@ public:
     /// The folder of the first file chosen with the browse button, with its trailing separator; else the folder
     /// handed to SetTarget, up to its last separator.
     QString GetLastFolder() const;
+    /// The first and the last file loaded, as the fields name them.
+    std::pair<QString, QString> GetRange() const;
     /// Fills both path fields and starts the load as soon as the dialog shows; a load that goes through closes
     /// the dialog with OK. Call after SetTarget.
     void StartOnShow(const QString& firstPath, const QString& lastPath);
