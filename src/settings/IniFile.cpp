@@ -2,6 +2,9 @@
 
 #include "TextCodec.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 #include <limits>
 
 namespace {
@@ -99,29 +102,83 @@ std::optional<std::int32_t> parseInteger(QStringView text)
     return std::int32_t(value);
 }
 
+// Code units of one or two bytes; those of ASCII characters are recognised without decoding.
+struct TCodeUnits
+{
+    qsizetype Size;
+    bool BigEndian;
+
+    bool Is(QByteArrayView bytes, qsizetype pos, char c) const
+    {
+        if (Size == 1)
+            return bytes[pos] == c;
+        return BigEndian ? bytes[pos] == 0 && bytes[pos + 1] == c : bytes[pos] == c && bytes[pos + 1] == 0;
+    }
+};
+
 } // namespace
 
 TIniFile::TIniFile(QByteArrayView content)
 {
-    QString text = DecodeUtf8OrWindows1252(content);
-    lineBreak = text.contains(u"\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    if (text.isEmpty())
-        return;
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    lines = text.split(u'\n');
-    for (QString& line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    if (content.startsWith("\xFF\xFE"))
+        encoding = TEncoding::Utf16LittleEndian;
+    else if (content.startsWith("\xFE\xFF"))
+        encoding = TEncoding::Utf16BigEndian;
+    const qsizetype markSize = encoding != TEncoding::EightBit ? 2 : content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    byteOrderMark = content.first(markSize).toByteArray();
+    const QByteArrayView text = content.sliced(markSize);
+    const TCodeUnits units{encoding == TEncoding::EightBit ? 1 : 2, encoding == TEncoding::Utf16BigEndian};
+    bool windowsBreaks = false;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end + units.Size <= text.size() && !units.Is(text, end, '\n'))
+            end += units.Size;
+        const bool lineFeed = end + units.Size <= text.size();
+        // A UTF-16 file of an odd size keeps its last byte in its last line.
+        const qsizetype next = lineFeed ? end + units.Size : text.size();
+        end = lineFeed ? end : text.size();
+        if ((end - start) % units.Size == 0 && end - start >= units.Size && units.Is(text, end - units.Size, '\r'))
+            end -= units.Size;
+        windowsBreaks = windowsBreaks || (lineFeed && next - end == 2 * units.Size);
+        const QByteArrayView bytes = text.sliced(start, end - start);
+        lines.append({decoded(bytes), bytes.toByteArray(), text.sliced(end, next - end).toByteArray()});
+        start = next;
     }
+    lineBreak = windowsBreaks ? QStringLiteral("\r\n") : QStringLiteral("\n");
 }
 
-QByteArray TIniFile::ToUtf8() const
+QByteArray TIniFile::ToBytes() const
 {
-    QString text;
-    for (const QString& line : lines)
-        text += line + lineBreak;
-    return text.toUtf8();
+    QByteArray bytes = byteOrderMark;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const TLine& line = lines[i];
+        bytes += line.Bytes;
+        // A last line without a break gets one when lines were added after it.
+        bytes += line.Break.isEmpty() && i + 1 < lines.size() ? encoded(lineBreak) : line.Break;
+    }
+    return bytes;
+}
+
+QString TIniFile::decoded(QByteArrayView bytes) const
+{
+    if (encoding == TEncoding::EightBit)
+        return DecodeUtf8OrWindows1252(bytes);
+    QStringDecoder decoder(encoding == TEncoding::Utf16BigEndian ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE,
+                           QStringDecoder::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+QByteArray TIniFile::encoded(const QString& text) const
+{
+    if (encoding == TEncoding::EightBit)
+        return text.toUtf8();
+    QStringEncoder encoder(encoding == TEncoding::Utf16BigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE);
+    return encoder.encode(text);
+}
+
+void TIniFile::insertLine(qsizetype index, const QString& text)
+{
+    lines.insert(index, TLine{text, encoded(text), encoded(lineBreak)});
 }
 
 QString TIniFile::ReadString(QStringView section, QStringView key, const QString& defaultValue) const
@@ -140,29 +197,40 @@ bool TIniFile::ReadBool(QStringView section, QStringView key, bool defaultValue)
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+bool TIniFile::HasKey(QStringView section, QStringView key) const
+{
+    const std::optional<TSection> range = findSection(section);
+    return range && findKey(*range, key);
+}
+
 void TIniFile::WriteString(QStringView section, QStringView key, const QString& value)
 {
-    const QString line = key.toString() + u'=' + encodeValue(value);
+    const QString text = key.toString() + u'=' + encodeValue(value);
     const std::optional<TSection> range = findSection(section);
     if (!range) {
-        if (!lines.isEmpty() && !lines.back().trimmed().isEmpty())
-            lines.append(QString());
-        lines.append(u'[' + section.toString() + u']');
-        lines.append(line);
+        if (!lines.isEmpty() && !lines.back().Text.trimmed().isEmpty())
+            insertLine(lines.size(), QString());
+        insertLine(lines.size(), u'[' + section.toString() + u']');
+        insertLine(lines.size(), text);
         return;
     }
     if (const std::optional<qsizetype> index = findKey(*range, key)) {
-        lines[*index] = line;
+        TLine& line = lines[*index];
+        // A line that says the same keeps its bytes, whatever their encoding.
+        if (line.Text != text) {
+            line.Text = text;
+            line.Bytes = encoded(text);
+        }
         return;
     }
     // After the section's last entry, so that blank lines and comments before the next section stay there.
     qsizetype insertAt = range->header + 1;
     for (qsizetype i = range->header + 1; i < range->end; ++i) {
-        const QStringView trimmed = QStringView(lines[i]).trimmed();
+        const QStringView trimmed = QStringView(lines[i].Text).trimmed();
         if (!trimmed.isEmpty() && !isComment(trimmed))
             insertAt = i + 1;
     }
-    lines.insert(insertAt, line);
+    insertLine(insertAt, text);
 }
 
 void TIniFile::WriteInteger(QStringView section, QStringView key, std::int32_t value)
@@ -178,11 +246,11 @@ void TIniFile::WriteBool(QStringView section, QStringView key, bool value)
 std::optional<TIniFile::TSection> TIniFile::findSection(QStringView section) const
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const std::optional<QStringView> name = sectionName(lines[i]);
+        const std::optional<QStringView> name = sectionName(lines[i].Text);
         if (!name || name->compare(section, Qt::CaseInsensitive) != 0)
             continue;
         qsizetype end = i + 1;
-        while (end < lines.size() && !sectionName(lines[end]))
+        while (end < lines.size() && !sectionName(lines[end].Text))
             ++end;
         return TSection{i, end};
     }
@@ -192,7 +260,7 @@ std::optional<TIniFile::TSection> TIniFile::findSection(QStringView section) con
 std::optional<qsizetype> TIniFile::findKey(TSection range, QStringView key) const
 {
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        const std::optional<TKeyLine> entry = keyLine(lines[i]);
+        const std::optional<TKeyLine> entry = keyLine(lines[i].Text);
         if (entry && entry->key.compare(key, Qt::CaseInsensitive) == 0)
             return i;
     }
@@ -205,7 +273,7 @@ std::optional<QString> TIniFile::value(QStringView section, QStringView key) con
     const std::optional<qsizetype> index = range ? findKey(*range, key) : std::nullopt;
     if (!index)
         return std::nullopt;
-    QStringView text = keyLine(lines[*index])->value;
+    QStringView text = keyLine(lines[*index].Text)->value;
     if (isEnclosedInQuotes(text))
         text = text.sliced(1, text.size() - 2);
     if (text.size() > MaxValueLength) {

@@ -3,8 +3,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
@@ -14,14 +14,17 @@
 /// Comments, blank lines, unknown keys and sections and the order of all lines are kept; a written key
 /// replaces its line in place or is added at the end of its section, a missing section at the end of the text.
 /// Section and key names compare without regard to letter case, and the first of duplicates counts.
+/// Every line that is not written keeps its bytes. Files written by hand mix encodings: each line is read as UTF-8
+/// where it is valid UTF-8 and as Windows-1252 otherwise; a file with a UTF-16 byte order mark is UTF-16 throughout.
+/// Written lines are UTF-16 in a UTF-16 file and UTF-8 in any other.
 class TIniFile
 {
 public:
-    /// Parses the content of an INI file: UTF-8, or Windows-1252 when the bytes are not valid UTF-8.
     explicit TIniFile(QByteArrayView content = {});
 
-    /// The whole text as UTF-8, with the line break the parsed content used.
-    QByteArray ToUtf8() const;
+    /// The whole file: the lines not written since they were parsed byte for byte as they were, byte order mark
+    /// and line breaks included; new lines end with the line break the file mostly uses.
+    QByteArray ToBytes() const;
 
     /// The value without surrounding blanks or one pair of enclosing quotes, cut to 2047 characters.
     QString ReadString(QStringView section, QStringView key, const QString& defaultValue) const;
@@ -29,12 +32,27 @@ public:
     std::int32_t ReadInteger(QStringView section, QStringView key, std::int32_t defaultValue) const;
     /// An integer value; anything but 0 is true.
     bool ReadBool(QStringView section, QStringView key, bool defaultValue) const;
+    bool HasKey(QStringView section, QStringView key) const;
 
     void WriteString(QStringView section, QStringView key, const QString& value);
     void WriteInteger(QStringView section, QStringView key, std::int32_t value);
     void WriteBool(QStringView section, QStringView key, bool value);
 
 private:
+    enum class TEncoding
+    {
+        EightBit,
+        Utf16LittleEndian,
+        Utf16BigEndian
+    };
+    struct TLine
+    {
+        QString Text;
+        /// The encoded text, without the line break.
+        QByteArray Bytes;
+        /// The encoded line break; empty for a last line that has none.
+        QByteArray Break;
+    };
     struct TSection
     {
         qsizetype header; ///< index of the "[name]" line
@@ -44,7 +62,12 @@ private:
     std::optional<TSection> findSection(QStringView section) const;
     std::optional<qsizetype> findKey(TSection range, QStringView key) const;
     std::optional<QString> value(QStringView section, QStringView key) const;
+    QByteArray encoded(const QString& text) const;
+    QString decoded(QByteArrayView bytes) const;
+    void insertLine(qsizetype index, const QString& text);
 
-    QStringList lines;
+    TEncoding encoding = TEncoding::EightBit;
+    QByteArray byteOrderMark;
     QString lineBreak;
+    QList<TLine> lines;
 };

@@ -9,9 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -37,6 +40,9 @@ std::optional<QByteArray> readFileContent(const QString& path)
 // Sections of their own, unknown to the program's first versions: a file stays readable for them.
 const QString RecentSection = QStringLiteral("RecentFiles");
 const QString WindowSection = QStringLiteral("MainWindow");
+
+// How long a save waits for another copy of the program to finish its own.
+constexpr int LockWaitMs = 5000;
 
 // "First1", "Last1" to "First8", "Last8".
 QString recentKey(QStringView name, int entry)
@@ -71,6 +77,58 @@ void readChildValues(const TIniFile& ini, ChildSettings& v)
     v.RShowBars = ini.ReadBool(ChildSection, u"RShowBars", v.RShowBars);
 }
 
+QList<TRecentFile> readRecentFiles(const TIniFile& ini)
+{
+    QList<TRecentFile> files;
+    for (int entry = 1; entry <= TIniSettings::MaxRecentFiles; ++entry) {
+        const TRecentFile recent{ini.ReadString(RecentSection, recentKey(u"First", entry), QString()),
+                                 ini.ReadString(RecentSection, recentKey(u"Last", entry), QString())};
+        if (!recent.First.isEmpty())
+            files.append(recent);
+    }
+    return files;
+}
+
+QList<TRecentFile> withFirst(QList<TRecentFile> files, const TRecentFile& opened)
+{
+    files.removeAll(opened);
+    files.prepend(opened);
+    return files.mid(0, TIniSettings::MaxRecentFiles);
+}
+
+// Whether a save could replace the file: the lock and the new file are made beside it.
+bool canBeSaved(const QString& iniPath)
+{
+    const QFileInfo file(iniPath);
+    const QFileInfo folder(file.absolutePath());
+    return folder.isDir() && folder.isWritable() && (!file.exists() || (file.isFile() && file.isWritable()));
+}
+
+// Writes the keys of one section whose values this store changed since it last read or wrote them, and those the
+// file lacks, so that a section written for the first time holds them all. A key left alone keeps what another copy
+// of the program may have written meanwhile.
+class TChangedKeys
+{
+public:
+    TChangedKeys(TIniFile& ini, QStringView section) : ini(ini), section(section) {}
+
+    template <typename T> void Write(QStringView key, const T& saved, const T& value)
+    {
+        if (saved == value && ini.HasKey(section, key))
+            return;
+        if constexpr (std::is_same_v<T, bool>)
+            ini.WriteBool(section, key, value);
+        else if constexpr (std::is_integral_v<T>)
+            ini.WriteInteger(section, key, value);
+        else
+            ini.WriteString(section, key, value);
+    }
+
+private:
+    TIniFile& ini;
+    QStringView section;
+};
+
 } // namespace
 
 std::unique_ptr<TIniSettings> TIniSettings::CreateForUser()
@@ -99,61 +157,72 @@ TIniSettings::TIniSettings(const QString& baseFolder, const QString& programFold
     MainValues.LastUsedDir = programFolder;
     LocateIniFile(baseFolder);
     LoadFromIni();
+    Saved = {MainValues, ChildValues, ExcelPath, WindowGeometry};
 }
 
 void TIniSettings::SetMainSettings(const MainSettings& values)
 {
     MainValues = values;
-    saveToIni([&](TIniFile& ini) {
-        ini.WriteInteger(MainSection, u"Language", MainValues.Language);
-        ini.WriteString(MainSection, u"LastUsedDir", MainValues.LastUsedDir);
+    const bool saved = saveToIni([&](TIniFile& ini) {
+        TChangedKeys keys(ini, MainSection);
+        keys.Write(u"Language", Saved.Main.Language, MainValues.Language);
+        keys.Write(u"LastUsedDir", Saved.Main.LastUsedDir, MainValues.LastUsedDir);
     });
+    if (saved)
+        Saved.Main = MainValues;
 }
 
 void TIniSettings::SetChildSettings(const ChildSettings& values)
 {
     ChildValues = values;
     const ChildSettings& v = ChildValues;
+    const ChildSettings& before = Saved.Child;
     // This key order (Power before Volume, as the windows list them) is the one a new section gets.
-    saveToIni([&](TIniFile& ini) {
-        ini.WriteString(ChildSection, u"ChartTitle", v.ChartTitle);
-        ini.WriteInteger(ChildSection, u"LineWidth", v.LineWidth);
-        ini.WriteInteger(ChildSection, u"AxisMin", v.AxisMin);
-        ini.WriteInteger(ChildSection, u"AxisMax", v.AxisMax);
-        ini.WriteBool(ChildSection, u"DynamicScaling", v.DynamicScaling);
+    const bool saved = saveToIni([&](TIniFile& ini) {
+        TChangedKeys keys(ini, ChildSection);
+        keys.Write(u"ChartTitle", before.ChartTitle, v.ChartTitle);
+        keys.Write(u"LineWidth", before.LineWidth, v.LineWidth);
+        keys.Write(u"AxisMin", before.AxisMin, v.AxisMin);
+        keys.Write(u"AxisMax", before.AxisMax, v.AxisMax);
+        keys.Write(u"DynamicScaling", before.DynamicScaling, v.DynamicScaling);
         for (TChannel channel : ChannelDisplayOrder)
-            ini.WriteString(ChildSection, labelKey(channel), LabelOf(v, channel));
+            keys.Write(labelKey(channel), LabelOf(before, channel), LabelOf(v, channel));
         for (TChannel channel : ChannelDisplayOrder)
-            ini.WriteInteger(ChildSection, colourKey(channel), ColourOf(v, channel));
-        ini.WriteBool(ChildSection, u"OthersShowBars", v.OthersShowBars);
-        ini.WriteBool(ChildSection, u"RShowBars", v.RShowBars);
+            keys.Write(colourKey(channel), ColourOf(before, channel), ColourOf(v, channel));
+        keys.Write(u"OthersShowBars", before.OthersShowBars, v.OthersShowBars);
+        keys.Write(u"RShowBars", before.RShowBars, v.RShowBars);
     });
+    if (saved)
+        Saved.Child = ChildValues;
 }
 
 void TIniSettings::SetExcelPath(const QString& path)
 {
     ExcelPath = path;
-    saveToIni([&](TIniFile& ini) { ini.WriteString(MainSection, u"ExcelPath", ExcelPath); });
+    if (saveToIni(
+            [&](TIniFile& ini) { TChangedKeys(ini, MainSection).Write(u"ExcelPath", Saved.ExcelPath, ExcelPath); }))
+        Saved.ExcelPath = ExcelPath;
 }
 
 void TIniSettings::LocateIniFile(const QString& baseFolder)
 {
-    if (baseFolder.isEmpty())
-        raiseAccessFailed();
     const QString folder = QDir(baseFolder).filePath(SettingsFolderName);
     // The base folder too: a fresh account has no ~/.config until a program makes it.
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+    if (baseFolder.isEmpty() || (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)))
         IniAccessible = false;
-        raiseAccessFailed();
-    }
-    IniPath = folder + u'/' + IniFileName;
+    else
+        IniPath = folder + u'/' + IniFileName;
 }
 
 void TIniSettings::LoadFromIni()
 {
-    const std::optional<QByteArray> content = readFileContent(IniPath);
-    if (!content)
-        raiseAccessFailed();
+    const std::optional<QByteArray> content = IniAccessible ? readFileContent(IniPath) : std::nullopt;
+    if (!content) {
+        IniAccessible = false;
+        return;
+    }
+    // A file that can be read but not replaced still gives its values; only saving is off then.
+    IniAccessible = canBeSaved(IniPath);
     const TIniFile ini(*content);
 
     ExcelPath = ini.ReadString(MainSection, u"ExcelPath", ExcelPath);
@@ -163,26 +232,23 @@ void TIniSettings::LoadFromIni()
     MainValues.Language = language >= 0 && language <= 7 ? language : 0;
 
     readChildValues(ini, ChildValues);
-    for (int entry = 1; entry <= MaxRecentFiles; ++entry) {
-        const TRecentFile recent{ini.ReadString(RecentSection, recentKey(u"First", entry), QString()),
-                                 ini.ReadString(RecentSection, recentKey(u"Last", entry), QString())};
-        if (!recent.First.isEmpty())
-            RecentFiles.append(recent);
-    }
+    RecentFiles = readRecentFiles(ini);
     WindowGeometry = QByteArray::fromBase64(ini.ReadString(WindowSection, u"Geometry", QString()).toLatin1());
 }
 
 void TIniSettings::AddRecentFile(const TRecentFile& opened)
 {
-    RecentFiles.removeAll(opened);
-    RecentFiles.prepend(opened);
-    RecentFiles = RecentFiles.mid(0, MaxRecentFiles);
+    RecentFiles = withFirst(RecentFiles, opened);
     saveToIni([&](TIniFile& ini) {
+        RecentFiles = withFirst(readRecentFiles(ini), opened);
         // Every slot, so that an entry that moved up leaves no copy behind.
+        TChangedKeys keys(ini, RecentSection);
         for (int entry = 1; entry <= MaxRecentFiles; ++entry) {
             const TRecentFile recent = RecentFiles.value(entry - 1);
-            ini.WriteString(RecentSection, recentKey(u"First", entry), recent.First);
-            ini.WriteString(RecentSection, recentKey(u"Last", entry), recent.Last);
+            for (const auto& [name, value] : {std::pair{u"First", recent.First}, std::pair{u"Last", recent.Last}}) {
+                const QString key = recentKey(name, entry);
+                keys.Write(key, ini.ReadString(RecentSection, key, QString()), value);
+            }
         }
     });
 }
@@ -190,29 +256,47 @@ void TIniSettings::AddRecentFile(const TRecentFile& opened)
 void TIniSettings::SetWindowGeometry(const QByteArray& geometry)
 {
     WindowGeometry = geometry;
-    saveToIni([&](TIniFile& ini) {
-        ini.WriteString(WindowSection, u"Geometry", QString::fromLatin1(WindowGeometry.toBase64()));
+    const bool saved = saveToIni([&](TIniFile& ini) {
+        TChangedKeys(ini, WindowSection)
+            .Write(u"Geometry", QString::fromLatin1(Saved.WindowGeometry.toBase64()),
+                   QString::fromLatin1(WindowGeometry.toBase64()));
     });
+    if (saved)
+        Saved.WindowGeometry = WindowGeometry;
 }
 
-// The file is read afresh, so keys written by others since the start stay, and replaced as a whole, so that
-// neither a failed write nor a killed program leaves a truncated file behind.
-template <typename TWrite> void TIniSettings::saveToIni(TWrite writeKeys)
+// Another copy of the program may save at the same time: under the lock the file is read as it is now, so that only
+// this store's changes go into it. It is replaced as a whole, so that neither a failed write nor a killed program
+// leaves a truncated file behind; a killed program's lock is taken over.
+template <typename TWrite> bool TIniSettings::saveToIni(TWrite writeKeys)
 {
     if (!IniAccessible)
-        return;
-    QSaveFile file(IniPath);
+        return false;
+    QLockFile lock(IniPath + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWaitMs)) {
+        // Held by another copy for too long, or a full disk, fails this save only.
+        IniAccessible = canBeSaved(IniPath);
+        raiseAccessFailed();
+    }
     const std::optional<QByteArray> content = readFileContent(IniPath);
-    if (!content || !file.open(QIODevice::WriteOnly)) {
+    if (!content) {
         IniAccessible = false;
         raiseAccessFailed();
     }
     TIniFile ini(*content);
     writeKeys(ini);
-    const QByteArray text = ini.ToUtf8();
+    const QByteArray text = ini.ToBytes();
+    if (text == *content)
+        return true;
+    QSaveFile file(IniPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        IniAccessible = false;
+        raiseAccessFailed();
+    }
     // commit() does not report a write buffer that failed to flush (a full disk), so flush first.
     if (file.write(text) != text.size() || !file.flush() || !file.commit())
         raiseAccessFailed();
+    return true;
 }
 
 void TIniSettings::raiseAccessFailed()

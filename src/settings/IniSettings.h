@@ -22,7 +22,8 @@ public:
 
     /// Uses "Varno/Quellix.ini" below baseFolder, creating the folders as needed, and reads the file; a missing
     /// file gives the defaults. programFolder, with a trailing '/', is the default LastUsedDir.
-    /// Raises TError when the folder cannot be created or the file cannot be read.
+    /// When the folder cannot be created or the file cannot be read or written, the store works all the same, with
+    /// what it could read or else the defaults, but keeps them in memory only: IsIniAccessible is false from the start.
     TIniSettings(const QString& baseFolder, const QString& programFolder);
 
     /// The INI file of the user's settings, which need not exist; empty when no settings folder is known.
@@ -38,28 +39,42 @@ public:
     ChildSettings GetChildSettings() const { return ChildValues; }
     QString GetExcelPath() const { return ExcelPath; }
 
-    /// False for the rest of the run once a save could not open the file; the set operations then keep the
-    /// values in memory only, without a message.
+    /// False for the rest of the run once the file could not be reached, at the start or by a save; the set
+    /// operations then keep the values in memory only, without a message.
     bool IsIniAccessible() const { return IniAccessible; }
 
-    /// Each takes the values as given, then writes its keys. The file is replaced as a whole, so a failed
-    /// save leaves it as it was.
+    /// Each takes the values as given, then saves its keys. Other copies of the program may use the same file at
+    /// the same time: a save reads the file as it is now, under a lock, and writes only the keys whose values this
+    /// store changed since it read or wrote them last (and those the file lacks); every other line keeps its bytes.
+    /// The file is replaced as a whole, so a failed save leaves it as it was; the values it did not write are
+    /// written with the next save of their group.
     void SetMainSettings(const MainSettings& values);
     void SetChildSettings(const ChildSettings& values);
     void SetExcelPath(const QString& path);
 
     /// The days and ranges opened lately, newest first.
     QList<TRecentFile> GetRecentFiles() const { return RecentFiles; }
-    /// Puts the day or range first, once, keeps MaxRecentFiles, and writes the list in a section of its own.
+    /// Puts the day or range first, once, keeps MaxRecentFiles, and writes the list in a section of its own. The
+    /// list saved is the file's, so that the days other copies of the program opened stay in it.
     void AddRecentFile(const TRecentFile& opened);
     /// The main window's size, position and state as Qt saves them; empty until first saved.
     QByteArray GetWindowGeometry() const { return WindowGeometry; }
     void SetWindowGeometry(const QByteArray& geometry);
 
 private:
+    /// The values as this store last read them from the file or wrote them to it.
+    struct TSavedValues
+    {
+        MainSettings Main;
+        ChildSettings Child;
+        QString ExcelPath;
+        QByteArray WindowGeometry;
+    };
+
     void LocateIniFile(const QString& baseFolder);
     void LoadFromIni();
-    template <typename TWrite> void saveToIni(TWrite writeKeys);
+    /// Writes the keys under the lock into the file as it is now; false when saving is off.
+    template <typename TWrite> bool saveToIni(TWrite writeKeys);
     [[noreturn]] static void raiseAccessFailed();
 
     QString IniPath;
@@ -69,4 +84,5 @@ private:
     ChildSettings ChildValues;
     QList<TRecentFile> RecentFiles;
     QByteArray WindowGeometry;
+    TSavedValues Saved;
 };

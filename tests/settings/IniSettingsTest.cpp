@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include <functional>
 #include <limits>
 #include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -247,28 +250,68 @@ TEST_F(IniSettingsTest, SaveKeepsWhatItDoesNotKnow)
     }
 }
 
-TEST_F(IniSettingsTest, Windows1252FileIsReadWithItsUmlautsAndSavedAsUtf8)
+QByteArray utf16(const QString& text, QStringEncoder::Encoding encoding)
 {
-    writeIni("; Einstellungen f\xfcr Quellix\r\n"
-             "[Main]\r\n"
-             "LastUsedDir=C:\\Daten\\M\xfcller\\\r\n"
-             "[Child]\r\n"
-             "ChartTitle=Anlage \x84Nord\x93 \x80 M\xfchle\r\n"
-             "T1Label=Gro\xdf\r\n");
-    TIniSettings store = makeStore();
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
+}
 
-    EXPECT_EQ(store.GetMainSettings().LastUsedDir, u"C:\\Daten\\Müller\\"_s);
-    EXPECT_EQ(store.GetChildSettings().ChartTitle, u"Anlage „Nord“ € Mühle"_s);
-    EXPECT_EQ(store.GetChildSettings().T1Label, u"Groß"_s);
+// Hand-edited files mix encodings; a save used to turn their UTF-8 into mojibake and a UTF-16 file into garbage.
+TEST_F(IniSettingsTest, EveryEncodingIsReadAndUnwrittenLinesKeepTheirBytes)
+{
+    struct TCase
+    {
+        const char* name;
+        QByteArray before;
+        QString lastUsedDir;
+        QString chartTitle;
+        QByteArray after; ///< after the ExcelPath "/opt/büro/calc" was saved
+    };
+    const QString utf16Text =
+        u"[Main]\r\nLanguage=2\r\nLastUsedDir=C:\\Jörg\\\r\n[Child]\r\nChartTitle=Grüße € \U0001F31E\r\n"_s;
+    const QString utf16After =
+        u"[Main]\r\nLanguage=2\r\nLastUsedDir=C:\\Jörg\\\r\nExcelPath=/opt/büro/calc\r\n[Child]\r\nChartTitle=Grüße € \U0001F31E\r\n"_s;
+    const TCase cases[] = {
+        {"Windows-1252",
+         "; Einstellungen f\xfcr Quellix\r\n[Main]\r\nLanguage=2\r\nLastUsedDir=C:\\Daten\\M\xfcller\\\r\n[Child]\r\n"
+         "ChartTitle=Anlage \x84Nord\x93 \x80 M\xfchle\r\n",
+         u"C:\\Daten\\Müller\\"_s, u"Anlage „Nord“ € Mühle"_s,
+         "; Einstellungen f\xfcr Quellix\r\n[Main]\r\nLanguage=2\r\nLastUsedDir=C:\\Daten\\M\xfcller\\\r\n"
+         "ExcelPath=/opt/b\xc3\xbcro/calc\r\n[Child]\r\nChartTitle=Anlage \x84Nord\x93 \x80 M\xfchle\r\n"},
+        {"Windows-1252 and UTF-8 lines mixed",
+         "[Main]\nLanguage=2\nLastUsedDir=/home/j\xf6rg/\n[Child]\nChartTitle=Gr\xc3\xbc\xc3\x9f"
+         "e \xe2\x82\xac\n",
+         u"/home/jörg/"_s, u"Grüße €"_s,
+         "[Main]\nLanguage=2\nLastUsedDir=/home/j\xf6rg/\nExcelPath=/opt/b\xc3\xbcro/calc\n[Child]\n"
+         "ChartTitle=Gr\xc3\xbc\xc3\x9f"
+         "e \xe2\x82\xac\n"},
+        {"UTF-8 with byte order mark, last line without a break",
+         "\xEF\xBB\xBF[Main]\nLanguage=2\nLastUsedDir=/home/j\xc3\xb6rg/", u"/home/jörg/"_s, QString(),
+         "\xEF\xBB\xBF[Main]\nLanguage=2\nLastUsedDir=/home/j\xc3\xb6rg/\nExcelPath=/opt/b\xc3\xbcro/calc\n"},
+        {"UTF-16 little-endian", utf16(utf16Text, QStringEncoder::Utf16LE), u"C:\\Jörg\\"_s, u"Grüße € \U0001F31E"_s,
+         utf16(utf16After, QStringEncoder::Utf16LE)},
+        {"UTF-16 big-endian", utf16(utf16Text, QStringEncoder::Utf16BE), u"C:\\Jörg\\"_s, u"Grüße € \U0001F31E"_s,
+         utf16(utf16After, QStringEncoder::Utf16BE)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeIni(c.before);
+        TIniSettings store = makeStore();
+        EXPECT_EQ(store.GetMainSettings().LastUsedDir, c.lastUsedDir);
+        EXPECT_EQ(store.GetChildSettings().ChartTitle,
+                  c.chartTitle.isNull() ? ChildSettings().ChartTitle : c.chartTitle);
 
-    store.SetExcelPath(u"/x"_s);
-    EXPECT_EQ(readIni(), u"; Einstellungen für Quellix\r\n"
-                         "[Main]\r\n"
-                         "LastUsedDir=C:\\Daten\\Müller\\\r\n"
-                         "ExcelPath=/x\r\n"
-                         "[Child]\r\n"
-                         "ChartTitle=Anlage „Nord“ € Mühle\r\n"
-                         "T1Label=Groß\r\n"_s.toUtf8());
+        EXPECT_EQ(store.GetMainSettings().Language, 2);
+        // Saving what was read changes nothing.
+        store.SetMainSettings(store.GetMainSettings());
+        EXPECT_EQ(readIni(), c.before);
+
+        store.SetExcelPath(u"/opt/büro/calc"_s);
+        EXPECT_EQ(readIni(), c.after);
+        const TIniSettings reread = makeStore();
+        EXPECT_EQ(reread.GetExcelPath(), u"/opt/büro/calc"_s);
+        EXPECT_EQ(reread.GetMainSettings().LastUsedDir, c.lastUsedDir);
+    }
 }
 
 TEST_F(IniSettingsTest, ValuesAreReadAsTheyStand)
@@ -366,37 +409,70 @@ TEST_F(IniSettingsTest, ValuesAreReadAsTheyStand)
     }
 }
 
-TEST_F(IniSettingsTest, ConstructionFailsWhenTheFileCannotBeReached)
+// Such a store used to be no store at all, and the viewer could not open a single file.
+TEST_F(IniSettingsTest, AnUnusableFileLeavesAStoreThatKeepsItsValuesInMemory)
 {
     struct TCase
     {
         const char* name;
         std::function<QString()> prepareBaseFolder;
+        /// What the store still reads.
+        ChildSettings child;
+        bool asRootToo = true;
     };
+    ChildSettings readOnlyValues;
+    readOnlyValues.LineWidth = 7;
     const TCase cases[] = {
-        {"no base folder known", [] { return QString(); }},
+        {"no base folder known", [] { return QString(); }, {}},
         {"base folder impossible to create",
          [this] {
              QFile file(base.filePath(u"a-file"_s));
              EXPECT_TRUE(file.open(QIODevice::WriteOnly));
              return base.filePath(u"a-file/config"_s);
-         }},
+         },
+         {}},
         {"file where the settings folder belongs",
          [this] {
              QFile file(folderPath());
              EXPECT_TRUE(file.open(QIODevice::WriteOnly));
              return base.path();
-         }},
+         },
+         {}},
         {"folder where the file belongs",
          [this] {
              EXPECT_TRUE(QDir(base.path()).mkpath(u"Varno/Quellix.ini"_s));
              return base.path();
-         }},
+         },
+         {}},
+        // Root may write there all the same.
+        {"read-only file",
+         [this] {
+             writeIni("[Child]\nLineWidth=7\n");
+             QFile(iniPath()).setPermissions(QFileDevice::ReadOwner);
+             return base.path();
+         },
+         readOnlyValues, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString baseFolder = c.prepareBaseFolder();
-        expectAccessFailed([&] { TIniSettings{baseFolder, ProgramDir}; });
+        if (c.asRootToo || geteuid() != 0) {
+            const QString baseFolder = c.prepareBaseFolder();
+            const QByteArray before = readIni();
+            TIniSettings store(baseFolder, ProgramDir);
+            EXPECT_FALSE(store.IsIniAccessible());
+            EXPECT_EQ(store.GetMainSettings(), (MainSettings{0, ProgramDir}));
+            EXPECT_EQ(store.GetChildSettings(), c.child);
+
+            const ChildSettings child = changedChildSettings();
+            store.SetChildSettings(child);
+            store.SetMainSettings({2, u"/new/"_s});
+            store.AddRecentFile({u"/logs/20240601.csv"_s, QString()});
+            EXPECT_EQ(store.GetChildSettings(), child);
+            EXPECT_EQ(store.GetMainSettings(), (MainSettings{2, u"/new/"_s}));
+            EXPECT_EQ(store.GetRecentFiles().size(), 1);
+            EXPECT_EQ(readIni(), before);
+        }
+        QFile(iniPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QDir(folderPath()).removeRecursively();
         QFile::remove(folderPath());
     }
@@ -463,6 +539,71 @@ TEST_F(IniSettingsTest, FailedOpenKeepsValuesInMemoryAndStopsWriting)
     QFile blocker(folderPath());
     ASSERT_TRUE(blocker.open(QIODevice::ReadOnly));
     EXPECT_EQ(blocker.readAll(), "keep");
+}
+
+// Two viewers on one file: each save used to write back every key of its group from memory, so the other's newer
+// change was reverted, and overlapping saves lost whole sections.
+TEST_F(IniSettingsTest, TwoStoresOnOneFileKeepEachOthersChanges)
+{
+    writeIni("; written by hand\n[Child]\nLineWidth = 3\nUnknown=keep\n\n[Other]\nx=1\n");
+    TIniSettings first = makeStore();
+    TIniSettings second = makeStore();
+
+    ChildSettings titled = first.GetChildSettings();
+    titled.ChartTitle = u"Süd"_s;
+    first.SetChildSettings(titled);
+    second.SetMainSettings({3, u"/second/"_s});
+    first.SetMainSettings({first.GetMainSettings().Language, u"/first/"_s});
+    ChildSettings wider = second.GetChildSettings();
+    wider.LineWidth = 4;
+    second.SetChildSettings(wider);
+    first.AddRecentFile({u"/first/20240601.csv"_s, QString()});
+    second.AddRecentFile({u"/second/20240602.csv"_s, u"/second/20240603.csv"_s});
+    first.SetWindowGeometry("first");
+    second.SetExcelPath(u"/opt/calc"_s);
+
+    const TIniSettings reread = makeStore();
+    EXPECT_EQ(reread.GetMainSettings(), (MainSettings{3, u"/first/"_s}));
+    EXPECT_EQ(reread.GetChildSettings().ChartTitle, u"Süd"_s);
+    EXPECT_EQ(reread.GetChildSettings().LineWidth, 4);
+    const QList<TRecentFile> recent = {{u"/second/20240602.csv"_s, u"/second/20240603.csv"_s},
+                                       {u"/first/20240601.csv"_s, QString()}};
+    EXPECT_EQ(reread.GetRecentFiles(), recent);
+    EXPECT_EQ(second.GetRecentFiles(), recent);
+    EXPECT_EQ(reread.GetWindowGeometry(), "first");
+    EXPECT_EQ(reread.GetExcelPath(), u"/opt/calc"_s);
+    const QByteArray ini = readIni();
+    EXPECT_TRUE(ini.startsWith("; written by hand\n[Child]\nLineWidth=4\nUnknown=keep\nChartTitle=S\xc3\xbc"
+                               "d\n"))
+        << ini.toStdString();
+    EXPECT_TRUE(ini.contains("\n\n[Other]\nx=1\n\n[Main]\n")) << ini.toStdString();
+}
+
+// Without the lock, saves that overlap read the file before the other's save and write it back without it.
+TEST_F(IniSettingsTest, SavesOfTwoProgramsAtOnceLoseNothing)
+{
+    constexpr int saves = 40;
+    TIniSettings titles = makeStore();
+    TIniSettings paths = makeStore();
+    std::thread other([&] {
+        for (int i = 1; i <= saves; ++i) {
+            paths.SetExcelPath(u"/opt/calc%1"_s.arg(i));
+            paths.AddRecentFile({u"/logs/%1.csv"_s.arg(i), QString()});
+        }
+    });
+    ChildSettings child;
+    for (int i = 1; i <= saves; ++i) {
+        child.ChartTitle = u"Title %1"_s.arg(i);
+        titles.SetChildSettings(child);
+    }
+    other.join();
+
+    const TIniSettings reread = makeStore();
+    EXPECT_EQ(reread.GetChildSettings(), child);
+    EXPECT_EQ(reread.GetExcelPath(), u"/opt/calc%1"_s.arg(saves));
+    EXPECT_EQ(reread.GetRecentFiles(), paths.GetRecentFiles());
+    EXPECT_EQ(reread.GetRecentFiles().size(), TIniSettings::MaxRecentFiles);
+    EXPECT_EQ(QDir(folderPath()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Quellix.ini"_s});
 }
 
 // Makes writes to files fail beyond a few bytes, as a full disk would; applies to root as well.
