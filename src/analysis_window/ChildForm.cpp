@@ -3,12 +3,11 @@
 #include "Channel.h"
 #include "ChartView.h"
 #include "Colours.h"
-#include "CommonDialogs.h"
 #include "Conversion.h"
 #include "DialogSettings.h"
 #include "Error.h"
 #include "IniSettings.h"
-#include "MessageBoxes.h"
+#include "Platform.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,8 +56,8 @@ ChildSettings initialSettings()
 
 } // namespace
 
-TChildform::TChildform(TDialogSettings& settingsDialog, QWidget* parent)
-    : QWidget(parent), SettingsDialog(settingsDialog), Settings(initialSettings())
+TChildform::TChildform(TDialogSettings& settingsDialog, TPlatform& platform, QWidget* parent)
+    : QWidget(parent), SettingsDialog(settingsDialog), Platform(platform), Settings(initialSettings())
 {
     setObjectName(QStringLiteral("Childform"));
     createPanelLeft();
@@ -471,7 +470,7 @@ void TChildform::ActionOpenSettingsExecute()
         return;
     ApplySettings(SettingsDialog.GetValues());
     if (IniSettings && IniSettings->IsIniAccessible() &&
-        MessageBoxes().AskYesNo(this, GetText(TxtQuestion) + u':', GetText(TxtMsgSaveForFuture),
+        Platform.Boxes.AskYesNo(this, GetText(TxtQuestion) + u':', GetText(TxtMsgSaveForFuture),
                                 TQuestionIcon::Question))
         IniSettings->SetChildSettings(Settings);
 }

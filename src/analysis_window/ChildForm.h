@@ -32,6 +32,7 @@ class QToolButton;
 class TChartView;
 class TDialogSettings;
 class TIniSettings;
+struct TPlatform;
 struct TChartPart;
 
 class TChildform : public QWidget, public TAnalysisWindowInterface, public TMultiDayTarget
@@ -39,8 +40,9 @@ class TChildform : public QWidget, public TAnalysisWindowInterface, public TMult
     Q_OBJECT
 
 public:
-    /// `settingsDialog` is the application's one settings dialog, used by the window's settings command.
-    TChildform(TDialogSettings& settingsDialog, QWidget* parent = nullptr);
+    /// `settingsDialog` is the application's one settings dialog, used by the window's settings command; the
+    /// window asks and tells through the platform's dialogs and boxes and starts its programs.
+    TChildform(TDialogSettings& settingsDialog, TPlatform& platform, QWidget* parent = nullptr);
     ~TChildform() override;
 
     void SetIniSettings(TIniSettings* store) { IniSettings = store; }
@@ -201,6 +203,7 @@ private:
     std::unique_ptr<TLogAnalysis> Analysis;
     TIniSettings* IniSettings = nullptr;
     TDialogSettings& SettingsDialog;
+    TPlatform& Platform;
     ChildSettings Settings;
 
     bool MonthMode = false;

@@ -4,8 +4,8 @@
 #include "ChartOutput.h"
 #include "ChartPicture.h"
 #include "ChartView.h"
-#include "CommonDialogs.h"
 #include "Error.h"
+#include "Platform.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -94,7 +94,7 @@ void TChildform::SaveChart()
                            QStringLiteral(" (*.png)|*.png|PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg|") +
                            GetText(TxtAllFiles) + QStringLiteral(" (*.*)|*");
     QString path = ProposedChartFileName(MonthMode, CurrentStart);
-    if (!ShowFileDialog(path, this, filter, QString(), QStringLiteral("*.bmp"), false))
+    if (!Platform.Dialogs.ShowFileDialog(path, this, filter, QString(), QStringLiteral("*.bmp"), false))
         return;
     SaveChartFile(path);
 }

@@ -1,12 +1,10 @@
 // The analysis window's spreadsheet command: the day's log file handed to a spreadsheet program.
 #include "ChildForm.h"
 
-#include "CommonDialogs.h"
 #include "Error.h"
 #include "IniSettings.h"
 #include "LogFile.h"
-#include "MessageBoxes.h"
-#include "Programs.h"
+#include "Platform.h"
 #include "SpreadsheetFile.h"
 
 #include <QDir>
@@ -27,10 +25,10 @@ void TChildform::ActionOpenExcelExecute()
             : logPath;
     const QString importOption = LibreOfficeImportOption(log, language);
     const auto start = [&](const QString& program) {
-        return Programs().StartProgram(program, SpreadsheetArguments(program, importOption, file));
+        return Platform.Programs.StartProgram(program, SpreadsheetArguments(program, importOption, file));
     };
 
-    for (const QString& program : Programs().FindSpreadsheetPrograms()) {
+    for (const QString& program : Platform.Programs.FindSpreadsheetPrograms()) {
         if (start(program))
             return;
     }
@@ -38,12 +36,12 @@ void TChildform::ActionOpenExcelExecute()
     if (!stored.isEmpty() && start(stored))
         return;
 
-    MessageBoxes().ShowMessage(this, GetText(TxtInformation) + u':', GetText(TxtMsgExcelNotFound),
+    Platform.Boxes.ShowMessage(this, GetText(TxtInformation) + u':', GetText(TxtMsgExcelNotFound),
                                TMessageIcon::Information);
     QString chosen;
     const QString initialFolder = stored.isEmpty() ? QStringLiteral("/usr/bin") : QFileInfo(stored).absolutePath();
-    if (!ShowFileDialog(chosen, this, GetText(TxtAllFiles) + QStringLiteral(" (*.*)|*"), initialFolder, QString(),
-                        true))
+    if (!Platform.Dialogs.ShowFileDialog(chosen, this, GetText(TxtAllFiles) + QStringLiteral(" (*.*)|*"), initialFolder,
+                                         QString(), true))
         return;
     if (start(chosen)) {
         if (IniSettings)
@@ -51,9 +49,9 @@ void TChildform::ActionOpenExcelExecute()
         return;
     }
     // The desktop's opener starts whatever program the user has chosen for CSV files.
-    if (Programs().StartProgram(QStringLiteral("xdg-open"), {file}))
+    if (Platform.Programs.StartProgram(QStringLiteral("xdg-open"), {file}))
         return;
-    MessageBoxes().ShowMessage(
+    Platform.Boxes.ShowMessage(
         this, GetText(TxtError) + u':',
         GetText(TxtMsgExcelStartFailed) + QStringLiteral("\n\n") + QDir::toNativeSeparators(file), TMessageIcon::Error);
 }

@@ -11,73 +11,52 @@
 
 #include <array>
 
-namespace {
-
-class QtCommonDialogs : public TCommonDialogs
+bool TQtCommonDialogs::ShowFileDialog(QString& path, QWidget* owner, const QString& filter,
+                                      const QString& initialFolder, const QString& defaultExtension, bool open)
 {
-public:
-    bool ShowFileDialog(QString& path, QWidget* owner, const QString& filter, const QString& initialFolder,
-                        const QString& defaultExtension, bool open) override
-    {
-        // Qt's own dialog, so that it looks the same everywhere and can be centred.
-        QFileDialog dialog(owner);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-        dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        const QStringList nameFilters = FileDialogNameFilters(filter);
-        dialog.setNameFilters(nameFilters);
-        if (!nameFilters.isEmpty())
-            dialog.selectNameFilter(nameFilters.front());
-        if (!initialFolder.isEmpty())
-            dialog.setDirectory(initialFolder);
-        // "*.bmp" and "CSV" both name the extension to add to a typed name that has none.
-        QString suffix = defaultExtension;
-        suffix.remove(u'*');
-        while (suffix.startsWith(u'.'))
-            suffix.remove(0, 1);
-        dialog.setDefaultSuffix(suffix.toLower());
-        if (!path.isEmpty())
-            dialog.selectFile(path);
-        CenterDialogOnScreen(dialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return false;
-        path = QDir::toNativeSeparators(dialog.selectedFiles().front());
-        return true;
-    }
-
-    void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings) override
-    {
-        // The custom colours are the process's; put back what was there so the user's own do not linger.
-        std::array<QColor, 16> saved;
-        for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i)
-            saved[i] = QColorDialog::customColor(i);
-        for (std::size_t i = 0; i < ChannelDisplayOrder.size(); ++i)
-            QColorDialog::setCustomColor(int(i), ToQColor(ColourOf(settings, ChannelDisplayOrder[i])));
-        QColorDialog::setCustomColor(15, Qt::white);
-
-        QColorDialog dialog(ToQColor(colour), owner);
-        dialog.setOption(QColorDialog::DontUseNativeDialog);
-        CenterDialogOnScreen(dialog);
-        if (dialog.exec() == QDialog::Accepted)
-            colour = FromQColor(dialog.selectedColor());
-        for (int i = 0; i < 16; ++i)
-            QColorDialog::setCustomColor(i, saved[i]);
-    }
-};
-
-QtCommonDialogs qtDialogs;
-TCommonDialogs* currentDialogs = &qtDialogs;
-
-} // namespace
-
-TCommonDialogs& CommonDialogs()
-{
-    return *currentDialogs;
+    // Qt's own dialog, so that it looks the same everywhere and can be centred.
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QStringList nameFilters = FileDialogNameFilters(filter);
+    dialog.setNameFilters(nameFilters);
+    if (!nameFilters.isEmpty())
+        dialog.selectNameFilter(nameFilters.front());
+    if (!initialFolder.isEmpty())
+        dialog.setDirectory(initialFolder);
+    // "*.bmp" and "CSV" both name the extension to add to a typed name that has none.
+    QString suffix = defaultExtension;
+    suffix.remove(u'*');
+    while (suffix.startsWith(u'.'))
+        suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix.toLower());
+    if (!path.isEmpty())
+        dialog.selectFile(path);
+    CenterDialogOnScreen(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    path = QDir::toNativeSeparators(dialog.selectedFiles().front());
+    return true;
 }
 
-void SetCommonDialogs(TCommonDialogs* dialogs)
+void TQtCommonDialogs::ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings)
 {
-    currentDialogs = dialogs ? dialogs : &qtDialogs;
+    // The custom colours are the process's; put back what was there so the user's own do not linger.
+    std::array<QColor, 16> saved;
+    for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i)
+        saved[i] = QColorDialog::customColor(i);
+    for (std::size_t i = 0; i < ChannelDisplayOrder.size(); ++i)
+        QColorDialog::setCustomColor(int(i), ToQColor(ColourOf(settings, ChannelDisplayOrder[i])));
+    QColorDialog::setCustomColor(15, Qt::white);
+
+    QColorDialog dialog(ToQColor(colour), owner);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    CenterDialogOnScreen(dialog);
+    if (dialog.exec() == QDialog::Accepted)
+        colour = FromQColor(dialog.selectedColor());
+    for (int i = 0; i < 16; ++i)
+        QColorDialog::setCustomColor(i, saved[i]);
 }
 
 void CenterDialogOnScreen(QWidget& dialog)

@@ -23,21 +23,14 @@ public:
     virtual void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings) = 0;
 };
 
-/// The dialogs in use: Qt's own, unless a test has put others in place.
-TCommonDialogs& CommonDialogs();
-/// Puts other dialogs in place; nullptr restores Qt's own. The caller keeps ownership.
-void SetCommonDialogs(TCommonDialogs* dialogs);
-
-inline bool ShowFileDialog(QString& path, QWidget* owner, const QString& filter, const QString& initialFolder,
-                           const QString& defaultExtension, bool open)
+/// Qt's own dialogs, the same on every desktop and centred on the screen.
+class TQtCommonDialogs : public TCommonDialogs
 {
-    return CommonDialogs().ShowFileDialog(path, owner, filter, initialFolder, defaultExtension, open);
-}
-
-inline void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings)
-{
-    CommonDialogs().ShowColorDialog(colour, owner, settings);
-}
+public:
+    bool ShowFileDialog(QString& path, QWidget* owner, const QString& filter, const QString& initialFolder,
+                        const QString& defaultExtension, bool open) override;
+    void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings) override;
+};
 
 /// Gives the dialog its natural size and places it in the middle of the desktop, whatever its owner; call it
 /// before showing the dialog.

@@ -2,37 +2,16 @@
 
 #include <QMessageBox>
 
-namespace {
-
-class QtMessageBoxes : public TMessageBoxes
+bool TQtMessageBoxes::AskYesNo(QWidget* owner, const QString& caption, const QString& text, TQuestionIcon icon)
 {
-public:
-    bool AskYesNo(QWidget* owner, const QString& caption, const QString& text, TQuestionIcon icon) override
-    {
-        QMessageBox box(icon == TQuestionIcon::Warning ? QMessageBox::Warning : QMessageBox::Question, caption, text,
-                        QMessageBox::Yes | QMessageBox::No, owner);
-        return box.exec() == QMessageBox::Yes;
-    }
-
-    void ShowMessage(QWidget* owner, const QString& caption, const QString& text, TMessageIcon icon) override
-    {
-        QMessageBox box(icon == TMessageIcon::Information ? QMessageBox::Information : QMessageBox::Critical, caption,
-                        text, QMessageBox::Ok, owner);
-        box.exec();
-    }
-};
-
-QtMessageBoxes qtBoxes;
-TMessageBoxes* currentBoxes = &qtBoxes;
-
-} // namespace
-
-TMessageBoxes& MessageBoxes()
-{
-    return *currentBoxes;
+    QMessageBox box(icon == TQuestionIcon::Warning ? QMessageBox::Warning : QMessageBox::Question, caption, text,
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    return box.exec() == QMessageBox::Yes;
 }
 
-void SetMessageBoxes(TMessageBoxes* boxes)
+void TQtMessageBoxes::ShowMessage(QWidget* owner, const QString& caption, const QString& text, TMessageIcon icon)
 {
-    currentBoxes = boxes ? boxes : &qtBoxes;
+    QMessageBox box(icon == TMessageIcon::Information ? QMessageBox::Information : QMessageBox::Critical, caption, text,
+                    QMessageBox::Ok, owner);
+    box.exec();
 }

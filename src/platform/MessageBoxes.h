@@ -27,7 +27,10 @@ public:
     virtual void ShowMessage(QWidget* owner, const QString& caption, const QString& text, TMessageIcon icon) = 0;
 };
 
-/// The boxes in use: Qt's own, unless a test has put others in place.
-TMessageBoxes& MessageBoxes();
-/// Puts other boxes in place; nullptr restores Qt's own. The caller keeps ownership.
-void SetMessageBoxes(TMessageBoxes* boxes);
+/// Qt's own message boxes.
+class TQtMessageBoxes : public TMessageBoxes
+{
+public:
+    bool AskYesNo(QWidget* owner, const QString& caption, const QString& text, TQuestionIcon icon) override;
+    void ShowMessage(QWidget* owner, const QString& caption, const QString& text, TMessageIcon icon) override;
+};

@@ -10,8 +10,6 @@
 
 namespace {
 
-TPrograms* currentPrograms = nullptr;
-
 bool isExecutableFile(const QString& path)
 {
     const QFileInfo file(path);
@@ -55,17 +53,4 @@ QStringList TDesktopPrograms::FindSpreadsheetPrograms()
 bool TDesktopPrograms::StartProgram(const QString& program, const QStringList& arguments)
 {
     return !program.isEmpty() && QProcess::startDetached(program, arguments);
-}
-
-TPrograms& Programs()
-{
-    if (currentPrograms)
-        return *currentPrograms;
-    static TDesktopPrograms desktop(QStringLiteral("/"), QDir::homePath());
-    return desktop;
-}
-
-void SetPrograms(TPrograms* programs)
-{
-    currentPrograms = programs;
 }

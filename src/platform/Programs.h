@@ -33,8 +33,3 @@ private:
     QString Root;
     QString Home;
 };
-
-/// The programs in use: this desktop's, unless a test has put others in place.
-TPrograms& Programs();
-/// Puts other programs in place; nullptr restores this desktop's. The caller keeps ownership.
-void SetPrograms(TPrograms* programs);

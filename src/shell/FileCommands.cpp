@@ -2,10 +2,9 @@
 #include "MainForm.h"
 
 #include "ChildForm.h"
-#include "CommonDialogs.h"
 #include "DialogMultiDayAnalysis.h"
 #include "Error.h"
-#include "MessageBoxes.h"
+#include "Platform.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -40,7 +39,7 @@ TChildform* TMainform::createAnalysisWindow()
 {
     if (!IniSettings)
         throw TError(GetText(TxtMsgNoMoreWindows));
-    auto window = std::make_unique<TChildform>(*DialogSettings);
+    auto window = std::make_unique<TChildform>(*DialogSettings, Platform);
     window->SetIniSettings(IniSettings.get());
     window->ApplySettings(IniSettings->GetChildSettings());
     connect(window.get(), &TChildform::channelsChanged, this, &TMainform::UpdateActionStates);
@@ -67,7 +66,7 @@ TChildform* TMainform::SelectAnalysisWindow()
                 subWindow->showNormal();
             if (active->HasAnalysis()) {
                 MdiArea->setActiveSubWindow(subWindow);
-                if (!MessageBoxes().AskYesNo(this, GetText(TxtWarning), GetText(TxtMsgMaxAnalyses),
+                if (!Platform.Boxes.AskYesNo(this, GetText(TxtWarning), GetText(TxtMsgMaxAnalyses),
                                              TQuestionIcon::Warning))
                     return nullptr;
             }
@@ -103,7 +102,7 @@ void TMainform::ActionOpenExecute()
             initialFolder = lastUsed;
     }
     QString path;
-    if (!ShowFileDialog(path, this, filter, initialFolder, QStringLiteral("CSV"), true))
+    if (!Platform.Dialogs.ShowFileDialog(path, this, filter, initialFolder, QStringLiteral("CSV"), true))
         return;
     openFile(path);
 }

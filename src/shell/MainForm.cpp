@@ -7,6 +7,7 @@
 #include "DialogSettings.h"
 #include "Error.h"
 #include "Logo.h"
+#include "Platform.h"
 #include "QtTranslations.h"
 
 #include <QAction>
@@ -40,7 +41,7 @@ void setBackground(QWidget& widget, const QColor& colour)
 
 } // namespace
 
-TMainform::TMainform(QWidget* parent) : QMainWindow(parent)
+TMainform::TMainform(TPlatform& platform, QWidget* parent) : QMainWindow(parent), Platform(platform)
 {
     setObjectName(u"Mainform"_s);
     setBackground(*this, BackgroundColour);
@@ -88,8 +89,8 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent)
     UpdateActionStates();
 
     // Created once, in this order, and kept for the whole run.
-    DialogSettings = new TDialogSettings(this);
-    DialogMultiDayAnalysis = new TDialogMultiDayAnalysis(this);
+    DialogSettings = new TDialogSettings(Platform.Dialogs, this);
+    DialogMultiDayAnalysis = new TDialogMultiDayAnalysis(Platform, this);
     DialogAbout = new TDialogAbout(this);
 }
 

@@ -23,6 +23,7 @@ class TChildform;
 class TDialogAbout;
 class TDialogMultiDayAnalysis;
 class TDialogSettings;
+struct TPlatform;
 
 /// The one main window. Owns the settings store, the analysis windows and the three dialogs; the commands are
 /// its slots, grouped by menu in FileCommands, EditCommands, SettingsCommands, LanguageCommands and WindowCommands.
@@ -33,7 +34,8 @@ class TMainform : public QMainWindow
 public:
     /// Makes German current and creates the settings store; when that fails, shows the failure in English and
     /// German and goes on without a store.
-    explicit TMainform(QWidget* parent = nullptr);
+    /// Everything it and its windows ask of the desktop goes through `platform`.
+    explicit TMainform(TPlatform& platform, QWidget* parent = nullptr);
     ~TMainform() override;
 
     /// Puts a new analysis window into the frame, which owns it from now on; the caller shows the returned
@@ -124,6 +126,7 @@ private:
     /// A subwindow's own menu closes it with Ctrl+W too; two owners of one key make the key do nothing.
     QMdiSubWindow* withoutOwnCloseShortcut(QMdiSubWindow* subWindow) const;
 
+    TPlatform& Platform;
     bool FirstActivation = true;
     std::unique_ptr<TIniSettings> IniSettings;
 

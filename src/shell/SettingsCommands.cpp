@@ -4,7 +4,7 @@
 #include "ChildForm.h"
 #include "DialogSettings.h"
 #include "Error.h"
-#include "MessageBoxes.h"
+#include "Platform.h"
 
 void TMainform::ActionDefaultSettingsExecute()
 {
@@ -19,7 +19,7 @@ void TMainform::ActionDefaultSettingsExecute()
         IniSettings->SetChildSettings(values);
     const QList<TAnalysisWindowInterface*> windows = AnalysisWindows();
     if (windows.isEmpty() ||
-        !MessageBoxes().AskYesNo(this, GetText(TxtQuestion), GetText(TxtMsgApplyToOpen), TQuestionIcon::Question))
+        !Platform.Boxes.AskYesNo(this, GetText(TxtQuestion), GetText(TxtMsgApplyToOpen), TQuestionIcon::Question))
         return;
     for (TAnalysisWindowInterface* window : windows) {
         if (auto* analysisWindow = dynamic_cast<TChildform*>(window))

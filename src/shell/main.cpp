@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Logo.h"
 #include "MainForm.h"
+#include "Platform.h"
 
 #include <QTimer>
 
@@ -34,7 +35,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "quellix: %s\n%s", qPrintable(commandLine.Problem), CommandLineUsage);
     try {
         application.setWindowIcon(DrawApplicationIcon());
-        TMainform mainform;
+        TDesktopPlatform platform;
+        TMainform mainform(platform);
         mainform.ShowAsLastTime();
         // What the command line names ("Open with" of a file manager, say) opens once the event loop runs; the
         // range first, so that it goes into the first analysis window.

@@ -3,6 +3,7 @@
 #include "ChildForm.h"
 #include "DialogSettings.h"
 #include "Error.h"
+#include "Platform.h"
 #include "TextTable.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ protected:
     {
         SetCurrentTextRow(RowEnglish);
         SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
-        window = std::make_unique<TChildform>(dialog);
+        window = std::make_unique<TChildform>(dialog, platform);
         ChildSettings settings;
         settings.DynamicScaling = false;
         window->ApplySettings(settings);
@@ -63,7 +64,8 @@ protected:
     bool ticked(TChannel channel) const { return window->ChannelBox(channel)->isChecked(); }
 
     QTemporaryDir folder;
-    TDialogSettings dialog;
+    TDesktopPlatform platform;
+    TDialogSettings dialog{platform.Dialogs};
     std::unique_ptr<TChildform> window;
     QStringList errors;
 };

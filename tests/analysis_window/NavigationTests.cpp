@@ -3,6 +3,7 @@
 #include "ChildForm.h"
 #include "DialogSettings.h"
 #include "Error.h"
+#include "Platform.h"
 #include "TextTable.h"
 
 #include <QAbstractItemView>
@@ -47,7 +48,7 @@ protected:
     {
         SetCurrentTextRow(RowEnglish);
         SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
-        window = std::make_unique<TChildform>(dialog);
+        window = std::make_unique<TChildform>(dialog, platform);
         window->resize(1200, 800);
         window->ApplySettings(ChildSettings{});
         window->show();
@@ -140,7 +141,8 @@ protected:
     const TDateTime june2 = EncodeDate(2008, 6, 2);
 
     QTemporaryDir folder;
-    TDialogSettings dialog;
+    TDesktopPlatform platform;
+    TDialogSettings dialog{platform.Dialogs};
     std::unique_ptr<TChildform> window;
     QComboBox* span = nullptr;
     QSlider* slider = nullptr;

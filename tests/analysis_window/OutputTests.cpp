@@ -4,9 +4,9 @@
 
 #include "ChartOutput.h"
 #include "ChildForm.h"
-#include "CommonDialogs.h"
 #include "DialogSettings.h"
 #include "Error.h"
+#include "Platform.h"
 #include "TextTable.h"
 
 #include <QApplication>
@@ -96,8 +96,7 @@ protected:
     {
         SetCurrentTextRow(RowEnglish);
         SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
-        SetCommonDialogs(&dialogs);
-        window = std::make_unique<TChildform>(settingsDialog);
+        window = std::make_unique<TChildform>(settingsDialog, platform);
         window->resize(1000, 700);
         settings.ChartTitle = QStringLiteral("Anlage Süd");
         window->ApplySettings(settings);
@@ -109,7 +108,6 @@ protected:
     void TearDown() override
     {
         window.reset();
-        SetCommonDialogs(nullptr);
         SetApplicationErrorHandler({});
         SetCurrentTextRow(RowGerman);
     }
@@ -145,7 +143,9 @@ protected:
 
     QTemporaryDir folder;
     TFakeDialogs dialogs;
-    TDialogSettings settingsDialog;
+    TDesktopPlatform desktop;
+    TPlatform platform{dialogs, desktop.Boxes, desktop.Programs};
+    TDialogSettings settingsDialog{dialogs};
     ChildSettings settings;
     std::unique_ptr<TChildform> window;
     QString dayPath;

@@ -5,11 +5,10 @@
 #include "../platform/FakePrograms.h"
 
 #include "ChildForm.h"
-#include "CommonDialogs.h"
 #include "DialogSettings.h"
 #include "Error.h"
 #include "IniSettings.h"
-#include "MessageBoxes.h"
+#include "Platform.h"
 #include "SpreadsheetFile.h"
 #include "TextTable.h"
 
@@ -75,12 +74,9 @@ protected:
             ASSERT_TRUE(QDir().mkpath(path(sub)));
         ASSERT_TRUE(QDir::setCurrent(path(u"work"_s)));
         SetCurrentTextRow(RowEnglish);
-        SetCommonDialogs(&dialogs);
-        SetMessageBoxes(&boxes);
-        SetPrograms(&programs);
         SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
         store = std::make_unique<TIniSettings>(path(u"settings"_s), path(u"program/"_s));
-        window = std::make_unique<TChildform>(settingsDialog);
+        window = std::make_unique<TChildform>(settingsDialog, platform);
         window->SetIniSettings(store.get());
         logPath = path(u"logs/20240615.csv"_s);
         ASSERT_TRUE(QFile::copy(QString::fromUtf8(sampleDay), logPath));
@@ -90,9 +86,6 @@ protected:
     {
         window.reset();
         SetApplicationErrorHandler({});
-        SetPrograms(nullptr);
-        SetMessageBoxes(nullptr);
-        SetCommonDialogs(nullptr);
         SetCurrentTextRow(RowGerman);
         QDir::setCurrent(savedWorkingFolder);
     }
@@ -129,9 +122,10 @@ protected:
     TRecordingPrograms programs{desktop};
     TFakeDialogs dialogs;
     TFakeBoxes boxes;
+    TPlatform platform{dialogs, boxes, programs};
     QStringList errors;
     std::unique_ptr<TIniSettings> store;
-    TDialogSettings settingsDialog;
+    TDialogSettings settingsDialog{dialogs};
     std::unique_ptr<TChildform> window;
     QString logPath;
 };

@@ -2,10 +2,9 @@
 // the analysis window replaced.
 #include "DialogMultiDayAnalysis.h"
 
-#include "CommonDialogs.h"
 #include "Error.h"
-#include "MessageBoxes.h"
 #include "MultiDayTarget.h"
+#include "Platform.h"
 #include "TextTable.h"
 
 #include <QApplication>
@@ -139,15 +138,11 @@ protected:
     DialogMultiDayAnalysisTest()
     {
         SetCurrentTextRow(RowEnglish);
-        SetCommonDialogs(&fileDialogs);
-        SetMessageBoxes(&boxes);
         SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
     }
     ~DialogMultiDayAnalysisTest() override
     {
         SetApplicationErrorHandler({});
-        SetMessageBoxes(nullptr);
-        SetCommonDialogs(nullptr);
         SetCurrentTextRow(RowGerman);
     }
 
@@ -221,8 +216,10 @@ protected:
     TRecordingTarget target{folder};
     TFakeFileDialogs fileDialogs;
     TFakeBoxes boxes;
+    TDesktopPrograms programs{QStringLiteral("/"), QDir::homePath()};
+    TPlatform platform{fileDialogs, boxes, programs};
     QStringList errors;
-    TDialogMultiDayAnalysis dialog;
+    TDialogMultiDayAnalysis dialog{platform};
 };
 
 TEST_F(DialogMultiDayAnalysisTest, TextsOfEveryLanguageFitAndTheDialogIsCentredOnItsOwner)
@@ -230,7 +227,7 @@ TEST_F(DialogMultiDayAnalysisTest, TextsOfEveryLanguageFitAndTheDialogIsCentredO
     QWidget owner;
     owner.setGeometry(40, 30, 700, 500);
     owner.show();
-    TDialogMultiDayAnalysis ownedDialog(&owner);
+    TDialogMultiDayAnalysis ownedDialog(platform, &owner);
     for (int row = 0; row < TextRowCount; ++row) {
         SetCurrentTextRow(TTextRow(row));
         SCOPED_TRACE(GetText(TxtAnalyse).toStdString());

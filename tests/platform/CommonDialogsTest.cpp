@@ -71,6 +71,7 @@ protected:
         owner.show();
     }
 
+    TQtCommonDialogs dialogs;
     QWidget owner;
 };
 
@@ -81,7 +82,7 @@ TEST_F(CommonDialogsTest, CancelledFileDialogOpensCentredAndKeepsThePath)
         QString path = u"Chart 2009-03-05.bmp"_s;
         bool chosen = true;
         const QRect shownAt = cancelAndMeasure("the file dialog", [&] {
-            chosen = ShowFileDialog(path, &owner, u"Pictures|*.bmp|"_s, QString(), u"*.bmp"_s, open);
+            chosen = dialogs.ShowFileDialog(path, &owner, u"Pictures|*.bmp|"_s, QString(), u"*.bmp"_s, open);
         });
         EXPECT_FALSE(chosen);
         EXPECT_EQ(path, u"Chart 2009-03-05.bmp"_s);
@@ -95,7 +96,7 @@ TEST_F(CommonDialogsTest, CancelledColourDialogOpensCentredAndKeepsTheColourAndT
     QColorDialog::setCustomColor(0, customBefore);
     std::int32_t colour = 0x123456;
     const QRect shownAt =
-        cancelAndMeasure("the colour dialog", [&] { ShowColorDialog(colour, &owner, ChildSettings()); });
+        cancelAndMeasure("the colour dialog", [&] { dialogs.ShowColorDialog(colour, &owner, ChildSettings()); });
     EXPECT_EQ(colour, 0x123456);
     expectCentredOnDesktop(shownAt);
     EXPECT_EQ(QColorDialog::customColor(0), customBefore);
@@ -111,7 +112,7 @@ TEST_F(CommonDialogsTest, ColourDialogOffersTheChannelColoursPowerBeforeVolume)
     std::int32_t colour = 0;
     QList<QColor> offered;
     AnswerDialogsDuring(
-        "the colour dialog", [&] { ShowColorDialog(colour, &owner, settings); },
+        "the colour dialog", [&] { dialogs.ShowColorDialog(colour, &owner, settings); },
         [&](QDialog&) {
             for (int i = 0; i < 15; ++i)
                 offered.append(QColorDialog::customColor(i));

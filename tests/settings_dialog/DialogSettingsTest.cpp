@@ -102,15 +102,10 @@ protected:
     DialogSettingsTest()
     {
         SetCurrentTextRow(RowGerman);
-        SetCommonDialogs(&colorDialog);
         dialog.SetErrorDisplay([this](const QString& message) { messages.append(message); });
     }
 
-    ~DialogSettingsTest() override
-    {
-        SetCommonDialogs(nullptr);
-        SetCurrentTextRow(RowGerman);
-    }
+    ~DialogSettingsTest() override { SetCurrentTextRow(RowGerman); }
 
     template <typename TWidget> TWidget* child(const QString& name)
     {
@@ -132,7 +127,7 @@ protected:
     }
 
     FakeColorDialog colorDialog;
-    TDialogSettings dialog;
+    TDialogSettings dialog{colorDialog};
     QStringList messages;
 };
 

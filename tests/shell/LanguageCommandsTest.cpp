@@ -1,6 +1,7 @@
 // The language commands, the stored language at start-up and the relabelling of the windows.
 #include "IniSettings.h"
 #include "MainForm.h"
+#include "Platform.h"
 #include "ShellTestSupport.h"
 
 #include <QAction>
@@ -85,6 +86,7 @@ protected:
     }
 
     QTemporaryDir base;
+    TDesktopPlatform platform;
     TScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(base.path())};
 };
 
@@ -108,7 +110,7 @@ TEST_F(LanguageTest, EachLanguageCommandSwitchesTheRowRelabelsEveryWindowAndStor
         {u"ActionLanguageGerman"_s, RowGerman, 1, u"&Ja"_s},
     };
     writeIni("[Main]\nLastUsedDir=/logs/2024/\n");
-    TMainform mainform;
+    TMainform mainform(platform);
     TFakeAnalysisWindow* first = addWindow(mainform);
     TFakeAnalysisWindow* second = addWindow(mainform);
     for (const Case& c : cases) {
@@ -131,7 +133,7 @@ TEST_F(LanguageTest, EachLanguageCommandSwitchesTheRowRelabelsEveryWindowAndStor
 
 TEST_F(LanguageTest, ChoosingTheCheckedLanguageWritesAndRelabelsNothing)
 {
-    TMainform mainform;
+    TMainform mainform(platform);
     TFakeAnalysisWindow* window = addWindow(mainform);
     action(mainform, u"ActionLanguageGerman"_s)->trigger();
     EXPECT_EQ(window->captionUpdates, 0);
@@ -165,7 +167,7 @@ TEST_F(LanguageTest, ApplyStoredLanguageChecksTheStoredCommandAndWritesNothing)
         const QByteArray content = "[Main]\nLanguage=" + QByteArray::number(c.code) + "\n";
         writeIni(content);
         SetCurrentTextRow(RowPortuguese);
-        TMainform mainform;
+        TMainform mainform(platform);
         TFakeAnalysisWindow* window = addWindow(mainform);
         mainform.ApplyStoredLanguage();
 
@@ -180,7 +182,7 @@ TEST_F(LanguageTest, ApplyStoredLanguageChecksTheStoredCommandAndWritesNothing)
 TEST_F(LanguageTest, FirstActivationAppliesTheStoredLanguageOnce)
 {
     writeIni("[Main]\nLanguage=3\n");
-    TMainform mainform;
+    TMainform mainform(platform);
     EXPECT_EQ(CurrentTextRow(), RowGerman);
 
     QEvent activate(QEvent::WindowActivate);
@@ -197,7 +199,7 @@ TEST_F(LanguageTest, FirstActivationAppliesTheStoredLanguageOnce)
 
 TEST_F(LanguageTest, FailedStoreIsShownInTheNewLanguageWhichStaysCurrent)
 {
-    TMainform mainform;
+    TMainform mainform(platform);
     // A folder where the INI file should be: the store cannot write it.
     ASSERT_TRUE(QDir(base.path()).mkpath(u"Varno/Quellix.ini"_s));
 

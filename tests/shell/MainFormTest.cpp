@@ -1,5 +1,6 @@
 // The main window: command states, routing to analysis windows, closing, and the start without a settings store.
 #include "MainForm.h"
+#include "Platform.h"
 #include "ShellTestSupport.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ protected:
     }
 
     QTemporaryDir base;
+    TDesktopPlatform platform;
     TScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(base.path())};
 };
 
@@ -63,7 +65,7 @@ TEST_F(MainformTest, CommandStatesFollowTheAnalysisWindows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TMainform mainform;
+        TMainform mainform(platform);
         for (int i = 0; i < c.windows; ++i)
             addActiveWindow(mainform)->visibleSeries = c.activeShowsChart;
         mainform.UpdateActionStates();
@@ -82,7 +84,7 @@ TEST_F(MainformTest, CommandStatesFollowTheAnalysisWindows)
 
 TEST_F(MainformTest, ActiveWindowRefreshesItsOwnCommandsWithTheStates)
 {
-    TMainform mainform;
+    TMainform mainform(platform);
     TFakeAnalysisWindow* window = addActiveWindow(mainform);
     const int before = window->activations;
     mainform.UpdateActionStates();
@@ -91,7 +93,7 @@ TEST_F(MainformTest, ActiveWindowRefreshesItsOwnCommandsWithTheStates)
 
 TEST_F(MainformTest, ArrangementsStayEnabledWhenAllWindowsAreMinimised)
 {
-    TMainform mainform;
+    TMainform mainform(platform);
     mainform.show();
     addActiveWindow(mainform);
     addActiveWindow(mainform);
@@ -105,7 +107,7 @@ TEST_F(MainformTest, ArrangementsStayEnabledWhenAllWindowsAreMinimised)
 
 TEST_F(MainformTest, TileHorizontalStacksTheWindowsAtFullWidth)
 {
-    TMainform mainform;
+    TMainform mainform(platform);
     mainform.show();
     addActiveWindow(mainform);
     addActiveWindow(mainform);
@@ -125,7 +127,7 @@ TEST_F(MainformTest, TileHorizontalStacksTheWindowsAtFullWidth)
 
 TEST_F(MainformTest, WindowCommandsGoToTheActiveWindow)
 {
-    TMainform mainform;
+    TMainform mainform(platform);
     QStringList closed;
     addActiveWindow(mainform, &closed, u"first"_s);
     TFakeAnalysisWindow* active = addActiveWindow(mainform, &closed, u"second"_s);
@@ -146,7 +148,7 @@ TEST_F(MainformTest, WindowCommandsGoToTheActiveWindow)
 
 TEST_F(MainformTest, CloseWithoutAnalysisWindowDoesNothingAndDisablesItself)
 {
-    TMainform mainform;
+    TMainform mainform(platform);
     mainform.show();
     QStringList closed;
     addActiveWindow(mainform, &closed, u"only"_s);
@@ -163,7 +165,7 @@ TEST_F(MainformTest, CloseWithoutAnalysisWindowDoesNothingAndDisablesItself)
 
 TEST_F(MainformTest, ClosingTheMainWindowClosesEveryAnalysisWindowThroughItsOwnHandling)
 {
-    TMainform mainform;
+    TMainform mainform(platform);
     mainform.show();
     QStringList closed;
     addActiveWindow(mainform, &closed, u"first"_s);
@@ -181,7 +183,7 @@ TEST_F(MainformTest, KeysCloseTheActiveWindowOpenTheAboutBoxAndQuit)
 {
     QStringList closed;
     {
-        TMainform mainform;
+        TMainform mainform(platform);
         mainform.show();
         mainform.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&mainform));
@@ -193,7 +195,7 @@ TEST_F(MainformTest, KeysCloseTheActiveWindowOpenTheAboutBoxAndQuit)
         EXPECT_EQ(closed, (QStringList{u"second"_s, u"first"_s}));
         EXPECT_FALSE(mainform.isVisible());
     }
-    TMainform mainform;
+    TMainform mainform(platform);
     mainform.show();
     mainform.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mainform));
@@ -206,7 +208,7 @@ TEST_F(MainformTest, KeysCloseTheActiveWindowOpenTheAboutBoxAndQuit)
 TEST_F(MainformTest, CaptionAndGermanCaptionsAtCreation)
 {
     SetCurrentTextRow(RowFrench);
-    TMainform mainform;
+    TMainform mainform(platform);
     EXPECT_EQ(mainform.windowTitle(), u"Varno Quellix 1"_s);
     EXPECT_EQ(CurrentTextRow(), RowGerman);
     EXPECT_EQ(action(mainform, u"ActionOpen"_s)->text(), GetTextOfRow(RowGerman, TxtOpen));
@@ -224,7 +226,7 @@ TEST_F(MainformTest, UnusableSettingsFolderShowsTheMessageInEnglishThenGermanAnd
 
     std::unique_ptr<TMainform> mainform;
     const QList<TShownDialog> shown =
-        AnswerDialogsDuring("the error box", [&] { mainform = std::make_unique<TMainform>(); });
+        AnswerDialogsDuring("the error box", [&] { mainform = std::make_unique<TMainform>(platform); });
 
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].title, GetTextOfRow(RowGerman, TxtError));

@@ -1,11 +1,10 @@
 // Opening log files, ranges of them and the settings commands with real analysis windows: the window choice, its
 // question, the last used folder and bad files.
 #include "ChildForm.h"
-#include "CommonDialogs.h"
 #include "Error.h"
 #include "IniSettings.h"
 #include "MainForm.h"
-#include "MessageBoxes.h"
+#include "Platform.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
 
@@ -79,17 +78,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(base.isValid());
-        SetCommonDialogs(&dialogs);
-        SetMessageBoxes(&boxes);
         SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
-        mainform = std::make_unique<TMainform>();
+        mainform = std::make_unique<TMainform>(platform);
         mainform->OpenFiles({}); // the first activation, as when the window is first shown
     }
     void TearDown() override
     {
         mainform.reset();
-        SetCommonDialogs(nullptr);
-        SetMessageBoxes(nullptr);
         SetApplicationErrorHandler([](const TError& error) { ShowErrorMessage(error.Message()); });
         SetCurrentTextRow(RowGerman);
     }
@@ -122,6 +117,8 @@ protected:
     QTemporaryDir logs;
     TFakeDialogs dialogs;
     TFakeBoxes boxes;
+    TDesktopPlatform desktop;
+    TPlatform platform{dialogs, boxes, desktop.Programs};
     QStringList errors;
     std::unique_ptr<TMainform> mainform;
 };
@@ -388,7 +385,7 @@ TEST_F(MultiDayCommandTest, RecentFilesOpenAgainAndTheWindowComesBackWhereItWas)
     mainform->setGeometry(40, 50, 700, 500);
     const QRect left = mainform->geometry();
     mainform->close();
-    mainform = std::make_unique<TMainform>();
+    mainform = std::make_unique<TMainform>(platform);
     mainform->ShowAsLastTime();
     EXPECT_FALSE(mainform->isMaximized());
     EXPECT_EQ(mainform->geometry(), left);

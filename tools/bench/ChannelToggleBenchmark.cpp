@@ -2,6 +2,7 @@
 #include "ChildForm.h"
 #include "DialogSettings.h"
 #include "FullDay.h"
+#include "Platform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,8 +15,9 @@ namespace {
 void ToggleThirteenthChannel(benchmark::State& state)
 {
     const QTemporaryDir folder;
-    TDialogSettings dialog;
-    TChildform window(dialog);
+    TDesktopPlatform platform;
+    TDialogSettings dialog(platform.Dialogs);
+    TChildform window(dialog, platform);
     window.resize(1400, 900);
     window.ApplySettings(ChildSettings{});
     window.show();

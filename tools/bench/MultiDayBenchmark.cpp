@@ -10,6 +10,7 @@
 #include "FileRange.h"
 #include "LogAnalysis.h"
 #include "MultiDayTarget.h"
+#include "Platform.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -123,7 +124,8 @@ template <typename TTarget> void YearThroughDialog(benchmark::State& state)
 {
     const QStringList files = year().Files();
     TTarget target;
-    TDialogMultiDayAnalysis dialog;
+    TDesktopPlatform platform;
+    TDialogMultiDayAnalysis dialog(platform);
     for (auto _ : state)
         loadThroughDialog(state, dialog, target, files.front(), files.back(), true);
     expectYear(state, target.DayCount());
@@ -135,12 +137,13 @@ BENCHMARK_TEMPLATE(YearThroughDialog, TCountingTarget)->Unit(benchmark::kMillise
 void YearThroughDialogIntoWindow(benchmark::State& state)
 {
     const QStringList files = year().Files();
-    TDialogSettings settingsDialog;
-    TChildform window(settingsDialog);
+    TDesktopPlatform platform;
+    TDialogSettings settingsDialog(platform.Dialogs);
+    TChildform window(settingsDialog, platform);
     window.resize(1400, 900);
     window.ApplySettings(ChildSettings{});
     window.show();
-    TDialogMultiDayAnalysis dialog(&window);
+    TDialogMultiDayAnalysis dialog(platform, &window);
     for (auto _ : state)
         loadThroughDialog(state, dialog, window, files.front(), files.back(), false);
     expectYear(state, window.GetAnalysis() ? window.GetAnalysis()->GetDayCount() : 0);

@@ -3,6 +3,7 @@
 #include "BenchmarkData.h"
 #include "ChildForm.h"
 #include "DialogSettings.h"
+#include "Platform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +21,7 @@ constexpr TChannel shownChannels[] = {T1, T2, T3, T4, T5, T6, TD, Flow, Power, R
 class TYearWindow
 {
 public:
-    TYearWindow() : year(false), window(dialog)
+    TYearWindow() : year(false), dialog(platform.Dialogs), window(dialog, platform)
     {
         window.resize(1400, 900);
         window.ApplySettings(ChildSettings{});
@@ -43,6 +44,7 @@ public:
 
 private:
     TGeneratedYear year;
+    TDesktopPlatform platform;
     TDialogSettings dialog;
     TChildform window;
 };

@@ -4,6 +4,7 @@
 #include "ChildForm.h"
 #include "DialogSettings.h"
 #include "FullDay.h"
+#include "Platform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,8 +21,9 @@ constexpr TChannel everyChannel[] = {T1, T2, T3, T4, T5, T6, TD, Flow, Power, R1
 void SavePngOfAFullDay(benchmark::State& state)
 {
     const QTemporaryDir folder;
-    TDialogSettings dialog;
-    TChildform window(dialog);
+    TDesktopPlatform platform;
+    TDialogSettings dialog(platform.Dialogs);
+    TChildform window(dialog, platform);
     window.resize(1400, 900);
     ChildSettings settings;
     settings.ChartTitle = QStringLiteral("Anlage Süd");

@@ -5,6 +5,7 @@
 #include "DialogSettings.h"
 #include "FileRange.h"
 #include "IniSettings.h"
+#include "Platform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -290,8 +291,9 @@ TRenderOptions ParseRenderArguments(const QStringList& arguments)
 void RenderChart(const TRenderOptions& options, const TErrorHandler& warning)
 {
     TErrorCollector errors;
-    TDialogSettings settingsDialog;
-    TChildform window(settingsDialog);
+    TDesktopPlatform platform;
+    TDialogSettings settingsDialog(platform.Dialogs);
+    TChildform window(settingsDialog, platform);
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.ApplySettings(settingsFrom(options.SettingsFile));
     window.show();

@@ -1,10 +1,9 @@
 #include "DialogMultiDayAnalysis.h"
 
-#include "CommonDialogs.h"
 #include "Error.h"
 #include "FileRange.h"
-#include "MessageBoxes.h"
 #include "MultiDayTarget.h"
+#include "Platform.h"
 #include "TextTable.h"
 
 #include <QApplication>
@@ -112,7 +111,8 @@ private:
     bool Esc = false;
 };
 
-TDialogMultiDayAnalysis::TDialogMultiDayAnalysis(QWidget* parent) : QDialog(parent)
+TDialogMultiDayAnalysis::TDialogMultiDayAnalysis(TPlatform& platform, QWidget* parent)
+    : QDialog(parent), Platform(platform)
 {
     setObjectName(QStringLiteral("DialogMultiDayAnalysis"));
     // A fixed-size dialog: a title and a close button, nothing to minimise or maximise.
@@ -298,7 +298,7 @@ bool TDialogMultiDayAnalysis::chooseFile(QLineEdit* field)
     const QFileInfo named(field->text());
     const QString initialFolder = named.isFile() ? QDir::toNativeSeparators(named.absolutePath()) : field->text();
     QString path;
-    if (!ShowFileDialog(path, this, filter, initialFolder, QStringLiteral("CSV"), true))
+    if (!Platform.Dialogs.ShowFileDialog(path, this, filter, initialFolder, QStringLiteral("CSV"), true))
         return false;
     field->setText(path);
     return true;
@@ -353,7 +353,7 @@ void TDialogMultiDayAnalysis::ExecuteBtnClick()
     const QString last = PathTo->text();
     if (first == last) {
         TargetWindow->LoadFile(first);
-        MessageBoxes().ShowMessage(this, GetText(TxtInformation), GetText(TxtMsgOnlyOneDay), TMessageIcon::Information);
+        Platform.Boxes.ShowMessage(this, GetText(TxtInformation), GetText(TxtMsgOnlyOneDay), TMessageIcon::Information);
         accept();
         return;
     }
@@ -382,7 +382,7 @@ void TDialogMultiDayAnalysis::LoadRange(const TFileRange& range)
         ProgressBar->setValue(0);
         TargetWindow->AbortMultiDay();
         setState(TState::Editing);
-        MessageBoxes().ShowMessage(this, GetText(TxtInformation), GetText(TxtAbortedByUser), TMessageIcon::Information);
+        Platform.Boxes.ShowMessage(this, GetText(TxtInformation), GetText(TxtAbortedByUser), TMessageIcon::Information);
         return;
     }
     setState(TState::Done);

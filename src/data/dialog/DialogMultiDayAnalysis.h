@@ -13,6 +13,7 @@ class QProgressBar;
 class QPushButton;
 class TLoadingInput;
 class TMultiDayTarget;
+struct TPlatform;
 struct TFileRange;
 
 /// Created once and reused: SetTarget, then exec(). It ends with OK once a range (or a single day) went into the
@@ -22,7 +23,8 @@ struct TFileRange;
 class TDialogMultiDayAnalysis : public QDialog
 {
 public:
-    explicit TDialogMultiDayAnalysis(QWidget* parent = nullptr);
+    /// The browse buttons ask with the platform's file dialog; its message boxes tell.
+    explicit TDialogMultiDayAnalysis(TPlatform& platform, QWidget* parent = nullptr);
 
     /// The window to load into (not owned) and the folder both path fields start with.
     void SetTarget(TMultiDayTarget* window, const QString& folder);
@@ -64,6 +66,7 @@ private:
     void requireFile(QLineEdit* field);
     void setState(TState state);
 
+    TPlatform& Platform;
     TMultiDayTarget* TargetWindow = nullptr;
     QString LastFolder;
     bool EndChosen = false;

@@ -76,7 +76,7 @@ template <typename TWidget> TWidget* makeNamed(QWidget* parent, const QString& n
 
 } // namespace
 
-TDialogSettings::TDialogSettings(QWidget* parent) : QDialog(parent)
+TDialogSettings::TDialogSettings(TCommonDialogs& dialogs, QWidget* parent) : QDialog(parent), Dialogs(dialogs)
 {
     setObjectName(QStringLiteral("DialogSettings"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
@@ -365,7 +365,7 @@ void TDialogSettings::PickChannelColor(std::size_t channel)
 {
     std::int32_t& field = WorkingValues.*channelInRow(channel).Color;
     std::int32_t colour = field;
-    ShowColorDialog(colour, this, WorkingValues);
+    Dialogs.ShowColorDialog(colour, this, WorkingValues);
     field = colour;
     ShowChannelColor(channel);
 }

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class TCommonDialogs;
 
 /// Created once and reused: SetValues, then exec(); after Accepted, GetValues returns the edited record.
 /// Labels stay in stored form ("DEFAULT_LABEL" for a channel's default name); the edits show them in the current
@@ -23,7 +24,8 @@ class QRadioButton;
 class TDialogSettings : public QDialog
 {
 public:
-    explicit TDialogSettings(QWidget* parent = nullptr);
+    /// The colour buttons ask with `dialogs`.
+    explicit TDialogSettings(TCommonDialogs& dialogs, QWidget* parent = nullptr);
 
     /// Loads the record to edit; call right before showing the dialog.
     void SetValues(const ChildSettings& values);
@@ -62,6 +64,7 @@ private:
     void PickChannelColor(std::size_t channel);
     void ShowChannelColor(std::size_t channel);
 
+    TCommonDialogs& Dialogs;
     ChildSettings SavedValues;
     ChildSettings WorkingValues;
     std::function<void(const QString& message)> ErrorDisplay;
