@@ -112,7 +112,8 @@ void TMainform::openFile(const QString& path)
     if (IniSettings) {
         MainSettings settings = IniSettings->GetMainSettings();
         settings.LastUsedDir = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-        IniSettings->SetMainSettings(settings);
+        // A settings folder that became unusable is reported, and the file opens all the same.
+        ReportErrors([&] { IniSettings->SetMainSettings(settings); });
     }
     if (TChildform* window = SelectAnalysisWindow()) {
         window->LoadFile(path);

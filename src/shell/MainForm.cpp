@@ -76,13 +76,12 @@ TMainform::TMainform(TPlatform& platform, QWidget* parent) : QMainWindow(parent)
     statusBar()->addPermanentWidget(StatusSource);
     UpdateCaptions();
 
-    try {
-        IniSettings = TIniSettings::CreateForUser();
-    } catch (const std::exception&) {
-        // The language is not known yet, so the message comes in both.
+    // A store that cannot save still hands the defaults to the windows; the user is told once, here. The language
+    // is not known yet, so the message comes in both.
+    IniSettings = TIniSettings::CreateForUser();
+    if (!IniSettings->IsIniAccessible())
         ShowErrorMessage(GetTextOfRow(RowEnglish, TxtMsgIniAccessFailed) + u"\n\n"_s +
                          GetTextOfRow(RowGerman, TxtMsgIniAccessFailed));
-    }
 
     connect(qApp, &QApplication::focusChanged, this, &TMainform::UpdateActionStates);
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainform::UpdateActionStates);

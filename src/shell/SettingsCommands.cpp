@@ -8,15 +8,15 @@
 
 void TMainform::ActionDefaultSettingsExecute()
 {
-    // Without a store there are no settings of new windows to edit; the user learns why.
-    if (!IniSettings)
-        throw TError(GetText(TxtMsgIniAccessFailed));
     DialogSettings->SetValues(IniSettings->GetChildSettings());
     if (DialogSettings->exec() != QDialog::Accepted)
         return;
     const ChildSettings values = DialogSettings->GetValues();
-    if (IniSettings->IsIniAccessible())
-        IniSettings->SetChildSettings(values);
+    // New windows of this run get the values even when they cannot be saved; the user learns that they are not.
+    const bool saving = IniSettings->IsIniAccessible();
+    ReportErrors([&] { IniSettings->SetChildSettings(values); });
+    if (!saving)
+        HandleApplicationError(TError(TxtMsgIniAccessFailed));
     const QList<TAnalysisWindowInterface*> windows = AnalysisWindows();
     if (windows.isEmpty() ||
         !Platform.Boxes.AskYesNo(this, GetText(TxtQuestion), GetText(TxtMsgApplyToOpen), TQuestionIcon::Question))

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QShortcutEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -240,13 +241,18 @@ TEST_F(MainformTest, UnusableSettingsFolderShowsTheMessageInEnglishThenGermanAnd
     EXPECT_EQ(CurrentTextRow(), RowItalian);
     EXPECT_TRUE(action(*mainform, u"ActionLanguageItalian"_s)->isChecked());
 
-    // There are no settings of new windows to edit, and the user learns why.
+    // The settings of new windows can be edited; their OK says that they cannot be saved.
     QShortcutEvent shortcut(QKeySequence(), 0);
-    const QList<TShownDialog> settings = AnswerDialogsDuring("the error box", [&] {
-        QCoreApplication::sendEvent(action(*mainform, u"ActionDefaultSettings"_s), &shortcut);
-    });
-    ASSERT_EQ(settings.size(), 1);
-    EXPECT_EQ(settings[0].text, GetTextOfRow(RowItalian, TxtMsgIniAccessFailed));
+    const QList<TShownDialog> settings = AnswerDialogsDuring(
+        "the settings dialog, then the error box",
+        [&] { QCoreApplication::sendEvent(action(*mainform, u"ActionDefaultSettings"_s), &shortcut); },
+        [](QDialog& dialog) {
+            if (auto* ok = dialog.findChild<QPushButton*>(u"OKBtn"_s))
+                ok->click();
+        });
+    ASSERT_EQ(settings.size(), 2);
+    EXPECT_EQ(settings[1].title, GetTextOfRow(RowItalian, TxtError));
+    EXPECT_EQ(settings[1].text, GetTextOfRow(RowItalian, TxtMsgIniAccessFailed));
 }
 
 } // namespace

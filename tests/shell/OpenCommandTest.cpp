@@ -16,6 +16,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -224,6 +225,71 @@ TEST_F(OpenCommandTest, SettingsForNewWindowsAreStoredAndOfferedToTheOpenOnes)
     for (TChildform* window : windows())
         EXPECT_EQ(window->GetSettings().LineWidth, 5);
     EXPECT_EQ(windows()[0]->GetAnalysis()->SingleDay->Channels[T1].Series->LineWidth(), 5);
+}
+
+// A settings folder that became unusable while the viewer ran used to stop the Open that first tried to save.
+TEST_F(OpenCommandTest, SettingsFolderLostLaterIsReportedOnceAndTheFilesOpen)
+{
+    ASSERT_TRUE(QDir(base.filePath(u"Varno"_s)).removeRecursively());
+    QFile blocker(base.filePath(u"Varno"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    open(writeDay(u"20080515.csv"_s, 15));
+    open(writeDay(u"20080516.csv"_s, 16));
+
+    EXPECT_EQ(errors, QStringList{GetText(TxtMsgIniAccessFailed)});
+    ASSERT_EQ(windows().size(), 2);
+    EXPECT_TRUE(windows()[0]->HasAnalysis());
+    EXPECT_TRUE(windows()[1]->HasAnalysis());
+}
+
+// Settings that cannot be kept: a file named as the settings folder.
+class UnusableSettingsTest : public OpenCommandTest
+{
+protected:
+    void SetUp() override
+    {
+        QFile blocker(base.filePath(u"Varno"_s));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        startUp = AnswerDialogsDuring("the start-up message", [&] { OpenCommandTest::SetUp(); });
+    }
+
+    QList<TShownDialog> startUp;
+};
+
+// Such a store used to be none at all, and every Open said that memory was short.
+TEST_F(UnusableSettingsTest, WindowsOpenWithTheDefaultsAndOnlySavingIsOff)
+{
+    ASSERT_EQ(startUp.size(), 1);
+    EXPECT_EQ(startUp[0].text, GetTextOfRow(RowEnglish, TxtMsgIniAccessFailed) + u"\n\n"_s +
+                                   GetTextOfRow(RowGerman, TxtMsgIniAccessFailed));
+
+    open(writeDay(u"20080515.csv"_s, 15));
+    ASSERT_EQ(windows().size(), 1);
+    ASSERT_TRUE(windows()[0]->HasAnalysis());
+    EXPECT_EQ(windows()[0]->GetSettings(), ChildSettings());
+    EXPECT_TRUE(errors.isEmpty());
+    // The last used folder is kept for this run.
+    open(QString());
+    EXPECT_EQ(dialogs.initialFolders.last(), QDir::toNativeSeparators(logs.path()));
+
+    // The settings of new windows hold for this run, and the user learns that they are not saved.
+    boxes.answers = {true};
+    AnswerDialogsDuring(
+        "the settings dialog", [&] { mainform->ActionDefaultSettingsExecute(); },
+        [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>(u"EditLineWidth"_s)->setText(u"5"_s);
+            dialog.findChild<QPushButton*>(u"OKBtn"_s)->click();
+        });
+    EXPECT_EQ(errors, QStringList{GetText(TxtMsgIniAccessFailed)});
+    EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgApplyToOpen)});
+    EXPECT_EQ(windows()[0]->GetSettings().LineWidth, 5);
+    open(writeDay(u"20080516.csv"_s, 16));
+    ASSERT_EQ(windows().size(), 2);
+    EXPECT_EQ(windows()[1]->GetSettings().LineWidth, 5);
+    EXPECT_TRUE(QFileInfo(base.filePath(u"Varno"_s)).isFile());
 }
 
 // --- Ranges of daily files ---
