@@ -311,6 +311,15 @@ TEST_F(IniSettingsTest, EveryEncodingIsReadAndUnwrittenLinesKeepTheirBytes)
         const TIniSettings reread = makeStore();
         EXPECT_EQ(reread.GetExcelPath(), u"/opt/büro/calc"_s);
         EXPECT_EQ(reread.GetMainSettings().LastUsedDir, c.lastUsedDir);
+
+        // A key that stands in the file, changed, reads back; the others still read as before.
+        ChildSettings titled = store.GetChildSettings();
+        titled.ChartTitle = u"Süd „Ost“ €"_s;
+        store.SetChildSettings(titled);
+        const TIniSettings retitled = makeStore();
+        EXPECT_EQ(retitled.GetChildSettings(), titled);
+        EXPECT_EQ(retitled.GetMainSettings(), reread.GetMainSettings());
+        EXPECT_EQ(retitled.GetExcelPath(), u"/opt/büro/calc"_s);
     }
 }
 
@@ -478,6 +487,32 @@ TEST_F(IniSettingsTest, AnUnusableFileLeavesAStoreThatKeepsItsValuesInMemory)
     }
 }
 
+// A folder made read-only: the store that runs says so at its next save, a new one reads the values and saves nothing.
+TEST_F(IniSettingsTest, ReadOnlySettingsFolderIsReadAndSavingSaysItFailed)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders; a file in place of the folder covers this for root";
+    writeIni("[Child]\nLineWidth=7\n");
+    const QByteArray before = readIni();
+    TIniSettings running = makeStore();
+    const QFileDevice::Permissions writable = QFileInfo(folderPath()).permissions();
+    ASSERT_TRUE(QFile::setPermissions(folderPath(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    const ChildSettings child = changedChildSettings();
+    expectAccessFailed([&] { running.SetChildSettings(child); });
+    EXPECT_FALSE(running.IsIniAccessible());
+    EXPECT_EQ(running.GetChildSettings(), child);
+
+    TIniSettings store = makeStore();
+    EXPECT_FALSE(store.IsIniAccessible());
+    EXPECT_EQ(store.GetChildSettings().LineWidth, 7);
+    EXPECT_NO_THROW(store.SetChildSettings(child));
+    EXPECT_NO_THROW(store.SetMainSettings({2, u"/new/"_s}));
+    EXPECT_EQ(store.GetChildSettings(), child);
+    EXPECT_EQ(readIni(), before);
+    QFile::setPermissions(folderPath(), writable);
+}
+
 TEST_F(IniSettingsTest, RecentFilesKeepTheNewestEightOnceEachInASectionOfTheirOwn)
 {
     TIniSettings store = makeStore();
@@ -589,17 +624,21 @@ TEST_F(IniSettingsTest, SavesOfTwoProgramsAtOnceLoseNothing)
         for (int i = 1; i <= saves; ++i) {
             paths.SetExcelPath(u"/opt/calc%1"_s.arg(i));
             paths.AddRecentFile({u"/logs/%1.csv"_s.arg(i), QString()});
+            paths.SetMainSettings({std::int8_t(i % 8), paths.GetMainSettings().LastUsedDir});
         }
     });
     ChildSettings child;
     for (int i = 1; i <= saves; ++i) {
         child.ChartTitle = u"Title %1"_s.arg(i);
         titles.SetChildSettings(child);
+        titles.SetWindowGeometry(QByteArray::number(i));
     }
     other.join();
 
     const TIniSettings reread = makeStore();
     EXPECT_EQ(reread.GetChildSettings(), child);
+    EXPECT_EQ(reread.GetWindowGeometry(), QByteArray::number(saves));
+    EXPECT_EQ(reread.GetMainSettings().Language, saves % 8);
     EXPECT_EQ(reread.GetExcelPath(), u"/opt/calc%1"_s.arg(saves));
     EXPECT_EQ(reread.GetRecentFiles(), paths.GetRecentFiles());
     EXPECT_EQ(reread.GetRecentFiles().size(), TIniSettings::MaxRecentFiles);
