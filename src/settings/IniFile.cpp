@@ -126,20 +126,22 @@ TIniFile::TIniFile(QByteArrayView content)
         encoding = TEncoding::Utf16BigEndian;
     const qsizetype markSize = encoding != TEncoding::EightBit ? 2 : content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     byteOrderMark = content.first(markSize).toByteArray();
-    const QByteArrayView text = content.sliced(markSize);
+    QByteArrayView text = content.sliced(markSize);
     const TCodeUnits units{encoding == TEncoding::EightBit ? 1 : 2, encoding == TEncoding::Utf16BigEndian};
+    // The odd last byte of a UTF-16 file is no character; it stays last, so that lines added before it stay aligned.
+    strayByte = text.last(text.size() % units.Size).toByteArray();
+    text.chop(strayByte.size());
     bool windowsBreaks = false;
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = start;
-        while (end + units.Size <= text.size() && !units.Is(text, end, '\n'))
+        while (end < text.size() && !units.Is(text, end, '\n'))
             end += units.Size;
-        const bool lineFeed = end + units.Size <= text.size();
-        // A UTF-16 file of an odd size keeps its last byte in its last line.
-        const qsizetype next = lineFeed ? end + units.Size : text.size();
-        end = lineFeed ? end : text.size();
-        if ((end - start) % units.Size == 0 && end - start >= units.Size && units.Is(text, end - units.Size, '\r'))
+        const bool lineFeed = end < text.size();
+        const qsizetype next = lineFeed ? end + units.Size : end;
+        // A carriage return is part of a line break only before a line feed: lines added after it must start anew.
+        if (lineFeed && end - start >= units.Size && units.Is(text, end - units.Size, '\r'))
             end -= units.Size;
-        windowsBreaks = windowsBreaks || (lineFeed && next - end == 2 * units.Size);
+        windowsBreaks = windowsBreaks || next - end == 2 * units.Size;
         const QByteArrayView bytes = text.sliced(start, end - start);
         lines.append({decoded(bytes), bytes.toByteArray(), text.sliced(end, next - end).toByteArray()});
         start = next;
@@ -156,7 +158,7 @@ QByteArray TIniFile::ToBytes() const
         // A last line without a break gets one when lines were added after it.
         bytes += line.Break.isEmpty() && i + 1 < lines.size() ? encoded(lineBreak) : line.Break;
     }
-    return bytes;
+    return bytes + strayByte;
 }
 
 QString TIniFile::decoded(QByteArrayView bytes) const

@@ -68,6 +68,7 @@ private:
 
     TEncoding encoding = TEncoding::EightBit;
     QByteArray byteOrderMark;
+    QByteArray strayByte;
     QString lineBreak;
     QList<TLine> lines;
 };

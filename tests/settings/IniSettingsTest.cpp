@@ -240,6 +240,9 @@ TEST_F(IniSettingsTest, SaveKeepsWhatItDoesNotKnow)
          "[main]\nexcelpath=old\nExcelPath=second\n", setExcelPath, "[main]\nExcelPath=/x\nExcelPath=second\n"},
         {"same key in another section untouched", "[Child]\nExcelPath=keep\n[Main]\n", setExcelPath,
          "[Child]\nExcelPath=keep\n[Main]\nExcelPath=/x\n"},
+        // The added line used to follow the carriage return, which breaks no line, and both values were lost.
+        {"last line ending in a carriage return alone", "[Main]\nLanguage=2\r", setExcelPath,
+         "[Main]\nLanguage=2\r\nExcelPath=/x\n"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,6 +274,7 @@ TEST_F(IniSettingsTest, EveryEncodingIsReadAndUnwrittenLinesKeepTheirBytes)
         u"[Main]\r\nLanguage=2\r\nLastUsedDir=C:\\Jörg\\\r\n[Child]\r\nChartTitle=Grüße € \U0001F31E\r\n"_s;
     const QString utf16After =
         u"[Main]\r\nLanguage=2\r\nLastUsedDir=C:\\Jörg\\\r\nExcelPath=/opt/büro/calc\r\n[Child]\r\nChartTitle=Grüße € \U0001F31E\r\n"_s;
+    const QString mainLast = u"[Child]\r\nChartTitle=Süd\r\n[Main]\r\nLanguage=2\r\nLastUsedDir=C:\\Jörg\\"_s;
     const TCase cases[] = {
         {"Windows-1252",
          "; Einstellungen f\xfcr Quellix\r\n[Main]\r\nLanguage=2\r\nLastUsedDir=C:\\Daten\\M\xfcller\\\r\n[Child]\r\n"
@@ -292,6 +296,9 @@ TEST_F(IniSettingsTest, EveryEncodingIsReadAndUnwrittenLinesKeepTheirBytes)
          utf16(utf16After, QStringEncoder::Utf16LE)},
         {"UTF-16 big-endian", utf16(utf16Text, QStringEncoder::Utf16BE), u"C:\\Jörg\\"_s, u"Grüße € \U0001F31E"_s,
          utf16(utf16After, QStringEncoder::Utf16BE)},
+        // Lines added after the odd byte used to be shifted by one, and read as garbage.
+        {"UTF-16 with an odd last byte", utf16(mainLast, QStringEncoder::Utf16LE) + 'A', u"C:\\Jörg\\"_s, u"Süd"_s,
+         utf16(mainLast + u"\r\nExcelPath=/opt/büro/calc\r\n"_s, QStringEncoder::Utf16LE) + 'A'},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
