@@ -207,6 +207,8 @@ void TChildform::createPanelGraph()
     ChartView->setObjectName(QStringLiteral("Chart"));
     Chart2View = new TChartView(Chart2, DecimalSeparator, ChartSplitter);
     Chart2View->setObjectName(QStringLiteral("Chart2"));
+    // Below this the values chart is unreadable; on a smaller window the window scrolls instead.
+    ChartView->setMinimumHeight(120);
     Chart2View->setMinimumHeight(95);
     Chart2View->SetAxisLabelFunction(GetAxisLabel);
     ChartView->AlignWith(*Chart2View);

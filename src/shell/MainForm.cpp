@@ -51,10 +51,17 @@ TMainform::TMainform(TPlatform& platform, QWidget* parent) : QMainWindow(parent)
 
     MakeLanguageCurrent(RowGerman);
     setWindowTitle(ProductName);
-    setMinimumSize(494, 371);
     setAcceptDrops(true);
-    resize(934, 648);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    // A small screen at a high scale factor is smaller than the designed window, which must fit on it all the same,
+    // with room left for a window manager's frame.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize(934, 648);
+    const QSize designedMinimum(494, 371);
+    const bool minimumFits =
+        designedMinimum.width() <= available.width() && designedMinimum.height() <= available.height();
+    setMinimumSize(minimumFits ? designedMinimum : designedMinimum.boundedTo(available * 0.75));
+    resize(QSize(934, 648).boundedTo(available));
+    if (screen)
         move(screen->availableGeometry().center() - rect().center());
 
     MdiArea = new QMdiArea(this);

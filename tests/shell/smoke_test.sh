@@ -145,6 +145,33 @@ case_save_a_png() {
     return "$result"
 }
 
+# At twice the scale the designed window is larger than the screen; it must fit on it all the same.
+case_window_fits_at_twice_the_scale() {
+    QT_SCALE_FACTOR=2 XDG_CONFIG_HOME=$work/config "$program" "$samples/flat/20240615.csv" \
+        >"$work/stdout" 2>"$work/stderr" &
+    local pid=$!
+    local result=1
+    if wait_for_window "Varno Quellix 1 - [" "$pid"; then
+        sleep 1
+        # xwininfo, since xdotool counts a window manager's frame twice in the position.
+        local screen info x y width height
+        screen=$(xdotool getdisplaygeometry)
+        info=$(xwininfo -id "$(xdotool search --name '^Varno Quellix 1 - ' | head -1)")
+        x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+        y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+        width=$(awk '/Width:/ {print $NF}' <<<"$info")
+        height=$(awk '/Height:/ {print $NF}' <<<"$info")
+        if ((x >= 0 && y >= 0 && x + width <= ${screen% *} && y + height <= ${screen#* })); then
+            result=0
+        else
+            failure="the window at ${x},${y} of ${width}x${height} is not inside the screen of ${screen/ /x}"
+        fi
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    return "$result"
+}
+
 # Runs one case; a failed first try is reported and tried once more, since a bare X server now and then loses a
 # first map.
 run_case() {

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 // Every one of the thirteen columns holds a value at every minute.
-inline QString WriteFullDay(const QTemporaryDir& folder)
+inline QByteArray FullDayText()
 {
     QByteArray text = "dd.mm.yy hh:mm;T1[C];T2[C];T3[C];T4[C];T5[C];T6[C];Tds[C];V'[l/min];P[kW];R1;R2;R3;R!\r\n";
     for (int minute = 0; minute < 1440; ++minute) {
@@ -23,6 +23,12 @@ inline QString WriteFullDay(const QTemporaryDir& folder)
         }
         text += "\r\n";
     }
+    return text;
+}
+
+inline QString WriteFullDay(const QTemporaryDir& folder)
+{
+    const QByteArray text = FullDayText();
     const QString path = folder.filePath(QStringLiteral("20240615.csv"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())

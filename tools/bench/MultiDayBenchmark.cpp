@@ -11,6 +11,7 @@
 #include "LogAnalysis.h"
 #include "MultiDayTarget.h"
 #include "Platform.h"
+#include "WidgetBenchmarkMain.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -152,15 +153,9 @@ BENCHMARK(YearThroughDialogIntoWindow)->Unit(benchmark::kMillisecond)->MinTime(3
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
     // An error box would stop the measurement; a failed load shows as a wrong day count instead.
     SetApplicationErrorHandler([](const TError&) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "ChildForm.h"
 #include "DialogSettings.h"
 #include "Platform.h"
+#include "WidgetBenchmarkMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,6 +60,17 @@ TYearWindow& yearWindow()
     return *sharedYear;
 }
 
+// Steps right and left in turn, so that the window stays where the benchmark put it.
+void scrollBackAndForth(benchmark::State& state, TYearWindow& year)
+{
+    bool right = true;
+    for (auto _ : state) {
+        right ? year.Window().ScrollStepRight() : year.Window().ScrollStepLeft();
+        right = !right;
+        year.Redraw();
+    }
+}
+
 // In the one-hour span a step of 90 seconds stays within the day: only the axes move.
 void ScrollStepWithinTheDay(benchmark::State& state)
 {
@@ -67,12 +79,7 @@ void ScrollStepWithinTheDay(benchmark::State& state)
     year.Window().SpanTimeChange(0);
     year.Slider().setValue(10);
     year.Redraw();
-    bool right = true;
-    for (auto _ : state) {
-        right ? year.Window().ScrollStepRight() : year.Window().ScrollStepLeft();
-        right = !right;
-        year.Redraw();
-    }
+    scrollBackAndForth(state, year);
 }
 BENCHMARK(ScrollStepWithinTheDay)->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -83,12 +90,7 @@ void ScrollStepIntoAnotherDay(benchmark::State& state)
     year.Window().SpanTimeChange(3);
     year.Slider().setValue(100);
     year.Redraw();
-    bool right = true;
-    for (auto _ : state) {
-        right ? year.Window().ScrollStepRight() : year.Window().ScrollStepLeft();
-        right = !right;
-        year.Redraw();
-    }
+    scrollBackAndForth(state, year);
 }
 BENCHMARK(ScrollStepIntoAnotherDay)->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -130,12 +132,5 @@ BENCHMARK(TrackBarToTheNextMonth)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    sharedYear.reset();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] { sharedYear.reset(); });
 }

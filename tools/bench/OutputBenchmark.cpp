@@ -5,6 +5,7 @@
 #include "DialogSettings.h"
 #include "FullDay.h"
 #include "Platform.h"
+#include "WidgetBenchmarkMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,11 +82,5 @@ BENCHMARK(RenderProcessOfAMonthOfAYear)->Unit(benchmark::kMillisecond)->MinTime(
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -1,0 +1,23 @@
+// The main function of the benchmarks that drive windows.
+#pragma once
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+/// Runs the benchmarks named on the command line, drawing offscreen unless a platform is named. Windows kept from
+/// one benchmark for the next go in beforeQuit, which runs while the application still exists.
+inline int RunWidgetBenchmarks(int argc, char* argv[], const std::function<void()>& beforeQuit = {})
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (beforeQuit)
+        beforeQuit();
+    return 0;
+}
