@@ -35,8 +35,9 @@ class TLogAnalysis
 public:
     /// One file: one day. Raises the file's error if it does not load.
     TLogAnalysis(const QString& path, TChart* valuesChart, TChart* outputsChart);
-    /// A range: a month node for every month from start to end, and the first file loaded. If that file fails after
-    /// its header was accepted, the error goes to the application's error handler and the analysis stays empty.
+    /// A range: a month node for every month from start to end, and the first file loaded. If that file is too large
+    /// or fails after its header was accepted, the error goes to the application's error handler and the analysis
+    /// stays empty.
     TLogAnalysis(TDateTime startDate, TDateTime endDate, unsigned fileCount, const QString& firstPath,
                  TChart* valuesChart, TChart* outputsChart);
     ~TLogAnalysis();
