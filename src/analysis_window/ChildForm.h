@@ -78,6 +78,8 @@ public:
     void PrepareOutput(bool on);
 
     QString StatusText() const override;
+    /// Of the files the analysis could read only in part, in the current language; empty when there are none.
+    QString ReadNotice() const;
     /// The time and the value of every ticked channel there, as the readout under the mouse shows them; empty when
     /// nothing is shown at that time.
     QString ReadoutAt(TDateTime at) const;

@@ -81,7 +81,9 @@ void TChildform::LoadFile(const QString& path)
     } catch (const TError& error) {
         ResetWindow();
         UpdateLocalActions();
-        if (error.Entry() == TxtMsgInvalidLogFile)
+        // These say what is wrong with which file; the others come down to the file not opening.
+        if (error.Entry() == TxtMsgInvalidLogFile || error.Entry() == TxtMsgFileTooLarge ||
+            error.Entry() == TxtMsgDataStructureError)
             throw;
         throw TError(TxtMsgOpenFileError);
     }
@@ -98,6 +100,11 @@ void TChildform::LoadFile(const QString& path)
     SetTimeWindow(CurrentStart, CurrentStart + 1);
     SetAnalysisCaption(LongDateText(CurrentStart), QString(), 0);
     UpdateLocalActions();
+}
+
+QString TChildform::ReadNotice() const
+{
+    return Analysis ? ReadNoticesMessage(Analysis->ReadNotices) : QString();
 }
 
 void TChildform::BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate, TDateTime endDate)

@@ -41,6 +41,8 @@ struct TDayReader::TState
     TTotal Volume{1440};
     TTotal Energy{24};
     std::array<TDataState, ColumnChannelCount> States{};
+    /// The column of the value that ended the reading.
+    TChannel NotANumber = T1;
 };
 
 namespace {
@@ -168,9 +170,10 @@ TParsedDay TDayReader::Read(TDateTime fileDate, std::span<const std::string_view
     state.States.fill(dsNone);
 
     std::string repaired;
+    std::size_t lineIndex = 0;
     bool complete = readLine(state, repairedFirstLine(lines, style, repaired));
-    for (std::size_t i = 1; complete && i < lines.size(); ++i)
-        complete = readLine(state, lines[i]);
+    while (complete && ++lineIndex < lines.size())
+        complete = readLine(state, lines[lineIndex]);
     // The stretch after the last record up to midnight.
     if (complete && state.PrevSampleTime > 1000) {
         const double restOfDay = std::ceil(state.PrevSampleTime) - state.PrevSampleTime;
@@ -183,6 +186,8 @@ TParsedDay TDayReader::Read(TDateTime fileDate, std::span<const std::string_view
     day.EndDate = fileDate + 1;
     day.VolumeSum = state.Volume.Sum;
     day.EnergySum = powerInWatts ? state.Energy.Sum * 0.001 : state.Energy.Sum;
+    if (!complete)
+        day.CutOff = TCutOff{.DataLine = lineIndex, .Channel = state.NotANumber};
     // Columns with a value on every accepted line share one set of keys.
     std::shared_ptr<TPointKeys> everyLineKeys;
     for (int channel = 0; channel < ColumnChannelCount; ++channel) {
@@ -257,8 +262,10 @@ bool TDayReader::readLine(TState& state, std::string_view line)
         TDataState& dataState = state.States[channel];
         TNumber number;
         const bool numeric = !field.empty() && field != "Err";
-        if (numeric && !TryReadNumber(field, number))
+        if (numeric && !TryReadNumber(field, number)) {
+            state.NotANumber = TChannel(channel);
             return false;
+        }
         if (channel == Flow || channel == Power) {
             TTotal& total = channel == Flow ? state.Volume : state.Energy;
             total.Count(state.PrevSampleTime, t);

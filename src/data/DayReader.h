@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,16 @@ struct TChannelPoints
     TSeriesPoints Points;
 };
 
+/// Where a value that is not a number ended the reading of a file.
+struct TCutOff
+{
+    /// Among the data lines read, counted from 0.
+    std::size_t DataLine;
+    /// In the file, counted from 1 with the header and empty lines; filled by the reader that has the file's text.
+    std::size_t FileLine = 0;
+    TChannel Channel;
+};
+
 /// A day as read from its file: plain data, so that any thread can make it.
 struct TParsedDay
 {
@@ -40,6 +51,8 @@ struct TParsedDay
     std::array<TChannelPoints, ChannelCount> Channels;
     /// The bars of the outputs, a lane each.
     std::array<TSeriesPoints, OutputCount> Lanes;
+    /// Set when the reading stopped before the last line.
+    std::optional<TCutOff> CutOff;
 };
 
 /// Base of the bars of output lane k: the lanes lie 15 units apart from the top.
@@ -54,8 +67,8 @@ class TDayReader
 {
 public:
     /// The day of `fileDate` from its data lines, read in `style` (a line in the other style switches it for the rest
-    /// of the file) and, with `powerInWatts`, scaled to kilowatts. A value that is not a number ends the reading
-    /// silently: what was read before it stays, but the totals are not carried on to midnight.
+    /// of the file) and, with `powerInWatts`, scaled to kilowatts. A value that is not a number ends the reading,
+    /// noted in the day's CutOff: what was read before it stays, but the totals are not carried on to midnight.
     TParsedDay Read(TDateTime fileDate, std::span<const std::string_view> lines, TTimestampStyle style,
                     bool powerInWatts);
 

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 
+#include <exception>
 #include <new>
 
 namespace {
@@ -24,11 +25,43 @@ void requireRead(const TPreparedFile& file, const QString& missingName)
         throw TError(TxtMsgOpenFileError, missingName);
     if (file.Failure == TPreparedFile::TFailure::Unreadable)
         throw TError(TxtMsgOpenFileError, QFileInfo(file.Path).fileName());
+    if (file.Failure == TPreparedFile::TFailure::TooLarge)
+        throw TError(TxtMsgFileTooLarge, QFileInfo(file.Path).fileName());
     if (!file.Header)
         throw TError(TxtMsgNoMeasuredValues);
 }
 
+// A failure of the libraries while one file is read (no memory left for it, say) fails that file alone, named, in
+// the user's language.
+template <typename TAction> auto namingLibraryFailures(const QString& path, TAction&& action)
+{
+    try {
+        return action();
+    } catch (const TError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw TError(TxtMsgDataStructureError, QFileInfo(path).fileName());
+    } catch (const std::exception&) {
+        throw TError(TxtMsgOpenFileError, QFileInfo(path).fileName());
+    }
+}
+
 } // namespace
+
+QString TReadNotice::Message() const
+{
+    return GetText(TxtMsgReadingStopped)
+        .arg(QFileInfo(File).fileName(), QString::number(Line), GetText(ChannelTable[Channel].DefaultName));
+}
+
+QString ReadNoticesMessage(const std::vector<TReadNotice>& notices)
+{
+    if (notices.empty())
+        return {};
+    if (notices.size() == 1)
+        return notices.front().Message();
+    return notices.front().Message() + u' ' + GetText(TxtMoreReadNotices).arg(notices.size() - 1);
+}
 
 TLogAnalysis::TLogAnalysis(const QString& path, TChart* valuesChart, TChart* outputsChart)
     : ValuesChart(requiredChart(valuesChart, 2)), OutputsChart(requiredChart(outputsChart, 2))
@@ -48,9 +81,9 @@ TLogAnalysis::TLogAnalysis(TDateTime startDate, TDateTime endDate, unsigned file
       EndDate(endDate), PlannedDays(fileCount)
 {
     TPreparedFile file = prepared(firstPath);
-    // An empty first file fails only its day. Otherwise the file must begin with its header: not even an empty line
-    // may come before it.
-    if (!file.Empty) {
+    // An empty first file fails only its day, and so does one too large to read. Otherwise the file must begin with
+    // its header: not even an empty line may come before it.
+    if (!file.Empty && file.Failure != TPreparedFile::TFailure::TooLarge) {
         if (file.StartsWithEmptyLine)
             throw TError(TxtMsgInvalidLogFile);
         requireRead(file, firstPath);
@@ -96,38 +129,38 @@ void TLogAnalysis::AddFile(const QString& path)
 
 TPreparedFile TLogAnalysis::prepared(const QString& path)
 {
-    try {
+    return namingLibraryFailures(path, [&] {
         std::optional<TPreparedFile> file = readAhead ? readAhead->Take(path, reader) : std::nullopt;
         return file ? std::move(*file) : reader.Prepare(path);
-    } catch (const std::bad_alloc&) {
-        // The file is larger than the memory left.
-        throw TError(TxtMsgOpenFileError);
-    }
+    });
 }
 
 void TLogAnalysis::fileDay(TPreparedFile file)
 {
-    requireRead(file, QFileInfo(file.Path).fileName());
-    // Only the separator is required here; the header's other effects (style, units, watts) apply.
-    CheckHeader(Reading, *file.Header);
-    const TDateTime date = fileDate(file);
-    TMonth* month = nullptr;
-    if (IsMultiDay()) {
-        month = findMonth(date);
-        if (!month)
-            RaiseInternalError(4);
-    }
-    std::unique_ptr<TDay> day;
-    try {
-        day = std::make_unique<TDay>(std::move(file.Body->Day), ValuesChart, OutputsChart);
-    } catch (const std::bad_alloc&) {
-        throw TError(TxtMsgOpenFileError);
-    }
-    if (month)
-        month->AddDay(std::move(day));
-    else
-        SingleDay = std::move(day);
-    FileNames.append(file.Path);
+    namingLibraryFailures(file.Path, [&] {
+        requireRead(file, QFileInfo(file.Path).fileName());
+        // Only the separator is required here; the header's other effects (style, units, watts) apply.
+        CheckHeader(Reading, *file.Header);
+        const TDateTime date = fileDate(file);
+        TMonth* month = nullptr;
+        if (IsMultiDay()) {
+            month = findMonth(date);
+            // The range's months come from the names of its first and last file.
+            if (!month)
+                throw TError(TxtMsgFileOfOtherMonth, QFileInfo(file.Path).fileName());
+        }
+        const std::optional<TCutOff> cutOff = file.Body->Day.CutOff;
+        auto day = std::make_unique<TDay>(std::move(file.Body->Day), ValuesChart, OutputsChart);
+        if (month) {
+            month->AddDay(std::move(day));
+        } else {
+            SingleDay = std::move(day);
+            ReadNotices.clear();
+        }
+        FileNames.append(file.Path);
+        if (cutOff)
+            ReadNotices.push_back({file.Path, cutOff->FileLine, cutOff->Channel});
+    });
 }
 
 TDateTime TLogAnalysis::fileDate(TPreparedFile& file)

@@ -13,6 +13,21 @@
 
 class TReadAhead;
 
+/// A file whose reading a value that is not a number ended early: its day keeps the records before that line.
+struct TReadNotice
+{
+    QString File;
+    /// Counted from 1, as an editor counts.
+    std::size_t Line;
+    TChannel Channel;
+
+    /// What the user reads, in the current language.
+    QString Message() const;
+};
+
+/// The notices for the user, the first in full and the number of further ones; empty without notices.
+QString ReadNoticesMessage(const std::vector<TReadNotice>& notices);
+
 /// Built and used on the thread of its two charts. The files of a range may be read ahead on all cores (ReadAhead);
 /// their days are filed one by one, in the order of AddFile, so that results and errors are the same either way.
 class TLogAnalysis
@@ -20,8 +35,9 @@ class TLogAnalysis
 public:
     /// One file: one day. Raises the file's error if it does not load.
     TLogAnalysis(const QString& path, TChart* valuesChart, TChart* outputsChart);
-    /// A range: a month node for every month from start to end, and the first file loaded. If that file fails after
-    /// its header was accepted, the error goes to the application's error handler and the analysis stays empty.
+    /// A range: a month node for every month from start to end, and the first file loaded. If that file is too large
+    /// or fails after its header was accepted, the error goes to the application's error handler and the analysis
+    /// stays empty.
     TLogAnalysis(TDateTime startDate, TDateTime endDate, unsigned fileCount, const QString& firstPath,
                  TChart* valuesChart, TChart* outputsChart);
     ~TLogAnalysis();
@@ -68,6 +84,8 @@ public:
     TReadingContext Reading;
     /// One per filed day, in the order filed.
     QStringList FileNames;
+    /// The files filed but read only in part, in the order filed.
+    std::vector<TReadNotice> ReadNotices;
     bool MultiDay = false;
     /// The months in calendar order (multi-day only).
     std::vector<std::unique_ptr<TMonth>> Months;

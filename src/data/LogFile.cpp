@@ -117,6 +117,8 @@ TPreparedFile::TFailure readBytes(const QString& path, QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QFileInfo(path).isFile() ? TPreparedFile::TFailure::Unreadable : TPreparedFile::TFailure::Missing;
+    if (file.size() > MaxLogFileSize)
+        return TPreparedFile::TFailure::TooLarge;
     bytes.resize(file.size());
     const qint64 read = file.read(bytes.data(), bytes.size());
     return read == bytes.size() ? TPreparedFile::TFailure::None : TPreparedFile::TFailure::Unreadable;
@@ -166,6 +168,16 @@ void TLogLines::Assign(QByteArray bytes)
     }
 }
 
+std::size_t TLogLines::FileLineNumber(std::size_t i) const
+{
+    // Counted only when asked: the lines are views into the text, so the line ends before this one tell.
+    const char* const line = (*this)[i].data();
+    std::size_t number = 1;
+    for (const char* c = text.constData(); c != line; ++c)
+        number += *c == '\n' || (*c == '\r' && c[1] != '\n');
+    return number;
+}
+
 std::array<QString, ChannelCount> TReadingContext::DefaultUnits()
 {
     std::array<QString, ChannelCount> units;
@@ -177,8 +189,9 @@ std::array<QString, ChannelCount> TReadingContext::DefaultUnits()
 QByteArray ReadLogFile(const QString& path)
 {
     QByteArray bytes;
-    if (readBytes(path, bytes) != TPreparedFile::TFailure::None)
-        throw TError(TxtMsgOpenFileError, QFileInfo(path).fileName());
+    if (const TPreparedFile::TFailure failure = readBytes(path, bytes); failure != TPreparedFile::TFailure::None)
+        throw TError(failure == TPreparedFile::TFailure::TooLarge ? TxtMsgFileTooLarge : TxtMsgOpenFileError,
+                     QFileInfo(path).fileName());
     return bytes;
 }
 
@@ -250,8 +263,11 @@ void TFileReader::ReadBody(TPreparedFile& file, TTimestampStyle style, bool powe
     TPreparedFile::TBody& body = file.Body.emplace(TPreparedFile::TBody{style, powerInWatts, std::nullopt, {}, {}});
     body.Date = readFileDate(file.Lines, style);
     body.DateFailure = dateFailure(file.Lines);
-    if (body.Date)
+    if (body.Date) {
         body.Day = days.Read(*body.Date, file.Lines.Lines(), style, powerInWatts);
+        if (body.Day.CutOff)
+            body.Day.CutOff->FileLine = file.Lines.FileLineNumber(body.Day.CutOff->DataLine);
+    }
     // Its memory serves the next file.
     lines = std::move(file.Lines);
     bytes = lines.TakeText();

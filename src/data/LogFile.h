@@ -39,6 +39,8 @@ public:
     std::string_view operator[](std::size_t i) const { return lines[first + i]; }
     /// Drops the first line and gives it back.
     std::string_view TakeFirst() { return lines[first++]; }
+    /// The number in the file, counted from 1, of line `i`: empty lines count here.
+    std::size_t FileLineNumber(std::size_t i) const;
 
 private:
     QByteArray text;
@@ -60,7 +62,11 @@ struct TReadingContext
     static std::array<QString, ChannelCount> DefaultUnits();
 };
 
-/// The bytes of a log file; raises the opening error with the file's name.
+/// A day's log is well under a megabyte: a file above this is no log file, and reading it could take all memory.
+constexpr qint64 MaxLogFileSize = 256 * 1024 * 1024;
+
+/// The bytes of a log file; raises the opening error, or the error of a file above MaxLogFileSize, with the file's
+/// name.
 QByteArray ReadLogFile(const QString& path);
 
 /// Splits a log file's bytes: gives back its header line (decoded) and leaves the data lines in `lines`.
@@ -84,7 +90,9 @@ struct TPreparedFile
     {
         None,
         Missing,
-        Unreadable
+        Unreadable,
+        /// Above MaxLogFileSize; not read.
+        TooLarge
     };
 
     /// The day read in the given style and watt flag.

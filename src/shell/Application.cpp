@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include <new>
+
 void ShowErrorMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, GetText(TxtError), text, QMessageBox::Ok, QApplication::activeWindow());
@@ -33,6 +35,10 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 
 void TApplication::OnApplicationException(const std::exception& error)
 {
-    const auto* ownError = dynamic_cast<const TError*>(&error);
-    ShowErrorMessage(ownError ? ownError->Message() : QString::fromLocal8Bit(error.what()));
+    if (const auto* ownError = dynamic_cast<const TError*>(&error))
+        ShowErrorMessage(ownError->Message());
+    else if (dynamic_cast<const std::bad_alloc*>(&error))
+        ShowErrorMessage(GetText(TxtMsgDataStructureError));
+    else
+        ShowErrorMessage(QString::fromLocal8Bit(error.what()));
 }

@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int MaxAnalysisWindows = 3;
+// Long enough to read a file name and a line number.
+constexpr int ReadNoticeTimeoutMs = 30000;
 
 QStringList droppedFiles(const QMimeData* data)
 {
@@ -118,9 +120,17 @@ void TMainform::openFile(const QString& path)
     if (TChildform* window = SelectAnalysisWindow()) {
         window->LoadFile(path);
         UpdateActionStates();
+        showReadNotice(*window);
         if (IniSettings)
             IniSettings->AddRecentFile({QFileInfo(path).absoluteFilePath(), QString()});
     }
+}
+
+void TMainform::showReadNotice(const TChildform& window)
+{
+    // Not worth a box: the day shows what was read, and the user may look at the file when it suits.
+    if (const QString notice = window.ReadNotice(); !notice.isEmpty())
+        statusBar()->showMessage(notice, ReadNoticeTimeoutMs);
 }
 
 void TMainform::OpenFiles(const QStringList& paths)
@@ -183,6 +193,7 @@ void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& las
         return;
     }
     UpdateActionStates();
+    showReadNotice(*window);
     if (IniSettings) {
         settings.LastUsedDir = DialogMultiDayAnalysis->GetLastFolder();
         IniSettings->SetMainSettings(settings);

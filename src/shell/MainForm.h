@@ -113,6 +113,8 @@ private:
     /// A new analysis window with the settings of new windows, not yet shown.
     TChildform* createAnalysisWindow();
     void openFile(const QString& path);
+    /// Tells in the status bar of the files the window's analysis could read only in part.
+    void showReadNotice(const TChildform& window);
     /// The days and ranges opened lately, as items of the File menu.
     void fillRecentFiles();
     /// The multi-day command; with two paths the dialog starts loading them as soon as it shows.

@@ -137,6 +137,11 @@ enum TTextEntry : int
     TxtOutputOn,
     TxtOutputOff,
     TxtRecentFiles,
+    // Files refused, or read only in part.
+    TxtMsgFileTooLarge,
+    TxtMsgFileOfOtherMonth,
+    TxtMsgReadingStopped,
+    TxtMoreReadNotices,
     TextEntryCount
 };
 

@@ -151,4 +151,10 @@ const TTextRowData EnglishTexts = {
     /* TxtOutputOn */ "on",
     /* TxtOutputOff */ "off",
     /* TxtRecentFiles */ "Recent files",
+    /* TxtMsgFileTooLarge */
+    "The file is far too large for a log file (a day's log is well under a megabyte) and was not read.",
+    /* TxtMsgFileOfOtherMonth */
+    "The records in this file are dated in another month than its name says; the file was left out.",
+    /* TxtMsgReadingStopped */ "%1, line %2: the value of \"%3\" is not a number. The file was read only up to there.",
+    /* TxtMoreReadNotices */ "Further files with such a notice: %1",
 };

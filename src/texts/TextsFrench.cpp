@@ -163,4 +163,12 @@ const TTextRowData FrenchTexts = {
     /* TxtOutputOn */ "marche",
     /* TxtOutputOff */ "arrêt",
     /* TxtRecentFiles */ "Fichiers récents",
+    /* TxtMsgFileTooLarge */
+    "Le fichier est bien trop volumineux pour un fichier journal (une journée fait bien moins d’un mégaoctet) et n’a "
+    "pas été lu.",
+    /* TxtMsgFileOfOtherMonth */
+    "Les mesures de ce fichier sont datées d’un autre mois que celui de son nom ; le fichier a été ignoré.",
+    /* TxtMsgReadingStopped */
+    "%1, ligne %2 : la valeur de « %3 » n’est pas un nombre. Le fichier n’a été lu que jusque-là.",
+    /* TxtMoreReadNotices */ "Autres fichiers avec un tel avis : %1",
 };

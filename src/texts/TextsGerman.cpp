@@ -159,4 +159,12 @@ const TTextRowData GermanTexts = {
     /* TxtOutputOn */ "ein",
     /* TxtOutputOff */ "aus",
     /* TxtRecentFiles */ "Zuletzt geöffnet",
+    /* TxtMsgFileTooLarge */
+    "Die Datei ist viel zu groß für eine Log-Datei (ein Tag ergibt weit unter einem Megabyte) und wurde nicht gelesen.",
+    /* TxtMsgFileOfOtherMonth */
+    "Die Messwerte dieser Datei tragen das Datum eines anderen Monats, als ihr Name angibt; die Datei wurde "
+    "übergangen.",
+    /* TxtMsgReadingStopped */
+    "%1, Zeile %2: Der Wert von „%3“ ist keine Zahl. Die Datei wurde nur bis dorthin gelesen.",
+    /* TxtMoreReadNotices */ "Weitere Dateien mit diesem Hinweis: %1",
 };

@@ -157,4 +157,12 @@ const TTextRowData ItalianTexts = {
     /* TxtOutputOn */ "acceso",
     /* TxtOutputOff */ "spento",
     /* TxtRecentFiles */ "File recenti",
+    /* TxtMsgFileTooLarge */
+    "Il file è troppo grande per un file di log (un giorno occupa molto meno di un megabyte) e non è stato letto.",
+    /* TxtMsgFileOfOtherMonth */
+    "I dati di questo file sono datati in un mese diverso da quello indicato dal suo nome; il file è stato "
+    "tralasciato.",
+    /* TxtMsgReadingStopped */
+    "%1, riga %2: il valore di «%3» non è un numero. Il file è stato letto solo fino a quel punto.",
+    /* TxtMoreReadNotices */ "Altri file con questo avviso: %1",
 };

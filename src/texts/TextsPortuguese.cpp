@@ -153,4 +153,11 @@ const TTextRowData PortugueseTexts = {
     /* TxtOutputOn */ "ligado",
     /* TxtOutputOff */ "desligado",
     /* TxtRecentFiles */ "Ficheiros recentes",
+    /* TxtMsgFileTooLarge */
+    "O ficheiro é demasiado grande para um ficheiro de registo (um dia ocupa muito menos de um megabyte) e não foi "
+    "lido.",
+    /* TxtMsgFileOfOtherMonth */
+    "Os registos deste ficheiro têm a data de outro mês que não o indicado no seu nome; o ficheiro foi ignorado.",
+    /* TxtMsgReadingStopped */ "%1, linha %2: o valor de «%3» não é um número. O ficheiro só foi lido até aí.",
+    /* TxtMoreReadNotices */ "Outros ficheiros com este aviso: %1",
 };

@@ -157,4 +157,12 @@ const TTextRowData SpanishTexts = {
     /* TxtOutputOn */ "encendido",
     /* TxtOutputOff */ "apagado",
     /* TxtRecentFiles */ "Archivos recientes",
+    /* TxtMsgFileTooLarge */
+    "El archivo es demasiado grande para un archivo de registro (un día ocupa mucho menos de un megabyte) y no se ha "
+    "leído.",
+    /* TxtMsgFileOfOtherMonth */
+    "Los registros de este archivo están fechados en otro mes que el que indica su nombre; el archivo se ha omitido.",
+    /* TxtMsgReadingStopped */
+    "%1, línea %2: el valor de «%3» no es un número. El archivo solo se ha leído hasta allí.",
+    /* TxtMoreReadNotices */ "Otros archivos con este aviso: %1",
 };

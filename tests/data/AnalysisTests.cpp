@@ -211,8 +211,68 @@ TEST_F(AnalysisTest, FailingFilesOfARangeAreReportedAndTheRestLoads)
     openRange(EncodeDate(2008, 5, 1), EncodeDate(2008, 5, 6), files);
     EXPECT_EQ(analysis->GetDayCount(), 3); // the wrong column order only matters for the first file
     EXPECT_EQ(analysis->FileNames, (QStringList{files[0], files[3], files[5]}));
+    // The file dated in July once gave nothing but "Illegal State (4).".
     EXPECT_EQ(reported, (QStringList{QStringLiteral("Error occurred while opening file\n\n20080502.csv"),
-                                     GetText(TxtMsgNoMeasuredValues), QStringLiteral("Illegal State (4).")}));
+                                     GetText(TxtMsgNoMeasuredValues),
+                                     GetText(TxtMsgFileOfOtherMonth) + QStringLiteral("\n\n20080701.csv")}));
+}
+
+TEST_F(AnalysisTest, FileTooLargeFailsAloneAndNamedWhereverItIs)
+{
+    const auto huge = [&](int day) {
+        const QString path = folder.filePath(DayFileName(2008, 5, day));
+        EXPECT_TRUE(WriteSparseFile(path, DayFile(2008, 5, day), qint64(300) << 20));
+        return path;
+    };
+    const auto tooLarge = [](int day) {
+        return GetText(TxtMsgFileTooLarge) + QStringLiteral("\n\n") + DayFileName(2008, 5, day);
+    };
+    const QStringList files = {huge(1), writeDay(2008, 5, 2), huge(3), writeDay(2008, 5, 4)};
+    for (const bool readAhead : {false, true}) {
+        SCOPED_TRACE(readAhead);
+        analysis = std::make_unique<TLogAnalysis>(EncodeDate(2008, 5, 1), EncodeDate(2008, 5, 4), 4, files[0], &values,
+                                                  &outputs);
+        if (readAhead)
+            analysis->ReadAhead(files.mid(1));
+        for (qsizetype i = 1; i < files.size(); ++i)
+            ReportErrors([&] { analysis->AddFile(files[i]); });
+        EXPECT_EQ(analysis->FileNames, (QStringList{files[1], files[3]}));
+        EXPECT_EQ(std::exchange(reported, {}), (QStringList{tooLarge(1), tooLarge(3)}));
+    }
+    EXPECT_EQ(ErrorOf([&] { TLogAnalysis(files[2], &values, &outputs); }), tooLarge(3));
+}
+
+TEST_F(AnalysisTest, FileReadOnlyInPartLeavesANoticeWithItsLineAndField)
+{
+    // The line counts as an editor counts: empty lines and every kind of line end.
+    const QByteArray cutOff = DayFirstHeader + "\r\n\r\n" + Record("15.05.2008 00:00", {{T1, "1"}, {Flow, "6"}}) +
+                              "\r" + Record("15.05.2008 00:01", {{T1, "2"}, {Flow, "6"}}) + "\n\n" +
+                              Record("15.05.2008 00:02", {{T1, "3"}, {Flow, "1.234,5"}}) + "\r\n" +
+                              Record("15.05.2008 00:03", {{T1, "4"}, {Flow, "6"}}) + "\r\n";
+    const QString first = writeDay(2008, 5, 14);
+    const QString partial = write(DayFileName(2008, 5, 15), cutOff);
+    const QString nulBlock = write(DayFileName(2008, 5, 16), DayFile(2008, 5, 16) + QByteArray(4096, '\0'));
+    openRange(EncodeDate(2008, 5, 14), EncodeDate(2008, 5, 16), {first, partial, nulBlock});
+    EXPECT_TRUE(reported.isEmpty());
+    EXPECT_EQ(analysis->GetDayCount(), 3);
+    ASSERT_EQ(analysis->ReadNotices.size(), 2u);
+    EXPECT_EQ(analysis->ReadNotices[0].File, partial);
+    EXPECT_EQ(analysis->ReadNotices[0].Line, 6u);
+    EXPECT_EQ(analysis->ReadNotices[0].Channel, Flow);
+    EXPECT_EQ(analysis->ReadNotices[1].Line, 5u);
+    EXPECT_EQ(analysis->ReadNotices[1].Channel, T1);
+    EXPECT_EQ(analysis->ReadNotices[0].Message(),
+              u"20080515.csv, line 6: the value of \"Flow rate\" is not a number. The file was read only up to there.");
+    EXPECT_EQ(ReadNoticesMessage(analysis->ReadNotices),
+              analysis->ReadNotices[0].Message() + QStringLiteral(" Further files with such a notice: 1"));
+    EXPECT_EQ(ReadNoticesMessage({}), QString());
+
+    // A one-file analysis has the notice of its one file.
+    analysis = std::make_unique<TLogAnalysis>(partial, &values, &outputs);
+    ASSERT_EQ(analysis->ReadNotices.size(), 1u);
+    EXPECT_EQ(analysis->ReadNotices[0].Line, 6u);
+    analysis->AddFile(first);
+    EXPECT_TRUE(analysis->ReadNotices.empty());
 }
 
 TEST_F(AnalysisTest, ReadingAheadLoadsTheSameDaysAndReportsTheSameErrorsInFileOrder)

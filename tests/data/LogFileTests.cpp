@@ -75,6 +75,20 @@ TEST_F(LogFileTest, ReadLogLinesFailures)
     EXPECT_EQ(ErrorOf([&] { ReadLogLines(empty, lines); }), GetText(TxtMsgNoMeasuredValues));
 }
 
+TEST_F(LogFileTest, FileAboveTheSizeLimitIsRefusedUnread)
+{
+    // 300 MB once took 300 MB of memory and more; 64 GB ended the program with std::bad_alloc.
+    for (const qint64 size : {MaxLogFileSize + 1, qint64(300) << 20, qint64(64) << 30}) {
+        SCOPED_TRACE(size);
+        const QString path = folder.filePath(QStringLiteral("20080515.csv"));
+        ASSERT_TRUE(WriteSparseFile(path, DayFile(2008, 5, 15), size));
+        TLogLines lines;
+        EXPECT_EQ(ErrorOf([&] { ReadLogLines(path, lines); }),
+                  GetText(TxtMsgFileTooLarge) + QStringLiteral("\n\n20080515.csv"));
+        EXPECT_EQ(TFileReader().Prepare(path).Failure, TPreparedFile::TFailure::TooLarge);
+    }
+}
+
 // --- Header ---
 
 struct HeaderCase
@@ -339,7 +353,12 @@ TEST_F(LogFileTest, ValueThatIsNoNumberEndsTheFileSilently)
         EXPECT_NEAR(parsed.day->EnergySum, 0.5 * 2, 1e-6);
         EXPECT_FLOAT_EQ(parsed.Points(Power).Y(1), 2);
         EXPECT_EQ(parsed.day->EndDate, may15 + 1);
+        // Where it stopped is kept, for a notice.
+        ASSERT_TRUE(parsed.day->CutOff);
+        EXPECT_EQ(parsed.day->CutOff->DataLine, 2u);
+        EXPECT_EQ(parsed.day->CutOff->Channel, T1);
     }
+    EXPECT_FALSE(ParsedDay(Lines({Record("15.05.2008 00:00", {{T1, "1"}, {Flow, "Err"}, {Power, ""}})})).day->CutOff);
 }
 
 TEST_F(LogFileTest, DataStatesKeepTheBestSeen)

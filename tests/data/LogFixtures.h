@@ -60,6 +60,14 @@ inline bool WriteFile(const QString& path, const QByteArray& content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+/// A file of `size` bytes that begins with `content` and takes no disk space for the rest (a sparse file), as a file
+/// of many gigabytes would, or a disk image copied under a log file's name.
+inline bool WriteSparseFile(const QString& path, const QByteArray& content, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.resize(size);
+}
+
 /// A day of 2008-05-15 read from day-first data lines.
 struct ParsedDay
 {

@@ -544,7 +544,7 @@ TEST_F(IniSettingsTest, WindowGeometryIsKeptAsItWasGiven)
 {
     TIniSettings store = makeStore();
     EXPECT_TRUE(store.GetWindowGeometry().isEmpty());
-    const QByteArray geometry("\x01\xd9\xd0\xcb\x00\x03=[]\n\r", 13);
+    const QByteArray geometry = QByteArrayLiteral("\x01\xd9\xd0\xcb\x00\x03=[]\n\r");
     store.SetWindowGeometry(geometry);
     EXPECT_EQ(makeStore().GetWindowGeometry(), geometry);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +48,8 @@ TEST(ApplicationTest, ExceptionFromAnEventIsShownInAnErrorBoxAndTheRunGoesOn)
         {"own error", [] { throw TError(GetText(TxtMsgInvalidLogFile)); },
          GetTextOfRow(RowFrench, TxtMsgInvalidLogFile)},
         {"standard exception", [] { throw std::runtime_error("Illegal State (6)."); }, u"Illegal State (6)."_s},
+        // Once shown as a raw "std::bad_alloc".
+        {"lack of memory", [] { throw std::bad_alloc(); }, GetTextOfRow(RowFrench, TxtMsgDataStructureError)},
     };
     SetCurrentTextRow(RowFrench);
     for (const Case& c : cases) {

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -190,6 +191,41 @@ TEST_F(OpenCommandTest, BadFileLeavesItsWindowEmptyAndTheOthersAlone)
     open(writeDay(u"20080517.csv"_s, 17));
     EXPECT_TRUE(boxes.questions.isEmpty());
     EXPECT_TRUE(windows()[2]->HasAnalysis());
+}
+
+TEST_F(OpenCommandTest, FileTooLargeIsRefusedByName)
+{
+    // Once a raw "std::bad_alloc", or a plain opening error that did not say why.
+    const QString path = logs.filePath(u"20080518.csv"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(64) << 30));
+    file.close();
+    open(path);
+    EXPECT_EQ(errors, QStringList{GetText(TxtMsgFileTooLarge) + u"\n\n20080518.csv"_s});
+    EXPECT_FALSE(windows()[0]->HasAnalysis());
+}
+
+TEST_F(OpenCommandTest, FileReadOnlyInPartIsNamedInTheStatusBar)
+{
+    const QString path = logs.filePath(u"20080515.csv"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(header + "15.05.2008 00:00;20;30\r\n15.05.2008 00:01;21;3.5\r\n15.05.2008 00:02;22;32\r\n");
+    file.close();
+    open(path);
+    EXPECT_TRUE(windows()[0]->HasAnalysis());
+    // A notice, not an error box.
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(boxes.information.isEmpty());
+    EXPECT_EQ(mainform->statusBar()->currentMessage(),
+              u"20080515.csv, Zeile 3: Der Wert von „Temperatur Sensor 2“ ist keine Zahl. Die Datei wurde nur bis "
+              u"dorthin gelesen."_s);
+
+    // A file read in full brings no notice of its own.
+    mainform->statusBar()->clearMessage();
+    open(writeDay(u"20080516.csv"_s, 16));
+    EXPECT_TRUE(mainform->statusBar()->currentMessage().isEmpty());
 }
 
 TEST_F(OpenCommandTest, WindowSettingsAreOfferedForNewWindows)
@@ -386,6 +422,26 @@ TEST_F(MultiDayCommandTest, RangeFromTheCommandLineLoadsWithoutAClick)
     ASSERT_EQ(windows().size(), 1);
     EXPECT_EQ(windows()[0]->windowTitle(), rangeCaption(u"15.05.2008"_s, u"17.05.2008"_s, 3));
     EXPECT_EQ(storedFolder(), u"/before/"_s);
+}
+
+TEST_F(MultiDayCommandTest, FilesOfARangeReadOnlyInPartAreCountedInTheStatusBar)
+{
+    SetCurrentTextRow(RowEnglish);
+    QStringList days;
+    for (int day = 15; day <= 17; ++day) {
+        days << writeDay(QStringLiteral("200805%1.csv").arg(day), day);
+        if (day > 15) {
+            QFile file(days.last());
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write(QByteArray(512, '\0'));
+        }
+    }
+    AnswerDialogsDuring(
+        "the range's progress", [&] { mainform->OpenRange(days.front(), days.back()); }, [](QDialog&) {});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    EXPECT_EQ(mainform->statusBar()->currentMessage(),
+              u"20080516.csv, line 4: the value of \"Temperature sensor 1\" is not a number. The file was read only up "
+              u"to there. Further files with such a notice: 1"_s);
 }
 
 // Dropped files open as with Open; two dropped together are the first and last day of a range.

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ReportTest : public testing::Test
@@ -98,6 +100,53 @@ TEST_F(ReportTest, ValueBeyondSinglePrecisionEndsItsFileAndNeverReachesTheJson)
     const QJsonObject power = channels[u"Power"].toObject();
     EXPECT_EQ(power[u"points"].toInt(), 1);
     EXPECT_DOUBLE_EQ(power[u"max"].toDouble(), 1);
+}
+
+TEST_F(ReportTest, FileReadOnlyInPartIsAWarningNotAnError)
+{
+    const QString path = folder.filePath(DayFileName(2008, 5, 15));
+    ASSERT_TRUE(WriteFile(path, Lines({DayFirstHeader, Record("15.05.2008 00:00", {{T1, "20"}, {Power, "1"}}),
+                                       Record("15.05.2008 00:01", {{T1, "21"}, {Power, "23.5"}})})));
+    const QJsonObject report = json(path);
+    EXPECT_TRUE(report[u"errors"].toArray().isEmpty());
+    EXPECT_EQ(report[u"days"].toArray().size(), 1);
+    EXPECT_EQ(report[u"warnings"].toArray(),
+              (QJsonArray{QJsonObject{{u"file"_s, path}, {u"line"_s, 3}, {u"field"_s, u"Power"_s}}}));
+    EXPECT_TRUE(json(writeDay(QString(), 2008, 5, 16))[u"warnings"].toArray().isEmpty());
+
+    // The program: the warning on standard error beside the table and the CSV, in the JSON only there; exit 0.
+    const QString warning = u"20080515.csv, line 3: the value of \"Thermal output\" is not a number."_s;
+    for (const char* format : {"table", "csv", "json"}) {
+        SCOPED_TRACE(format);
+        QProcess process;
+        process.start(QStringLiteral(QUELLIX_REPORT),
+                      {u"--lang"_s, u"en"_s, u"--format"_s, QString::fromLatin1(format), path});
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), 0);
+        const QString standardError = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(standardError.contains(warning), qstrcmp(format, "json") != 0) << qPrintable(standardError);
+        EXPECT_TRUE(process.readAllStandardOutput().contains("2008-05-15"));
+    }
+}
+
+TEST_F(ReportTest, FileTooLargeInARangeFailsAloneAndTheOtherDaysAreReported)
+{
+    const QString first = writeDay(QString(), 2008, 5, 14);
+    const QString huge = folder.filePath(DayFileName(2008, 5, 15));
+    // 64 GB once ended the program with std::bad_alloc, and the report of every other day with it.
+    ASSERT_TRUE(WriteSparseFile(huge, DayFile(2008, 5, 15), qint64(64) << 30));
+    const QString last = writeDay(QString(), 2008, 5, 16);
+    QProcess process;
+    process.start(QStringLiteral(QUELLIX_REPORT), {u"--lang"_s, u"en"_s, u"--format"_s, u"json"_s, first, last});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+    const QJsonObject report = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    EXPECT_EQ(report[u"files"].toArray(), (QJsonArray{first, last}));
+    EXPECT_EQ(report[u"days"].toArray().size(), 2);
+    EXPECT_EQ(report[u"errors"].toArray(),
+              (QJsonArray{QJsonObject{{u"file"_s, huge},
+                                      {u"message"_s, GetText(TxtMsgFileTooLarge) + u"\n\n20080515.csv"_s}}}));
 }
 
 TEST_F(ReportTest, CsvUsesSemicolonsAndDecimalCommas)

@@ -152,6 +152,12 @@ QByteArray formatJson(const TReportAnalysis& report)
         json.String(error.File) << ", \"message\": ";
         json.String(error.Message) << "}";
     });
+    json << "],\n \"warnings\": [";
+    json.List(analysis.ReadNotices, ", ", [&](const TReadNotice& notice) {
+        json << "{\"file\": ";
+        json.String(notice.File) << ", \"line\": " << notice.Line << ", \"field\": \"";
+        json << ChannelName(notice.Channel).toStdString() << "\"}";
+    });
     json << "]}\n";
     return json.Text;
 }
@@ -232,6 +238,14 @@ void LoadReportAnalysis(TReportAnalysis& report, const QString& firstPath, const
         }
     }
     report.Analysis->BuildSums();
+}
+
+QByteArray FormatReadNotices(const TReportAnalysis& report)
+{
+    QString text;
+    for (const TReadNotice& notice : report.Analysis->ReadNotices)
+        text += notice.Message() + u'\n';
+    return text.toUtf8();
 }
 
 QByteArray FormatReport(const TReportAnalysis& report, TReportFormat format)

@@ -40,3 +40,7 @@ void LoadReportAnalysis(TReportAnalysis& report, const QString& firstPath, const
 
 /// The report as UTF-8.
 QByteArray FormatReport(const TReportAnalysis& report, TReportFormat format);
+
+/// The files read only in part, a line each in the current language, as UTF-8; what the JSON report lists under
+/// "warnings", for standard error beside the other formats.
+QByteArray FormatReadNotices(const TReportAnalysis& report);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -59,8 +60,15 @@ int main(int argc, char* argv[])
         TReportAnalysis report;
         LoadReportAnalysis(report, paths[0], paths.value(1));
         std::fputs(FormatReport(report, format).constData(), stdout);
+        // A file read only in part is no failure: its day is in the report.
+        if (format != TReportFormat::Json)
+            std::fputs(FormatReadNotices(report).constData(), stderr);
     } catch (const TError& error) {
         std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        // The files each fail alone; this is the report as a whole.
+        std::fprintf(stderr, "%s\n", GetText(TxtMsgDataStructureError).toUtf8().constData());
         return 1;
     }
     return 0;
