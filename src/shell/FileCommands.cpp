@@ -39,8 +39,6 @@ QStringList droppedFiles(const QMimeData* data)
 
 TChildform* TMainform::createAnalysisWindow()
 {
-    if (!IniSettings)
-        throw TError(GetText(TxtMsgNoMoreWindows));
     auto window = std::make_unique<TChildform>(*DialogSettings, Platform);
     window->SetIniSettings(IniSettings.get());
     window->ApplySettings(IniSettings->GetChildSettings());
@@ -98,11 +96,9 @@ void TMainform::ActionOpenExecute()
     const QString filter =
         GetText(TxtLogFiles) + QStringLiteral(" (*.csv)|*.csv|") + GetText(TxtAllFiles) + QStringLiteral(" (*.*)|*");
     QString initialFolder;
-    if (IniSettings) {
-        const QString lastUsed = IniSettings->GetMainSettings().LastUsedDir;
-        if (QFileInfo(lastUsed).isDir())
-            initialFolder = lastUsed;
-    }
+    const QString lastUsed = IniSettings->GetMainSettings().LastUsedDir;
+    if (QFileInfo(lastUsed).isDir())
+        initialFolder = lastUsed;
     QString path;
     if (!Platform.Dialogs.ShowFileDialog(path, this, filter, initialFolder, QStringLiteral("CSV"), true))
         return;
@@ -111,18 +107,15 @@ void TMainform::ActionOpenExecute()
 
 void TMainform::openFile(const QString& path)
 {
-    if (IniSettings) {
-        MainSettings settings = IniSettings->GetMainSettings();
-        settings.LastUsedDir = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-        // A settings folder that became unusable is reported, and the file opens all the same.
-        ReportErrors([&] { IniSettings->SetMainSettings(settings); });
-    }
+    MainSettings settings = IniSettings->GetMainSettings();
+    settings.LastUsedDir = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    // A settings folder that became unusable is reported, and the file opens all the same.
+    ReportErrors([&] { IniSettings->SetMainSettings(settings); });
     if (TChildform* window = SelectAnalysisWindow()) {
         window->LoadFile(path);
         UpdateActionStates();
         showReadNotice(*window);
-        if (IniSettings)
-            IniSettings->AddRecentFile({QFileInfo(path).absoluteFilePath(), QString()});
+        IniSettings->AddRecentFile({QFileInfo(path).absoluteFilePath(), QString()});
     }
 }
 
@@ -177,9 +170,7 @@ void TMainform::OpenRange(const QString& firstPath, const QString& lastPath)
 
 void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& lastPath)
 {
-    MainSettings settings;
-    if (IniSettings)
-        settings = IniSettings->GetMainSettings();
+    MainSettings settings = IniSettings->GetMainSettings();
     TChildform* window = SelectAnalysisWindow();
     if (!window)
         return;
@@ -194,13 +185,11 @@ void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& las
     }
     UpdateActionStates();
     showReadNotice(*window);
-    if (IniSettings) {
-        settings.LastUsedDir = DialogMultiDayAnalysis->GetLastFolder();
-        IniSettings->SetMainSettings(settings);
-        const auto [first, last] = DialogMultiDayAnalysis->GetRange();
-        IniSettings->AddRecentFile(
-            {QFileInfo(first).absoluteFilePath(), first == last ? QString() : QFileInfo(last).absoluteFilePath()});
-    }
+    settings.LastUsedDir = DialogMultiDayAnalysis->GetLastFolder();
+    IniSettings->SetMainSettings(settings);
+    const auto [first, last] = DialogMultiDayAnalysis->GetRange();
+    IniSettings->AddRecentFile(
+        {QFileInfo(first).absoluteFilePath(), first == last ? QString() : QFileInfo(last).absoluteFilePath()});
 }
 
 void TMainform::fillRecentFiles()

@@ -16,17 +16,13 @@ void TMainform::ActionLanguageSelection(QAction* sender)
         return;
     selectLanguage(*language);
     UpdateCaptions();
-    if (IniSettings) {
-        MainSettings settings = IniSettings->GetMainSettings();
-        settings.Language = language->Code;
-        IniSettings->SetMainSettings(settings);
-    }
+    MainSettings settings = IniSettings->GetMainSettings();
+    settings.Language = language->Code;
+    IniSettings->SetMainSettings(settings);
 }
 
 void TMainform::ApplyStoredLanguage()
 {
-    if (!IniSettings)
-        return;
     const std::int8_t code = IniSettings->GetMainSettings().Language;
     // Codes 0 (none chosen yet), 1 and anything unknown mean German.
     const auto stored = std::find_if(Languages.begin(), Languages.end(),

@@ -277,19 +277,15 @@ void TMainform::OnActivate()
     QImage logo = VarnoLogo->pixmap().toImage();
     CleanUpMainLogo(logo);
     VarnoLogo->setPixmap(QPixmap::fromImage(logo));
-    // The empty window the first Open fills; without a settings store there is none, and no message.
-    try {
-        if (IniSettings)
-            subWindowOf(createAnalysisWindow())->showMaximized();
-    } catch (const std::exception&) {
-    }
+    // The empty window the first Open fills.
+    subWindowOf(createAnalysisWindow())->showMaximized();
     ApplyStoredLanguage();
 }
 
 void TMainform::ShowAsLastTime()
 {
     // The first start shows the window maximised; later ones where and as it was left.
-    if (IniSettings && restoreGeometry(IniSettings->GetWindowGeometry()))
+    if (restoreGeometry(IniSettings->GetWindowGeometry()))
         show();
     else
         showMaximized();
@@ -299,8 +295,7 @@ void TMainform::closeEvent(QCloseEvent* event)
 {
     for (TAnalysisWindowInterface* window : AnalysisWindows())
         CloseAnalysisWindow(window);
-    if (IniSettings)
-        ReportErrors([this] { IniSettings->SetWindowGeometry(saveGeometry()); });
+    ReportErrors([this] { IniSettings->SetWindowGeometry(saveGeometry()); });
     event->accept();
 }
 

@@ -130,6 +130,7 @@ private:
 
     TPlatform& Platform;
     bool FirstActivation = true;
+    /// Always there; when it cannot save, it keeps the values in memory.
     std::unique_ptr<TIniSettings> IniSettings;
 
     QMdiArea* MdiArea = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ChartView.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -67,6 +68,15 @@ bool writeSvg(QIODevice& device, std::span<const TChartPart> parts)
     return painter.end();
 }
 
+// Encoded in memory first: Qt's PNG writer loses its row buffer when the device fails half-way (a full disk).
+bool writeImage(QIODevice& device, const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, format) && device.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 std::optional<TPictureFormat> PictureFormatOf(const QString& path)
@@ -100,9 +110,9 @@ bool WriteStackedCharts(QIODevice& device, TPictureFormat format, std::span<cons
 {
     switch (format) {
     case TPictureFormat::Bmp:
-        return StackedImage(parts).save(&device, "BMP");
+        return writeImage(device, StackedImage(parts), "BMP");
     case TPictureFormat::Png:
-        return StackedImage(parts).save(&device, "PNG");
+        return writeImage(device, StackedImage(parts), "PNG");
     case TPictureFormat::Pdf:
         return writePdf(device, parts);
     case TPictureFormat::Svg:
