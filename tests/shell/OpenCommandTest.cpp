@@ -113,6 +113,16 @@ protected:
         return result;
     }
     TChildform* active() const { return dynamic_cast<TChildform*>(mainform->ActiveAnalysisWindow()); }
+    // Through the dialog of the settings for new windows, confirmed with OK.
+    void setLineWidthOfNewWindows(int width)
+    {
+        AnswerDialogsDuring(
+            "the settings dialog", [&] { mainform->ActionDefaultSettingsExecute(); },
+            [width](QDialog& dialog) {
+                dialog.findChild<QLineEdit*>(u"EditLineWidth"_s)->setText(QString::number(width));
+                dialog.findChild<QPushButton*>(u"OKBtn"_s)->click();
+            });
+    }
 
     QTemporaryDir base;
     TScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(base.path())};
@@ -249,12 +259,7 @@ TEST_F(OpenCommandTest, SettingsForNewWindowsAreStoredAndOfferedToTheOpenOnes)
     open(writeDay(u"20080515.csv"_s, 15));
     open(writeDay(u"20080516.csv"_s, 16));
     boxes.answers = {true};
-    AnswerDialogsDuring(
-        "the settings dialog", [&] { mainform->ActionDefaultSettingsExecute(); },
-        [](QDialog& dialog) {
-            dialog.findChild<QLineEdit*>(u"EditLineWidth"_s)->setText(u"5"_s);
-            dialog.findChild<QPushButton*>(u"OKBtn"_s)->click();
-        });
+    setLineWidthOfNewWindows(5);
     EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgApplyToOpen)});
     const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
     EXPECT_EQ(stored.GetChildSettings().LineWidth, 5);
@@ -313,12 +318,7 @@ TEST_F(UnusableSettingsTest, WindowsOpenWithTheDefaultsAndOnlySavingIsOff)
 
     // The settings of new windows hold for this run, and the user learns that they are not saved.
     boxes.answers = {true};
-    AnswerDialogsDuring(
-        "the settings dialog", [&] { mainform->ActionDefaultSettingsExecute(); },
-        [](QDialog& dialog) {
-            dialog.findChild<QLineEdit*>(u"EditLineWidth"_s)->setText(u"5"_s);
-            dialog.findChild<QPushButton*>(u"OKBtn"_s)->click();
-        });
+    setLineWidthOfNewWindows(5);
     EXPECT_EQ(errors, QStringList{GetText(TxtMsgIniAccessFailed)});
     EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgApplyToOpen)});
     EXPECT_EQ(windows()[0]->GetSettings().LineWidth, 5);
