@@ -63,7 +63,10 @@ void CenterDialogOnScreen(QWidget& dialog)
 {
     dialog.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->geometry();
+        const QRect desktop = screen->availableGeometry();
+        // The whole dialog where there is room (adjustSize keeps to two thirds of the screen), but a tenth of the
+        // screen is left for a window manager's frame.
+        dialog.resize(dialog.sizeHint().boundedTo(desktop.size() * 0.9));
         dialog.move(desktop.x() + (desktop.width() - dialog.width()) / 2,
                     desktop.y() + (desktop.height() - dialog.height()) / 2);
     }

@@ -32,8 +32,8 @@ public:
     void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings) override;
 };
 
-/// Gives the dialog its natural size and places it in the middle of the desktop, whatever its owner; call it
-/// before showing the dialog.
+/// Gives the dialog its natural size, or less on a screen too small for it, and places it in the middle of the
+/// desktop, whatever its owner; call it before showing the dialog.
 void CenterDialogOnScreen(QWidget& dialog);
 
 /// The screen's logical pixels per inch, vertically.

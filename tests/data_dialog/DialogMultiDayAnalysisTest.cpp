@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -243,6 +245,7 @@ TEST_F(DialogMultiDayAnalysisTest, TextsOfEveryLanguageFitAndTheDialogIsCentredO
         EXPECT_EQ(text("SelectTo"), GetText(TxtBrowse));
         EXPECT_EQ(text("LabelAbort"), GetText(TxtPressEscToCancel));
         EXPECT_EQ(text("ExecuteBtn"), GetText(TxtAnalyse));
+        EXPECT_EQ(text("CancelBtn"), GetText(TxtCancel));
         EXPECT_EQ(text("PathFrom"), folder.path());
         EXPECT_EQ(text("PathTo"), folder.path());
         for (QWidget* widget : ownedDialog.findChildren<QWidget*>()) {
@@ -253,6 +256,37 @@ TEST_F(DialogMultiDayAnalysisTest, TextsOfEveryLanguageFitAndTheDialogIsCentredO
         EXPECT_LE((ownedDialog.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
         ownedDialog.reject();
     }
+}
+
+// Twice the font size, as at a scale factor of 2, makes the dialog wider than the offscreen screen: the path fields
+// give way, and the dialog stays on the screen with every button whole.
+TEST_F(DialogMultiDayAnalysisTest, OnANarrowScreenThePathFieldsGiveWay)
+{
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    if (large.pixelSize() > 0)
+        large.setPixelSize(large.pixelSize() * 2);
+    else
+        large.setPointSizeF(large.pointSizeF() * 2);
+    QApplication::setFont(large);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(usual); });
+    QWidget owner;
+    owner.setGeometry(0, 0, 700, 500);
+    owner.show();
+    TDialogMultiDayAnalysis ownedDialog(platform, &owner);
+    ownedDialog.SetTarget(&target, folder.path());
+    ownedDialog.open();
+
+    const QRect screen = ownedDialog.screen()->availableGeometry();
+    auto* path = ownedDialog.findChild<QLineEdit*>(QStringLiteral("PathFrom"));
+    ASSERT_GT(path->fontMetrics().averageCharWidth() * 55, screen.width() / 2) << "the screen is wide";
+    EXPECT_LE(ownedDialog.width(), screen.width());
+    for (QPushButton* button : ownedDialog.findChildren<QPushButton*>()) {
+        if (button->isVisible()) {
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
+        }
+    }
+    ownedDialog.reject();
 }
 
 TEST_F(DialogMultiDayAnalysisTest, TheLastFileIsLookedForBesideTheFirstUntilItWasChosen)

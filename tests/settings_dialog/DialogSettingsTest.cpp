@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -381,6 +384,32 @@ TEST_F(DialogSettingsTest, LineWidthStepsStayWithinOneTo99)
         }
         EXPECT_EQ(edit(QStringLiteral("EditLineWidth"))->text(), QString::fromLatin1(testCase.Expected));
     }
+}
+
+// Twice the font size, as at a scale factor of 2, makes the panel taller than the offscreen screen: the panel
+// scrolls, and the dialog stays on the screen with its buttons in view.
+TEST_F(DialogSettingsTest, OnASmallScreenThePanelScrollsAndTheButtonsStayInView)
+{
+    QFont large = dialog.font();
+    if (large.pixelSize() > 0)
+        large.setPixelSize(large.pixelSize() * 2);
+    else
+        large.setPointSizeF(large.pointSizeF() * 2);
+    dialog.setFont(large);
+    dialog.SetValues(sampleSettings());
+    dialog.show();
+    const QRect screen = dialog.screen()->availableGeometry();
+    ASSERT_GT(child<QFrame>(QStringLiteral("Panel"))->sizeHint().height(), screen.height()) << "the screen is large";
+
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+    for (const QString& name :
+         {QStringLiteral("DefaultButton"), QStringLiteral("OKBtn"), QStringLiteral("CancelBtn")}) {
+        SCOPED_TRACE(name.toStdString());
+        const auto* button = child<QPushButton>(name);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size())));
+    }
+    EXPECT_GT(dialog.findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(DialogSettingsTest, DefaultButtonShowsTheDefaultsAndOkStoresThem)

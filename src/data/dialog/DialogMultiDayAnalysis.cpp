@@ -18,8 +18,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -134,9 +137,6 @@ TDialogMultiDayAnalysis::TDialogMultiDayAnalysis(TPlatform& platform, QWidget* p
     SelectTo = makeButton(Bevel1, QStringLiteral("SelectTo"));
     LabelFrom->setBuddy(PathFrom);
     LabelTo->setBuddy(PathTo);
-    // Room for a folder path of a usual depth in every language.
-    for (QLineEdit* path : {PathFrom, PathTo})
-        path->setMinimumWidth(path->fontMetrics().averageCharWidth() * 55);
     ProgressBar = new QProgressBar(Bevel1);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setTextVisible(false);
@@ -159,8 +159,7 @@ TDialogMultiDayAnalysis::TDialogMultiDayAnalysis(TPlatform& platform, QWidget* p
     keepPlace.setRetainSizeWhenHidden(true);
     LabelAbort->setSizePolicy(keepPlace);
     ExecuteBtn = makeButton(this, QStringLiteral("ExecuteBtn"));
-    // The form's own texts, as on every form of the program, not taken from the text table.
-    CancelBtn = makeButton(this, QStringLiteral("CancelBtn"), QStringLiteral("A&bbrechen"));
+    CancelBtn = makeButton(this, QStringLiteral("CancelBtn"));
     OkBtn = makeButton(this, QStringLiteral("OkBtn"), QStringLiteral("&OK"));
 
     auto* buttons = new QHBoxLayout;
@@ -230,8 +229,28 @@ void TDialogMultiDayAnalysis::setVisible(bool visible)
 void TDialogMultiDayAnalysis::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        fitPathsToScreen();
         centreOnOwner();
+    }
+}
+
+void TDialogMultiDayAnalysis::fitPathsToScreen()
+{
+    // Room for a folder path of a usual depth in every language, less on a screen too narrow for it (a tenth of the
+    // screen is left for a window manager's frame).
+    const int usualWidth = PathFrom->fontMetrics().averageCharWidth() * 55;
+    const auto setPathWidth = [this](int width) {
+        for (QLineEdit* path : {PathFrom, PathTo})
+            path->setMinimumWidth(width);
+        // The fields' new width reaches the dialog's size only when their frame says that it changed.
+        Bevel1->updateGeometry();
+    };
+    setPathWidth(usualWidth);
+    const int overflow = sizeHint().width() - int(screen()->availableGeometry().width() * 0.9);
+    if (overflow > 0)
+        setPathWidth(std::max(usualWidth - overflow, usualWidth / 3));
+    layout()->activate();
 }
 
 void TDialogMultiDayAnalysis::centreOnOwner()
@@ -268,6 +287,7 @@ void TDialogMultiDayAnalysis::FormShow()
     SelectTo->setText(GetText(TxtBrowse));
     LabelAbort->setText(GetText(TxtPressEscToCancel));
     ExecuteBtn->setText(GetText(TxtAnalyse));
+    CancelBtn->setText(GetText(TxtCancel));
     EndChosen = false;
 }
 

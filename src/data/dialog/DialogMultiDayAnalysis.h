@@ -54,6 +54,7 @@ private:
     };
 
     void FormShow();
+    void fitPathsToScreen();
     void centreOnOwner();
     void SelectFromClick();
     void SelectToClick();

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include <algorithm>
@@ -65,6 +66,18 @@ protected:
 
 private:
     std::function<void()> OnClick;
+};
+
+// Asks for the room its whole content needs, so that the dialog scrolls only where the screen is too small for it.
+class TContentSizedScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        return widget() ? widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth()) : QScrollArea::sizeHint();
+    }
 };
 
 template <typename TWidget> TWidget* makeNamed(QWidget* parent, const QString& name)
@@ -167,10 +180,14 @@ TDialogSettings::TDialogSettings(TCommonDialogs& dialogs, QWidget* parent) : QDi
     buttonLayout->addWidget(OKBtn);
     buttonLayout->addWidget(CancelBtn);
 
+    // On a small screen the panel scrolls, and the buttons stay in view.
+    PanelScroll = new TContentSizedScrollArea(this);
+    PanelScroll->setFrameShape(QFrame::NoFrame);
+    PanelScroll->setWidgetResizable(true);
+    PanelScroll->setWidget(Panel);
     auto* dialogLayout = new QVBoxLayout(this);
-    dialogLayout->addWidget(Panel);
+    dialogLayout->addWidget(PanelScroll);
     dialogLayout->addLayout(buttonLayout);
-    dialogLayout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(OKBtn, &QPushButton::clicked, this, &TDialogSettings::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TDialogSettings::reject);
@@ -273,7 +290,12 @@ void TDialogSettings::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         FormShow();
-        CenterDialogOnScreen(*this); // after the relabelling, whose captions decide the size
+        // After the relabelling, whose captions decide the size; never larger than the content.
+        // The panel's new size reaches the dialog's layout only when the scroll area says that it changed.
+        Panel->layout()->activate();
+        PanelScroll->updateGeometry();
+        setMaximumSize(sizeHint());
+        CenterDialogOnScreen(*this);
     }
     QDialog::showEvent(event);
 }

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QRadioButton;
 class TCommonDialogs;
 
@@ -69,6 +70,7 @@ private:
     ChildSettings WorkingValues;
     std::function<void(const QString& message)> ErrorDisplay;
 
+    QScrollArea* PanelScroll = nullptr;
     QFrame* Panel = nullptr;
     QLabel* LabelHeader = nullptr;
     QGroupBox* GroupBoxInputs = nullptr;
