@@ -59,6 +59,18 @@ void TQtCommonDialogs::ShowColorDialog(std::int32_t& colour, QWidget* owner, con
         QColorDialog::setCustomColor(i, saved[i]);
 }
 
+TContentSizedScrollArea::TContentSizedScrollArea(QWidget* content, QWidget* parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setWidget(content);
+}
+
+QSize TContentSizedScrollArea::sizeHint() const
+{
+    return widget()->sizeHint().expandedTo(widget()->minimumSize()) + QSize(2 * frameWidth(), 2 * frameWidth());
+}
+
 void CenterDialogOnScreen(QWidget& dialog)
 {
     dialog.adjustSize();

@@ -3,6 +3,7 @@
 
 #include "Settings.h"
 
+#include <QScrollArea>
 #include <QString>
 
 #include <cstdint>
@@ -30,6 +31,16 @@ public:
     bool ShowFileDialog(QString& path, QWidget* owner, const QString& filter, const QString& initialFolder,
                         const QString& defaultExtension, bool open) override;
     void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings) override;
+};
+
+/// A scroll area that asks for the room its whole content needs, so that a dialog built on it scrolls only where the
+/// screen is too small for the dialog.
+class TContentSizedScrollArea : public QScrollArea
+{
+public:
+    explicit TContentSizedScrollArea(QWidget* content, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
 };
 
 /// Gives the dialog its natural size, or less on a screen too small for it, and places it in the middle of the

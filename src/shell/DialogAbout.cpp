@@ -4,6 +4,7 @@
 #include "Logo.h"
 #include "TextTable.h"
 
+#include <QBoxLayout>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,42 +65,47 @@ const QString TDialogAbout::WebAddress = u"https://www.varno-solar.example"_s;
 TDialogAbout::TDialogAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"DialogAbout"_s);
-    setFixedSize(470, 399);
     setFont(fontOf(u"MS Sans Serif"_s));
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::Base));
     setPalette(background);
     setAutoFillBackground(true);
+    // Laid out by position; on a screen too small for it the whole box scrolls.
+    auto* content = new QWidget;
+    content->setFixedSize(470, 399);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new TContentSizedScrollArea(content, this));
 
-    VarnoLogo = makeLabel(this, u"VarnoLogo"_s, QPoint(287, 8));
+    VarnoLogo = makeLabel(content, u"VarnoLogo"_s, QPoint(287, 8));
     QImage logo = DrawVarnoLogo(QSize(140, 46), Qt::white, QColor(226, 0, 26));
     CleanUpAboutLogo(logo);
     VarnoLogo->setPixmap(QPixmap::fromImage(logo));
     VarnoLogo->resize(140, 46);
 
-    LabelAppName = makeLabel(this, u"LabelAppName"_s, QPoint(327, 56));
+    LabelAppName = makeLabel(content, u"LabelAppName"_s, QPoint(327, 56));
     LabelAppName->setFont(fontOf(u"Arial"_s));
     LabelAppName->setAlignment(Qt::AlignRight);
     LabelAppName->resize(100, 16);
-    LabelVersion = makeLabel(this, u"LabelVersion"_s, QPoint(331, 72));
+    LabelVersion = makeLabel(content, u"LabelVersion"_s, QPoint(331, 72));
     LabelVersion->setFont(fontOf(u"Arial"_s));
     LabelVersion->setAlignment(Qt::AlignRight);
     LabelVersion->resize(96, 16);
 
-    Disclaimer = makeMemo(this, u"Disclaimer"_s, QRect(5, 96, 460, 193));
+    Disclaimer = makeMemo(content, u"Disclaimer"_s, QRect(5, 96, 460, 193));
     Disclaimer->setReadOnly(true);
-    LabelByOrderOf = makeLabel(this, u"LabelByOrderOf"_s, QPoint(5, 293));
-    Memo1 = makeMemo(this, u"Memo1"_s, QRect(5, 309, 200, 41));
+    LabelByOrderOf = makeLabel(content, u"LabelByOrderOf"_s, QPoint(5, 293));
+    Memo1 = makeMemo(content, u"Memo1"_s, QRect(5, 309, 200, 41));
     Memo1->setPlainText(PostalAddress);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    LabelCountry = makeLabel(this, u"LabelCountry"_s, QPoint(5, 350));
+    LabelCountry = makeLabel(content, u"LabelCountry"_s, QPoint(5, 350));
 
-    LabelMailTo = makeLink(this, u"LabelMailTo"_s, QPoint(5, 365), MailAddress);
-    LabelWebLink = makeLink(this, u"LabelWebLink"_s, QPoint(5, 380), WebAddress);
+    LabelMailTo = makeLink(content, u"LabelMailTo"_s, QPoint(5, 365), MailAddress);
+    LabelWebLink = makeLink(content, u"LabelWebLink"_s, QPoint(5, 380), WebAddress);
     connect(LabelMailTo, &QLabel::linkActivated, this, &TDialogAbout::LabelMailToClick);
     connect(LabelWebLink, &QLabel::linkActivated, this, &TDialogAbout::LabelWebLinkClick);
 
-    OKBtn = new QPushButton(u"&OK"_s, this);
+    OKBtn = new QPushButton(u"&OK"_s, content);
     OKBtn->setObjectName(u"OKBtn"_s);
     OKBtn->setGeometry(376, 369, 85, 25);
     OKBtn->setDefault(true);

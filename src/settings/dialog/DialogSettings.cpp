@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QScrollArea>
 #include <QToolButton>
 
 #include <algorithm>
@@ -66,18 +65,6 @@ protected:
 
 private:
     std::function<void()> OnClick;
-};
-
-// Asks for the room its whole content needs, so that the dialog scrolls only where the screen is too small for it.
-class TContentSizedScrollArea : public QScrollArea
-{
-public:
-    using QScrollArea::QScrollArea;
-
-    QSize sizeHint() const override
-    {
-        return widget() ? widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth()) : QScrollArea::sizeHint();
-    }
 };
 
 template <typename TWidget> TWidget* makeNamed(QWidget* parent, const QString& name)
@@ -181,10 +168,7 @@ TDialogSettings::TDialogSettings(TCommonDialogs& dialogs, QWidget* parent) : QDi
     buttonLayout->addWidget(CancelBtn);
 
     // On a small screen the panel scrolls, and the buttons stay in view.
-    PanelScroll = new TContentSizedScrollArea(this);
-    PanelScroll->setFrameShape(QFrame::NoFrame);
-    PanelScroll->setWidgetResizable(true);
-    PanelScroll->setWidget(Panel);
+    PanelScroll = new TContentSizedScrollArea(Panel, this);
     auto* dialogLayout = new QVBoxLayout(this);
     dialogLayout->addWidget(PanelScroll);
     dialogLayout->addLayout(buttonLayout);
