@@ -39,6 +39,9 @@ void TApplication::OnApplicationException(const std::exception& error)
         ShowErrorMessage(ownError->Message());
     else if (dynamic_cast<const std::bad_alloc*>(&error))
         ShowErrorMessage(GetText(TxtMsgDataStructureError));
-    else
-        ShowErrorMessage(QString::fromLocal8Bit(error.what()));
+    else {
+        // The library's own text is for whoever looks into it, not for the user.
+        qWarning("%s", error.what());
+        ShowErrorMessage(GetText(TxtMsgUnexpectedError));
+    }
 }

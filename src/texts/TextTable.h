@@ -142,6 +142,7 @@ enum TTextEntry : int
     TxtMsgFileOfOtherMonth,
     TxtMsgReadingStopped,
     TxtMoreReadNotices,
+    TxtMsgUnexpectedError,
     TextEntryCount
 };
 

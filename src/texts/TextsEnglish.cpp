@@ -157,4 +157,6 @@ const TTextRowData EnglishTexts = {
     "The records in this file are dated in another month than its name says; the file was left out.",
     /* TxtMsgReadingStopped */ "%1, line %2: the value of \"%3\" is not a number. The file was read only up to there.",
     /* TxtMoreReadNotices */ "Further files with such a notice: %1",
+    /* TxtMsgUnexpectedError */
+    "An unexpected error occurred; the action was not completed.",
 };

@@ -171,4 +171,6 @@ const TTextRowData FrenchTexts = {
     /* TxtMsgReadingStopped */
     "%1, ligne %2 : la valeur de « %3 » n’est pas un nombre. Le fichier n’a été lu que jusque-là.",
     /* TxtMoreReadNotices */ "Autres fichiers avec un tel avis : %1",
+    /* TxtMsgUnexpectedError */
+    "Une erreur inattendue s’est produite ; l’action n’a pas été menée à terme.",
 };

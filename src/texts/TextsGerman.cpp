@@ -167,4 +167,6 @@ const TTextRowData GermanTexts = {
     /* TxtMsgReadingStopped */
     "%1, Zeile %2: Der Wert von „%3“ ist keine Zahl. Die Datei wurde nur bis dorthin gelesen.",
     /* TxtMoreReadNotices */ "Weitere Dateien mit diesem Hinweis: %1",
+    /* TxtMsgUnexpectedError */
+    "Ein unerwarteter Fehler ist aufgetreten; die Aktion wurde nicht abgeschlossen.",
 };

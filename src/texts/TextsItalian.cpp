@@ -165,4 +165,6 @@ const TTextRowData ItalianTexts = {
     /* TxtMsgReadingStopped */
     "%1, riga %2: il valore di «%3» non è un numero. Il file è stato letto solo fino a quel punto.",
     /* TxtMoreReadNotices */ "Altri file con questo avviso: %1",
+    /* TxtMsgUnexpectedError */
+    "Si è verificato un errore imprevisto; l’azione non è stata completata.",
 };

@@ -160,4 +160,6 @@ const TTextRowData PortugueseTexts = {
     "Os registos deste ficheiro têm a data de outro mês que não o indicado no seu nome; o ficheiro foi ignorado.",
     /* TxtMsgReadingStopped */ "%1, linha %2: o valor de «%3» não é um número. O ficheiro só foi lido até aí.",
     /* TxtMoreReadNotices */ "Outros ficheiros com este aviso: %1",
+    /* TxtMsgUnexpectedError */
+    "Ocorreu um erro inesperado; a ação não foi concluída.",
 };

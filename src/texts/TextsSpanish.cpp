@@ -165,4 +165,6 @@ const TTextRowData SpanishTexts = {
     /* TxtMsgReadingStopped */
     "%1, línea %2: el valor de «%3» no es un número. El archivo solo se ha leído hasta allí.",
     /* TxtMoreReadNotices */ "Otros archivos con este aviso: %1",
+    /* TxtMsgUnexpectedError */
+    "Se ha producido un error inesperado; la acción no se ha completado.",
 };

@@ -47,7 +47,9 @@ TEST(ApplicationTest, ExceptionFromAnEventIsShownInAnErrorBoxAndTheRunGoesOn)
     const Case cases[] = {
         {"own error", [] { throw TError(GetText(TxtMsgInvalidLogFile)); },
          GetTextOfRow(RowFrench, TxtMsgInvalidLogFile)},
-        {"standard exception", [] { throw std::runtime_error("Illegal State (6)."); }, u"Illegal State (6)."_s},
+        // Once shown with the library's own text.
+        {"standard exception", [] { throw std::runtime_error("vector::_M_range_check"); },
+         GetTextOfRow(RowFrench, TxtMsgUnexpectedError)},
         // Once shown as a raw "std::bad_alloc".
         {"lack of memory", [] { throw std::bad_alloc(); }, GetTextOfRow(RowFrench, TxtMsgDataStructureError)},
     };
