@@ -429,7 +429,7 @@ void TChildform::GraphCheckboxClicked(QCheckBox* box, TChannel channel)
     }
     try {
         if (ShowGraph(channel) != dsValues)
-            throw TError(GetText(TxtMsgNoData));
+            throw TError(TxtMsgNoData);
     } catch (const TError& error) {
         {
             const QSignalBlocker blocker(box);
@@ -445,7 +445,7 @@ TDataState TChildform::ShowGraph(TChannel channel)
     if (channel >= ChannelCount)
         throw TError(QStringLiteral("Internal Error - ENUM OVERFLOW"));
     if (!HasAnalysis())
-        throw TError(GetText(TxtMsgOpenLogFirst));
+        throw TError(TxtMsgOpenLogFirst);
     TDataState status = dsNone;
     Analysis->ShowChannel(Chart, channel, status, Chart.BottomAxis().Minimum, Chart.BottomAxis().Maximum);
     Analysis->ApplySettings(Settings);

@@ -198,6 +198,8 @@ private:
     void writeChartFile(const QString& path, const std::vector<TChartPart>& parts);
     /// Left or right as the scroll buttons' click in the month span, a scroll step in the others.
     void StepLeftOrRight(bool right);
+    /// The time, then a line for each ticked channel with a value there; empty when there is none.
+    QStringList readoutLines(TDateTime at) const;
     void showReadout(std::optional<TDateTime> at);
 
     TChart Chart;

@@ -9,7 +9,6 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -36,11 +35,6 @@ public:
 private:
     TChildform& window;
 };
-
-QString withPath(TTextEntry message, const QString& path)
-{
-    return GetText(message) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path);
-}
 
 } // namespace
 
@@ -102,7 +96,7 @@ void TChildform::SaveChart()
 void TChildform::SaveChartFile(const QString& path)
 {
     if (!PictureFormatOf(path))
-        throw TError(withPath(TxtMsgUnknownPictureType, path));
+        throw TError(TxtMsgUnknownPictureType, QDir::toNativeSeparators(path));
     const TOutputScope output(*this);
     writeChartFile(path, outputParts());
 }
@@ -111,10 +105,10 @@ void TChildform::writeChartFile(const QString& path, const std::vector<TChartPar
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw TError(withPath(TxtMsgFolderNotWritable, path));
+        throw TError(TxtMsgFolderNotWritable, QDir::toNativeSeparators(path));
     // commit() does not see a write buffer that failed to flush (a full disk), so flush first.
     if (!WriteStackedCharts(file, *PictureFormatOf(path), parts) || !file.flush() || !file.commit())
-        throw TError(withPath(TxtMsgWriteFailed, path));
+        throw TError(TxtMsgWriteFailed, QDir::toNativeSeparators(path));
 }
 
 QImage TChildform::ChartPicture()
@@ -160,10 +154,10 @@ void TChildform::PrintChartOn(QPrinter& printer)
     const std::optional<TPrintLayout> layout =
         PrintLayout(QSize(printer.width(), printer.height()), ChartView->width(), valuesHeight, outputsHeight);
     if (!layout)
-        throw TError(GetText(TxtMsgPrintFailed));
+        throw TError(TxtMsgPrintFailed);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw TError(GetText(TxtMsgPrintFailed));
+        throw TError(TxtMsgPrintFailed);
     {
         const TOutputScope output(*this);
         if (valuesHeight > 0)
@@ -172,5 +166,5 @@ void TChildform::PrintChartOn(QPrinter& printer)
             Chart2View->Render(painter, layout->Outputs, Chart2View->size());
     }
     if (!painter.end())
-        throw TError(GetText(TxtMsgPrintFailed));
+        throw TError(TxtMsgPrintFailed);
 }

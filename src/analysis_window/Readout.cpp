@@ -4,6 +4,8 @@
 
 #include "Channel.h"
 #include "ChartView.h"
+#include "Conversion.h"
+#include "DateTexts.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -14,9 +16,6 @@
 #include <optional>
 
 namespace {
-
-// The channels in the order of their boxes.
-constexpr TChannel readoutOrder[] = {T1, T2, T3, T4, T5, T6, TD, Flow, Power, Volume, Energy, R1, R2, R3, RError};
 
 // The value in force at the time: that of the last point not after it, unless a gap begins before the time.
 std::optional<double> valueAt(const TSeriesPoints& points, TDateTime at)
@@ -44,7 +43,7 @@ QString numberText(double value)
         text.chop(1);
     if (text.endsWith(u'.'))
         text.chop(1);
-    return text.replace(u'.', u',');
+    return text.replace(u'.', QChar(DecimalSeparator));
 }
 
 // "[°C]" becomes "°C".
@@ -57,16 +56,17 @@ QString unitText(const QString& unit)
 
 QString TChildform::ReadoutAt(TDateTime at) const
 {
-    if (!HasAnalysis())
+    return readoutLines(at).join(QStringLiteral("    "));
+}
+
+QStringList TChildform::readoutLines(TDateTime at) const
+{
+    const TDay* day = HasAnalysis() ? Analysis->DayAt(at) : nullptr;
+    if (!day)
         return {};
-    const TDay* day = nullptr;
-    for (const TDay* candidate : Analysis->Days()) {
-        if (candidate->StartDate <= at && at < candidate->EndDate)
-            day = candidate;
-    }
-    QStringList values;
-    for (TChannel channel : readoutOrder) {
-        if (!Channels[channel].Box->isChecked() || !day)
+    QStringList lines;
+    for (TChannel channel : ChannelDisplayOrder) {
+        if (!Channels[channel].Box->isChecked())
             continue;
         std::optional<double> value;
         if (channel == Volume)
@@ -79,36 +79,35 @@ QString TChildform::ReadoutAt(TDateTime at) const
             continue;
         const QString caption = ChannelTitle(Settings, channel) + QStringLiteral(": ");
         if (IsOutput(channel)) {
-            values << caption + GetText(*value > 0 ? TxtOutputOn : TxtOutputOff) + QStringLiteral(" (") +
-                          numberText(*value) + QStringLiteral(" %)");
+            lines << caption + GetText(*value > 0 ? TxtOutputOn : TxtOutputOff) + QStringLiteral(" (") +
+                         numberText(*value) + QStringLiteral(" %)");
         } else {
             const QString unit = unitText(Analysis->GetUnit(channel));
-            values << caption + numberText(*value) + (unit.isEmpty() ? QString() : u' ' + unit);
+            lines << caption + numberText(*value) + (unit.isEmpty() ? QString() : u' ' + unit);
         }
     }
-    if (values.isEmpty())
+    if (lines.isEmpty())
         return {};
-    const TDate date = DecodeDate(at);
     const int minute = int(std::floor((at - std::floor(at)) * 1440 + 1e-6));
-    const QString when = MonthMode ? QString::asprintf("%02d.%02d.%04d", date.Day, date.Month, date.Year)
-                                   : QString::asprintf("%02d.%02d.%04d %02d:%02d", date.Day, date.Month, date.Year,
-                                                       minute / 60, minute % 60);
-    return when + QStringLiteral("    ") + values.join(QStringLiteral("    "));
+    lines.prepend(MonthMode ? NumericDateText(at)
+                            : NumericDateText(at) + QString::asprintf(" %02d:%02d", minute / 60, minute % 60));
+    return lines;
 }
 
 void TChildform::showReadout(std::optional<TDateTime> at)
 {
     ChartView->SetCursorLine(at);
     Chart2View->SetCursorLine(at);
-    const QString readout = at ? ReadoutAt(*at) : QString();
+    const QStringList lines = at ? readoutLines(*at) : QStringList();
+    const QString readout = lines.join(QStringLiteral("    "));
     if (readout != Readout) {
         Readout = readout;
         emit readoutChanged(Readout);
     }
-    if (Readout.isEmpty())
+    if (lines.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(QCursor::pos(), Readout.split(QStringLiteral("    ")).join(u'\n'), ChartView);
+        QToolTip::showText(QCursor::pos(), lines.join(u'\n'), ChartView);
 }
 
 QString TChildform::StatusText() const

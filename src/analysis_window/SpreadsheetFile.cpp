@@ -119,7 +119,7 @@ QString WriteCommaCopy(const QString& logPath, QByteArrayView log, const QString
     // A full disk may take part of the bytes without an error; only a complete copy replaces the earlier one.
     if (!QDir().mkpath(folder) || !copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size() ||
         !copy.commit())
-        throw TError(GetText(TxtMsgOpenFileError) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path));
+        throw TError(TxtMsgOpenFileError, QDir::toNativeSeparators(path));
     return path;
 }
 

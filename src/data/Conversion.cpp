@@ -135,8 +135,10 @@ bool TTimestampReader::Read(std::string_view text, TTimestampStyle style, TDateT
 
 bool ConversionDetail::ReadOtherNumber(std::string_view text, TNumber& result)
 {
+    // The plain form was tried on the text as it came; only blanks around it make it worth another try.
+    const std::string_view untrimmed = text;
     text = trimmed(text);
-    if (ReadPlainDecimal(text, result))
+    if (text.size() != untrimmed.size() && ReadPlainDecimal(text, result))
         return true;
     constexpr char separator = static_cast<char>(DecimalSeparator);
     std::string_view rest = text;

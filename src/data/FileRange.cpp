@@ -123,20 +123,20 @@ TFileRange ScanFileRange(const QString& firstPath, const QString& lastPath)
     QString firstName = QFileInfo(firstPath).fileName().toLower();
     QString lastName = QFileInfo(lastPath).fileName().toLower();
     if (!firstName.endsWith(extension) || !lastName.endsWith(extension))
-        throw TError(GetText(TxtMsgCsvOnly));
+        throw TError(TxtMsgCsvOnly);
     firstName.chop(extension.size());
     lastName.chop(extension.size());
     if (firstName.size() < 8 || lastName.size() < 8)
-        throw TError(GetText(TxtMsgNoDateInFileNames));
+        throw TError(TxtMsgNoDateInFileNames);
 
     TFileRange range;
     if (!readNameDate(firstName, range.FirstDate))
-        throw TError(GetText(TxtMsgStartFileNoDate));
+        throw TError(TxtMsgStartFileNoDate);
     if (!readNameDate(lastName, range.LastDate))
-        throw TError(GetText(TxtMsgEndFileNoDate));
+        throw TError(TxtMsgEndFileNoDate);
     const auto days = static_cast<int>(std::trunc(range.LastDate - range.FirstDate));
     if (days < 0)
-        throw TError(GetText(TxtMsgEndBeforeStart));
+        throw TError(TxtMsgEndBeforeStart);
 
     // The two files the user named are taken as named; only the days in between are looked for.
     if (days > 0)

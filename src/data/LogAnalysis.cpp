@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <exception>
 #include <new>
 
@@ -188,6 +190,18 @@ void TLogAnalysis::BuildSums()
 {
     for (const std::unique_ptr<TMonth>& month : Months)
         month->BuildSums();
+}
+
+const TDay* TLogAnalysis::DayAt(TDateTime at) const
+{
+    const auto holds = [at](const std::unique_ptr<TDay>& day) { return day->StartDate <= at && at < day->EndDate; };
+    if (SingleDay)
+        return holds(SingleDay) ? SingleDay.get() : nullptr;
+    const TMonth* month = findMonth(at);
+    if (!month)
+        return nullptr;
+    const auto found = std::find_if(month->Days.rbegin(), month->Days.rend(), holds);
+    return found == month->Days.rend() ? nullptr : found->get();
 }
 
 std::vector<const TDay*> TLogAnalysis::Days() const

@@ -75,6 +75,8 @@ public:
     TMonth* FirstMonth() const { return Months.empty() ? nullptr : Months.front().get(); }
     /// The days in day-index order: month by month in a range.
     std::vector<const TDay*> Days() const;
+    /// The day whose time span holds the moment, if one was loaded.
+    const TDay* DayAt(TDateTime at) const;
 
     TChart& ValuesChart;
     TChart& OutputsChart;

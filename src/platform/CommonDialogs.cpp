@@ -71,14 +71,18 @@ QSize TContentSizedScrollArea::sizeHint() const
     return widget()->sizeHint().expandedTo(widget()->minimumSize()) + QSize(2 * frameWidth(), 2 * frameWidth());
 }
 
+QSize RoomForDialog(const QScreen& screen)
+{
+    return screen.availableGeometry().size() * 0.9;
+}
+
 void CenterDialogOnScreen(QWidget& dialog)
 {
     dialog.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->availableGeometry();
-        // The whole dialog where there is room (adjustSize keeps to two thirds of the screen), but a tenth of the
-        // screen is left for a window manager's frame.
-        dialog.resize(dialog.sizeHint().boundedTo(desktop.size() * 0.9));
+        // The whole dialog where there is room: adjustSize keeps to two thirds of the screen.
+        dialog.resize(dialog.sizeHint().boundedTo(RoomForDialog(*screen)));
         dialog.move(desktop.x() + (desktop.width() - dialog.width()) / 2,
                     desktop.y() + (desktop.height() - dialog.height()) / 2);
     }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class QScreen;
 class QWidget;
 
 class TCommonDialogs
@@ -42,6 +43,9 @@ public:
 
     QSize sizeHint() const override;
 };
+
+/// The most a dialog may take of the screen: a tenth is left for a window manager's frame.
+QSize RoomForDialog(const QScreen& screen);
 
 /// Gives the dialog its natural size, or less on a screen too small for it, and places it in the middle of the
 /// desktop, whatever its owner; call it before showing the dialog.

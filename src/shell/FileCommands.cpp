@@ -75,7 +75,7 @@ TChildform* TMainform::SelectAnalysisWindow()
         // No window is active: the third one takes the analysis without a question.
         auto* third = windows.size() >= MaxAnalysisWindows ? dynamic_cast<TChildform*>(windows[2]) : nullptr;
         if (!third)
-            throw TError(GetText(TxtMsgNoMoreWindows));
+            throw TError(TxtMsgNoMoreWindows);
         QMdiSubWindow* subWindow = subWindowOf(third);
         if (subWindow->isMinimized())
             subWindow->showNormal();
@@ -87,7 +87,7 @@ TChildform* TMainform::SelectAnalysisWindow()
         subWindowOf(window)->show();
         return window;
     } catch (const std::exception&) {
-        throw TError(GetText(TxtMsgNoMoreWindows));
+        throw TError(TxtMsgNoMoreWindows);
     }
 }
 
@@ -195,7 +195,7 @@ void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& las
 void TMainform::fillRecentFiles()
 {
     MenuRecentFiles->clear();
-    const QList<TRecentFile> recent = IniSettings ? IniSettings->GetRecentFiles() : QList<TRecentFile>();
+    const QList<TRecentFile> recent = IniSettings->GetRecentFiles();
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const TRecentFile& entry = recent[i];
         const QString name = entry.Last.isEmpty() ? QFileInfo(entry.First).fileName()

@@ -370,5 +370,5 @@ void TMainform::UpdateActionStates()
     ActionTileHorizontal->setEnabled(anyWindow);
     ActionAbout->setEnabled(true);
     StatusSource->setText(active ? active->StatusText() : QString());
-    MenuRecentFiles->setEnabled(IniSettings && !IniSettings->GetRecentFiles().isEmpty());
+    MenuRecentFiles->setEnabled(!IniSettings->GetRecentFiles().isEmpty());
 }

@@ -21,17 +21,25 @@ QString catalogueOf(const QLocale& locale)
 void MakeLanguageCurrent(TTextRow row)
 {
     SetCurrentTextRow(row);
+    if (!QCoreApplication::instance())
+        return;
+    // Qt speaks English of its own.
+    const QLocale locale = TextRowLocale(row);
+    const QString catalogue = locale.language() == QLocale::English ? QString() : catalogueOf(locale);
+    // Start-up makes German current twice, before and after the stored language is known: one load is enough.
+    static QString installedCatalogue;
     static std::unique_ptr<QTranslator> installed;
+    if (catalogue == installedCatalogue)
+        return;
     if (installed) {
         QCoreApplication::removeTranslator(installed.get());
         installed.reset();
     }
-    // Qt speaks English of its own.
-    const QLocale locale = TextRowLocale(row);
-    if (locale.language() == QLocale::English || !QCoreApplication::instance())
+    installedCatalogue = catalogue;
+    if (catalogue.isEmpty())
         return;
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(catalogueOf(locale), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (translator->load(catalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator.get());
         installed = std::move(translator);
     }

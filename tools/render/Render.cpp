@@ -120,7 +120,7 @@ ChildSettings settingsFrom(const QString& file)
     const std::optional<ChildSettings> settings =
         QFileInfo(file).isFile() ? TIniSettings::ReadChildSettings(file) : std::nullopt;
     if (!settings)
-        throw TError(GetText(TxtMsgOpenFileError) + QStringLiteral("\n\n") + file);
+        throw TError(TxtMsgOpenFileError, file);
     return *settings;
 }
 
@@ -145,7 +145,7 @@ void load(TChildform& window, const QString& first, const QString& last, const T
 {
     for (const QString& path : {first, last}) {
         if (!path.isEmpty() && !QFileInfo(path).isFile())
-            throw TError(GetText(TxtMsgOpenFileError) + QStringLiteral("\n\n") + path);
+            throw TError(TxtMsgOpenFileError, path);
     }
     if (last.isEmpty() || first == last) {
         window.LoadFile(first);
@@ -169,7 +169,7 @@ void load(TChildform& window, const QString& first, const QString& last, const T
     }
     if (window.GetAnalysis()->GetDayCount() == 0) {
         window.AbortMultiDay();
-        throw TError(GetText(TxtMsgNoData));
+        throw TError(TxtMsgNoData);
     }
     window.FinishMultiDay();
 }
@@ -180,7 +180,7 @@ int dayIndexAt(const TLogAnalysis& analysis, TDateTime at)
         if (std::floor(analysis.GetStartDate(unsigned(day))) == std::floor(at))
             return day;
     }
-    throw TError(GetText(TxtMsgTimeOutsideData));
+    throw TError(TxtMsgTimeOutsideData);
 }
 
 int monthIndexAt(const TLogAnalysis& analysis, TDateTime at)
@@ -191,7 +191,7 @@ int monthIndexAt(const TLogAnalysis& analysis, TDateTime at)
         if (start.Year == wanted.Year && start.Month == wanted.Month)
             return month;
     }
-    throw TError(GetText(TxtMsgTimeOutsideData));
+    throw TError(TxtMsgTimeOutsideData);
 }
 
 // As the user would: the day with the track bar, then the span from the box, then the hour or month.
@@ -201,7 +201,7 @@ void showTime(TChildform& window, int span, std::optional<TDateTime> at)
     auto* slider = window.findChild<QSlider*>(QStringLiteral("SliderTime"));
     const TLogAnalysis& analysis = *window.GetAnalysis();
     if (span == SpanMonth && spanBox->count() <= SpanMonth)
-        throw TError(GetText(TxtMsgSpanNeedsRange));
+        throw TError(TxtMsgSpanNeedsRange);
     if (span == SpanMonth) {
         spanBox->setCurrentIndex(span);
         window.SpanTimeChange(span);
@@ -230,13 +230,13 @@ void tick(TChildform& window, const QStringList& names, bool monthSpan, TErrorCo
             errors.Take();
         }
         if (!window.HasVisibleSeries())
-            throw TError(GetText(TxtMsgNoData));
+            throw TError(TxtMsgNoData);
         return;
     }
     for (const QString& name : names) {
         const TChannel channel = channelNamed(name);
         if ((channel == Volume || channel == Energy) && !monthSpan)
-            throw TError(GetText(TxtMsgTotalsNeedMonth));
+            throw TError(TxtMsgTotalsNeedMonth);
         window.ChannelBox(channel)->setChecked(true);
         errors.RaiseFirst();
     }

@@ -251,11 +251,14 @@ void TChartViewImpl::SetCursorLine(std::optional<TDateTime> at)
         cursorLine->setClipToAxisRect(true);
         cursorLine->setLayer(QStringLiteral("overlay"));
     }
-    cursorLine->setVisible(at.has_value());
-    if (at) {
-        const double key = ToChartKey(*at);
-        cursorLine->point1->setCoords(key, 0);
-        cursorLine->point2->setCoords(key, 1);
+    // The mouse moves much more often than the line does: a line that stays as it is costs no drawing.
+    const std::optional<double> key = at ? std::optional(ToChartKey(*at)) : std::nullopt;
+    if (cursorLine->visible() == key.has_value() && (!key || cursorLine->point1->coords().x() == *key))
+        return;
+    cursorLine->setVisible(key.has_value());
+    if (key) {
+        cursorLine->point1->setCoords(*key, 0);
+        cursorLine->point2->setCoords(*key, 1);
     }
     // Only the line changes: the overlay layer is drawn again on its own.
     plot->layer(QStringLiteral("overlay"))->replot();

@@ -1,5 +1,6 @@
 #include "DialogMultiDayAnalysis.h"
 
+#include "CommonDialogs.h"
 #include "Error.h"
 #include "FileRange.h"
 #include "MultiDayTarget.h"
@@ -237,8 +238,7 @@ void TDialogMultiDayAnalysis::showEvent(QShowEvent* event)
 
 void TDialogMultiDayAnalysis::fitPathsToScreen()
 {
-    // Room for a folder path of a usual depth in every language, less on a screen too narrow for it (a tenth of the
-    // screen is left for a window manager's frame).
+    // Room for a folder path of a usual depth in every language, less on a screen too narrow for it.
     const int usualWidth = PathFrom->fontMetrics().averageCharWidth() * 55;
     const auto setPathWidth = [this](int width) {
         for (QLineEdit* path : {PathFrom, PathTo})
@@ -247,7 +247,7 @@ void TDialogMultiDayAnalysis::fitPathsToScreen()
         Bevel1->updateGeometry();
     };
     setPathWidth(usualWidth);
-    const int overflow = sizeHint().width() - int(screen()->availableGeometry().width() * 0.9);
+    const int overflow = sizeHint().width() - RoomForDialog(*screen()).width();
     if (overflow > 0)
         setPathWidth(std::max(usualWidth - overflow, usualWidth / 3));
     layout()->activate();
@@ -360,13 +360,13 @@ void TDialogMultiDayAnalysis::requireFile(QLineEdit* field)
         return;
     field->setFocus();
     field->selectAll();
-    throw TError(GetText(TxtMsgOpenFileError) + QStringLiteral("\n\n") + field->text());
+    throw TError(TxtMsgOpenFileError, field->text());
 }
 
 void TDialogMultiDayAnalysis::ExecuteBtnClick()
 {
     if (!TargetWindow)
-        throw TError(GetText(TxtMsgNoMoreWindows));
+        throw TError(TxtMsgNoMoreWindows);
     requireFile(PathFrom);
     requireFile(PathTo);
     const QString first = PathFrom->text();
