@@ -52,6 +52,9 @@ void TChildform::PrepareOutput(bool on)
     }
     if (HeadersBeforeOutput)
         return;
+    // The readout's cursor line is the screen's; the next move of the mouse brings it back.
+    ChartView->SetCursorLine(std::nullopt);
+    Chart2View->SetCursorLine(std::nullopt);
     // Restoring what was there, rather than taking off a line equal to the heading, also keeps a date line that
     // happens to read like the heading.
     HeadersBeforeOutput =

@@ -113,9 +113,10 @@ void TMainform::openFile(const QString& path)
     ReportErrors([&] { IniSettings->SetMainSettings(settings); });
     if (TChildform* window = SelectAnalysisWindow()) {
         window->LoadFile(path);
+        // Before the commands' states, which include the menu of recent files.
+        IniSettings->AddRecentFile({QFileInfo(path).absoluteFilePath(), QString()});
         UpdateActionStates();
         showReadNotice(*window);
-        IniSettings->AddRecentFile({QFileInfo(path).absoluteFilePath(), QString()});
     }
 }
 
@@ -183,13 +184,13 @@ void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& las
             CloseAnalysisWindow(window);
         return;
     }
-    UpdateActionStates();
-    showReadNotice(*window);
     settings.LastUsedDir = DialogMultiDayAnalysis->GetLastFolder();
-    IniSettings->SetMainSettings(settings);
+    ReportErrors([&] { IniSettings->SetMainSettings(settings); });
     const auto [first, last] = DialogMultiDayAnalysis->GetRange();
     IniSettings->AddRecentFile(
         {QFileInfo(first).absoluteFilePath(), first == last ? QString() : QFileInfo(last).absoluteFilePath()});
+    UpdateActionStates();
+    showReadNotice(*window);
 }
 
 void TMainform::fillRecentFiles()

@@ -23,6 +23,7 @@
 #include <QSplitter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -480,6 +481,21 @@ TEST_F(OutputTest, CopyPutsTheSavedPictureOnTheClipboard)
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(copied.size(), QSize(valuesSize().width(), valuesSize().height() + outputsSize().height()));
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32));
+}
+
+// The readout's cursor line belongs to the screen: a picture taken with the mouse over the chart has none.
+TEST_F(OutputTest, TheCursorLineOfTheReadoutStaysOutOfThePicture)
+{
+    tick({T1, R1});
+    const QImage withoutMouse = window->ChartPicture();
+    QStringList readouts;
+    QObject::connect(window.get(), &TChildform::readoutChanged, window.get(),
+                     [&](const QString& readout) { readouts << readout; });
+    auto* plot = view("Chart")->findChildren<QWidget*>().front();
+    QTest::mouseMove(plot, plot->rect().center());
+    ASSERT_EQ(readouts.size(), 1) << "the mouse is not over the chart";
+
+    EXPECT_EQ(window->ChartPicture(), withoutMouse);
 }
 
 } // namespace

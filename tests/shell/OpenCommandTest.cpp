@@ -483,9 +483,10 @@ TEST_F(MultiDayCommandTest, RecentFilesOpenAgainAndTheWindowComesBackWhereItWas)
     QStringList days;
     for (int day = 15; day <= 17; ++day)
         days << writeDay(QStringLiteral("200805%1.csv").arg(day), day);
-    open(days[1]);
-    runMultiDay(days[0], days[2]);
     auto* recent = mainform->findChild<QMenu*>(u"MenuRecentFiles"_s);
+    open(days[1]);
+    EXPECT_TRUE(recent->isEnabled()) << "the first file opened is no recent file";
+    runMultiDay(days[0], days[2]);
     ASSERT_TRUE(recent->isEnabled());
     emit recent->aboutToShow();
     QStringList items;
