@@ -8,6 +8,7 @@
 #include "Error.h"
 #include "IniSettings.h"
 #include "Platform.h"
+#include "Spans.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,16 +33,6 @@
 
 namespace {
 
-const QColor panelColour(219, 224, 227);
-
-void paint(QWidget& widget, const QColor& colour)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
 /// The window's settings before the first ApplySettings: empty texts, zero numbers, false flags, default colours.
 ChildSettings initialSettings()
 {
@@ -56,8 +47,9 @@ ChildSettings initialSettings()
 
 } // namespace
 
-TChildform::TChildform(TDialogSettings& settingsDialog, TPlatform& platform, QWidget* parent)
-    : QWidget(parent), SettingsDialog(settingsDialog), Platform(platform), Settings(initialSettings())
+TChildform::TChildform(TDialogSettings& settingsDialog, TPlatform& platform, const TLanguage& language, QWidget* parent)
+    : QWidget(parent), SettingsDialog(settingsDialog), Platform(platform), Language(language),
+      Settings(initialSettings())
 {
     setObjectName(QStringLiteral("Childform"));
     createPanelLeft();
@@ -97,7 +89,7 @@ TChildform::TChildform(TDialogSettings& settingsDialog, TPlatform& platform, QWi
     Chart.SetRightAxis(right);
     Chart.SetBottomAxis({0, 1, QStringLiteral("hh:mm")});
     Chart2.SetBottomAxis(Chart.BottomAxis());
-    Chart2.SetLeftAxis({false, -2, 57, QString()});
+    Chart2.SetLeftAxis({false, LaneAxisMinimum, LaneAxisMaximum, QString()});
     Chart.SetTitleLines({});
     Chart.SetLegendVisible(false);
     Chart2.SetLegendVisible(false);
@@ -106,7 +98,7 @@ TChildform::TChildform(TDialogSettings& settingsDialog, TPlatform& platform, QWi
     Chart.SetMouseAction(TMouseAction::Zoom);
 
     for (int channel = 0; channel < ChannelCount; ++channel)
-        paint(*Channels[channel].ColourMark, ToQColor(ColourOf(Settings, TChannel(channel))));
+        PaintBackground(*Channels[channel].ColourMark, ToQColor(ColourOf(Settings, TChannel(channel))));
     UpdateCaptions();
     UpdateLocalActions();
 }
@@ -126,10 +118,10 @@ void TChildform::createPanelLeft()
     PanelLeftScroll->setFrameShape(QFrame::NoFrame);
     PanelLeftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PanelLeftScroll->setWidgetResizable(true);
-    paint(*PanelLeftScroll, panelColour);
+    PaintBackground(*PanelLeftScroll, PanelColour);
     PanelLeft = new QFrame(PanelLeftScroll);
     PanelLeft->setObjectName(QStringLiteral("PanelLeft"));
-    paint(*PanelLeft, panelColour);
+    PaintBackground(*PanelLeft, PanelColour);
     PanelLeftScroll->setWidget(PanelLeft);
     connect(PanelLeftScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitPanelLeft(); });
     auto* layout = new QVBoxLayout(PanelLeft);
@@ -161,7 +153,7 @@ void TChildform::createPanelLeft()
             grid->addWidget(channelRow.ColourMark, row, 1);
             QCheckBox* box = channelRow.Box;
             connect(box, &QCheckBox::toggled, this,
-                    [this, box, channel] { ReportErrors([&] { GraphCheckboxClicked(box, channel); }); });
+                    [this, box, channel] { guarded([&] { GraphCheckboxClicked(box, channel); }); });
         }
         layout->addWidget(group);
         return group;
@@ -174,10 +166,9 @@ void TChildform::createPanelLeft()
     Channels[Energy].Box->setEnabled(false);
 
     ActionOpenSettings = new QAction(this);
-    connect(ActionOpenSettings, &QAction::triggered, this,
-            [this] { ReportErrors([&] { ActionOpenSettingsExecute(); }); });
+    connect(ActionOpenSettings, &QAction::triggered, this, [this] { guarded([&] { ActionOpenSettingsExecute(); }); });
     ActionOpenExcel = new QAction(this);
-    connect(ActionOpenExcel, &QAction::triggered, this, [this] { ReportErrors([&] { ActionOpenExcelExecute(); }); });
+    connect(ActionOpenExcel, &QAction::triggered, this, [this] { guarded([&] { ActionOpenExcelExecute(); }); });
     ButtonSettings = new QPushButton(PanelLeft);
     ButtonSettings->setObjectName(QStringLiteral("ButtonSettings"));
     connect(ButtonSettings, &QPushButton::clicked, ActionOpenSettings, &QAction::trigger);
@@ -221,7 +212,7 @@ void TChildform::createPanelGraph()
     PanelZoomX = new QFrame(panelGraph);
     PanelZoomX->setObjectName(QStringLiteral("PanelZoomX"));
     PanelZoomX->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    paint(*PanelZoomX, panelColour);
+    PaintBackground(*PanelZoomX, PanelColour);
     auto* zoomLayout = new QGridLayout(PanelZoomX);
     LabelDisplayedTimeSpan = new QLabel(PanelZoomX);
     SpanTime = new QComboBox(PanelZoomX);
@@ -247,22 +238,22 @@ void TChildform::createPanelGraph()
     SpanTime->setInsertPolicy(QComboBox::NoInsert);
     connect(SpanTime, &QComboBox::activated, this, [this](int index) {
         SpanTextTyped = false;
-        ReportErrors([&] { SpanTimeChange(index); });
+        guarded([&] { SpanTimeChange(index); });
     });
     connect(SpanTime->lineEdit(), &QLineEdit::textEdited, this, [this] {
         SpanTextTyped = true;
-        ReportErrors([&] { SpanTimeChange(-1); });
+        guarded([&] { SpanTimeChange(-1); });
     });
     connect(SliderTime, &QSlider::valueChanged, this,
-            [this](int position) { ReportErrors([&] { SliderTimeChange(position); }); });
+            [this](int position) { guarded([&] { SliderTimeChange(position); }); });
     connect(ChartView, &TChartView::zoomRequested, this,
-            [this](TDateTime minimum, TDateTime maximum) { ReportErrors([&] { ChartZoom(minimum, maximum); }); });
-    connect(ChartView, &TChartView::undoZoomRequested, this, [this] { ReportErrors([&] { ChartUndoZoom(); }); });
+            [this](TDateTime minimum, TDateTime maximum) { guarded([&] { ChartZoom(minimum, maximum); }); });
+    connect(ChartView, &TChartView::undoZoomRequested, this, [this] { guarded([&] { ChartUndoZoom(); }); });
     connect(ChartView, &TChartView::panRequested, this,
-            [this](TDateTime minimum, TDateTime maximum) { ReportErrors([&] { ChartScroll(minimum, maximum); }); });
+            [this](TDateTime minimum, TDateTime maximum) { guarded([&] { ChartScroll(minimum, maximum); }); });
     for (TChartView* view : {ChartView, Chart2View}) {
         connect(view, &TChartView::wheelTurned, this, [this](int notches) {
-            ReportErrors([&] {
+            guarded([&] {
                 for (int step = 0; step < std::abs(notches); ++step)
                     StepLeftOrRight(notches > 0);
             });
@@ -305,13 +296,13 @@ void TChildform::ApplySettings(const ChildSettings& settings)
         (Chart.*set)(axis);
     }
     for (int channel = 0; channel < ChannelCount; ++channel) {
-        paint(*Channels[channel].ColourMark, ToQColor(ColourOf(Settings, TChannel(channel))));
+        PaintBackground(*Channels[channel].ColourMark, ToQColor(ColourOf(Settings, TChannel(channel))));
         SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
                           ChannelTable[channel].DefaultName);
     }
     fitPanelLeft();
     if (Analysis) {
-        Analysis->ApplySettings(Settings);
+        Analysis->ApplySettings(Settings, Language);
         UpdateAxes();
     }
 }
@@ -326,8 +317,8 @@ void TChildform::setFixedRange(TValueAxis& axis) const
 void TChildform::SetChannelCaption(QCheckBox* box, const QString& label, TTextEntry defaultText)
 {
     if (!box)
-        throw TError(QStringLiteral("Illegal State(20)"));
-    box->setText(LabelForDisplay(label, defaultText));
+        RaiseInternalError(QStringLiteral("Illegal State(20)"));
+    box->setText(LabelForDisplay(label, defaultText, Language));
     // A caption too long for the panel stays readable here.
     box->setToolTip(box->text());
 }
@@ -342,21 +333,21 @@ void TChildform::fitPanelLeft()
 
 void TChildform::UpdateCaptions()
 {
-    LabelHeadline->setText(GetText(TxtSelectableValues) + u':');
-    GroupBoxInputs->setTitle(GetText(TxtInputs) + u' ');
-    GroupBoxOthers->setTitle(GetText(TxtOtherValues) + u' ');
-    GroupBoxOutputs->setTitle(GetText(TxtOutputs) + u' ');
-    ActionOpenExcel->setText(GetText(TxtOpenInExcel));
-    ActionOpenSettings->setText(GetText(TxtSettings));
+    LabelHeadline->setText(Language.Text(TxtSelectableValues) + u':');
+    GroupBoxInputs->setTitle(Language.Text(TxtInputs) + u' ');
+    GroupBoxOthers->setTitle(Language.Text(TxtOtherValues) + u' ');
+    GroupBoxOutputs->setTitle(Language.Text(TxtOutputs) + u' ');
+    ActionOpenExcel->setText(Language.Text(TxtOpenInExcel));
+    ActionOpenSettings->setText(Language.Text(TxtSettings));
     ButtonOpenExcel->setText(ActionOpenExcel->text());
     ButtonSettings->setText(ActionOpenSettings->text());
-    LabelDisplayedTimeSpan->setText(GetText(TxtDisplayedTimeWindow) + u':');
-    LabelSelectTimeSpan->setText(GetText(TxtScrollBar) + u':');
-    ButtonJumpLeft->setToolTip(GetText(TxtHintJumpBack));
-    ButtonScrollLeft->setToolTip(GetText(TxtHintScrollBack));
-    ButtonScrollRight->setToolTip(GetText(TxtHintScrollForward));
-    ButtonJumpRight->setToolTip(GetText(TxtHintJumpForward));
-    ChartView->setToolTip(GetText(TxtHintChart));
+    LabelDisplayedTimeSpan->setText(Language.Text(TxtDisplayedTimeWindow) + u':');
+    LabelSelectTimeSpan->setText(Language.Text(TxtScrollBar) + u':');
+    ButtonJumpLeft->setToolTip(Language.Text(TxtHintJumpBack));
+    ButtonScrollLeft->setToolTip(Language.Text(TxtHintScrollBack));
+    ButtonScrollRight->setToolTip(Language.Text(TxtHintScrollForward));
+    ButtonJumpRight->setToolTip(Language.Text(TxtHintJumpForward));
+    ChartView->setToolTip(Language.Text(TxtHintChart));
     for (int channel = 0; channel < ChannelCount; ++channel)
         SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
                           ChannelTable[channel].DefaultName);
@@ -376,20 +367,20 @@ void TChildform::SetAnalysisCaption(const QString& first, const QString& last, i
 void TChildform::UpdateWindowCaption()
 {
     if (CaptionFrom.isEmpty())
-        setWindowTitle(GetText(TxtNew));
+        setWindowTitle(Language.Text(TxtNew));
     else if (CaptionTo.isEmpty())
-        setWindowTitle(GetText(TxtAnalysisFrom) + CaptionFrom + u'.');
+        setWindowTitle(Language.Text(TxtAnalysisFrom) + CaptionFrom + u'.');
     else
-        setWindowTitle(GetText(TxtAnalysisFromRange) + CaptionFrom + GetText(TxtTo) + CaptionTo +
-                       GetText(TxtFilesFoundOpen) + QString::number(FilesFound) + GetText(TxtFilesFoundClose));
+        setWindowTitle(Language.Text(TxtAnalysisFromRange) + CaptionFrom + Language.Text(TxtTo) + CaptionTo +
+                       Language.Text(TxtFilesFoundOpen) + QString::number(FilesFound) +
+                       Language.Text(TxtFilesFoundClose));
 }
 
 void TChildform::UpdateSpanItems()
 {
-    static constexpr TTextEntry spans[] = {TxtSpan1Hour, TxtSpan3Hours, TxtSpan8Hours, TxtSpan1Day, TxtSpan1Month};
     const QSignalBlocker blocker(SpanTime);
-    for (int item = std::min<int>(SpanTime->count(), 5) - 1; item >= 0; --item) {
-        SpanTime->setItemText(item, GetText(spans[item]));
+    for (int item = std::min<int>(SpanTime->count(), SpanCount) - 1; item >= 0; --item) {
+        SpanTime->setItemText(item, Language.Text(SpanTable[item].Text));
         // The editable field shows the selected item's old text until it is selected again.
         if (item == SpanTime->currentIndex())
             SpanTime->setCurrentIndex(item);
@@ -400,9 +391,9 @@ void TChildform::fillSpanItems(bool withMonth)
 {
     const QSignalBlocker blocker(SpanTime);
     SpanTime->clear();
-    for (int item = 0; item < (withMonth ? 5 : 4); ++item)
+    for (int item = 0; item < (withMonth ? SpanCount : SpanMonth); ++item)
         SpanTime->addItem(QString());
-    SpanTime->setCurrentIndex(3);
+    SpanTime->setCurrentIndex(SpanDay);
     SpanTextTyped = false;
     UpdateSpanItems();
 }
@@ -422,7 +413,7 @@ void TChildform::UpdateLocalActions()
 void TChildform::GraphCheckboxClicked(QCheckBox* box, TChannel channel)
 {
     if (!box)
-        throw TError(QStringLiteral("Internal Error. Assertion Failed GraphCheckboxClicked - CheckBox == NULL"));
+        RaiseInternalError(QStringLiteral("Internal Error. Assertion Failed GraphCheckboxClicked - CheckBox == NULL"));
     if (!box->isChecked()) {
         HideGraph(channel);
         return;
@@ -436,19 +427,19 @@ void TChildform::GraphCheckboxClicked(QCheckBox* box, TChannel channel)
             box->setChecked(false);
         }
         HideGraph(channel);
-        throw TError(error.Message());
+        throw;
     }
 }
 
 TDataState TChildform::ShowGraph(TChannel channel)
 {
     if (channel >= ChannelCount)
-        throw TError(QStringLiteral("Internal Error - ENUM OVERFLOW"));
+        RaiseInternalError(QStringLiteral("Internal Error - ENUM OVERFLOW"));
     if (!HasAnalysis())
         throw TError(TxtMsgOpenLogFirst);
     TDataState status = dsNone;
     Analysis->ShowChannel(Chart, channel, status, Chart.BottomAxis().Minimum, Chart.BottomAxis().Maximum);
-    Analysis->ApplySettings(Settings);
+    Analysis->ApplySettings(Settings, Language);
     UpdateAxes();
     emit channelsChanged();
     return status;
@@ -457,7 +448,7 @@ TDataState TChildform::ShowGraph(TChannel channel)
 void TChildform::HideGraph(TChannel channel)
 {
     if (channel >= ChannelCount)
-        throw TError(QStringLiteral("Internal Error - ENUM OVERFLOW"));
+        RaiseInternalError(QStringLiteral("Internal Error - ENUM OVERFLOW"));
     if (!HasVisibleSeries() || !Analysis)
         return;
     Analysis->HideChannel(Chart, channel);
@@ -472,17 +463,16 @@ void TChildform::ActionOpenSettingsExecute()
         return;
     ApplySettings(SettingsDialog.GetValues());
     if (IniSettings && IniSettings->IsIniAccessible() &&
-        Platform.Boxes.AskYesNo(this, GetText(TxtQuestion) + u':', GetText(TxtMsgSaveForFuture),
+        Platform.Boxes.AskYesNo(this, Language.Text(TxtQuestion) + u':', Language.Text(TxtMsgSaveForFuture),
                                 TQuestionIcon::Question))
         IniSettings->SetChildSettings(Settings);
 }
 
 QString GetAxisLabel(double value)
 {
-    static constexpr std::pair<double, const char*> lanes[] = {{50, "R1"}, {35, "R2"}, {20, "R3"}, {5, "RErr"}};
-    for (const auto& [laneValue, name] : lanes) {
-        if (value == laneValue)
-            return QString::fromLatin1(name);
+    for (int lane = 0; lane < OutputCount; ++lane) {
+        if (value == LaneLabelValue(lane))
+            return LaneLabels[lane].toString();
     }
     return {};
 }

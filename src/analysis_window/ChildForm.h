@@ -5,6 +5,7 @@
 #include "Chart.h"
 #include "LogAnalysis.h"
 #include "MultiDayTarget.h"
+#include "Platform.h"
 #include "Settings.h"
 
 #include <QWidget>
@@ -32,7 +33,6 @@ class QToolButton;
 class TChartView;
 class TDialogSettings;
 class TIniSettings;
-struct TPlatform;
 struct TChartPart;
 
 class TChildform : public QWidget, public TAnalysisWindowInterface, public TMultiDayTarget
@@ -41,8 +41,9 @@ class TChildform : public QWidget, public TAnalysisWindowInterface, public TMult
 
 public:
     /// `settingsDialog` is the application's one settings dialog, used by the window's settings command; the
-    /// window asks and tells through the platform's dialogs and boxes and starts its programs.
-    TChildform(TDialogSettings& settingsDialog, TPlatform& platform, QWidget* parent = nullptr);
+    /// window asks and tells through the platform's dialogs and boxes and starts its programs, in the user's language.
+    TChildform(TDialogSettings& settingsDialog, TPlatform& platform, const TLanguage& language,
+               QWidget* parent = nullptr);
     ~TChildform() override;
 
     void SetIniSettings(TIniSettings* store) { IniSettings = store; }
@@ -63,8 +64,8 @@ public:
     // with the heading of the settings and the legends for the time of the output.
 
     /// Writes the charts to the file in the format its extension names (.bmp, .png, .pdf or .svg), through a
-    /// temporary file in the same folder, so that a failure leaves a file of that name as it was. Errors raise
-    /// their message in the current language; the window is unchanged on every way out.
+    /// temporary file in the same folder, so that a failure leaves a file of that name as it was. Raises its errors;
+    /// the window is unchanged on every way out.
     void SaveChartFile(const QString& path);
     /// The picture that SaveChartFile writes as a bitmap, which Copy puts on the clipboard.
     QImage ChartPicture();
@@ -78,7 +79,7 @@ public:
     void PrepareOutput(bool on);
 
     QString StatusText() const override;
-    /// Of the files the analysis could read only in part, in the current language; empty when there are none.
+    /// Of the files the analysis could read only in part; empty when there are none.
     QString ReadNotice() const;
     /// The time and the value of every ticked channel there, as the readout under the mouse shows them; empty when
     /// nothing is shown at that time.
@@ -89,13 +90,13 @@ public:
     /// The window's spreadsheet command: hands the shown day's log file to a spreadsheet program.
     void ActionOpenExcelExecute();
 
-    // Loading. Each starts from an empty window; errors reach the caller.
+    // Loading. Each starts from an empty window.
+    /// Raises the error of a file that does not load.
     void LoadFile(const QString& path) override;
-    void BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate, TDateTime endDate) override;
-    void ReadAheadMultiDayFiles(const QStringList& paths) override;
-    void AddMultiDayFile(const QString& path) override;
-    void AbortMultiDay() override;
-    void FinishMultiDay() override;
+    /// Shows the range once it loaded, the first day in full; else the window is left empty. While the files load,
+    /// the caption names the range.
+    TRangeReport LoadRange(const QString& firstPath, const QString& lastPath,
+                           const TRangeProgressFunction& progress) override;
     void ResetWindow();
     /// Makes both charts show a to b; renews the shown series only when other days come into view.
     void SetTimeWindow(TDateTime a, TDateTime b);
@@ -154,6 +155,10 @@ private:
         QFrame* ColourMark = nullptr;
     };
 
+    /// Runs a command of the user's; an error it raises is shown over the window.
+    template <typename TAction> void guarded(TAction&& action) { ReportErrors(Platform.Boxes, this, Language, action); }
+    void AbortMultiDay();
+    void FinishMultiDay();
     void createPanelLeft();
     void createPanelGraph();
     void SetChannelCaption(QCheckBox* box, const QString& label, TTextEntry defaultText);
@@ -208,6 +213,7 @@ private:
     TIniSettings* IniSettings = nullptr;
     TDialogSettings& SettingsDialog;
     TPlatform& Platform;
+    const TLanguage& Language;
     ChildSettings Settings;
 
     bool MonthMode = false;

@@ -1,7 +1,5 @@
 #include "DateTexts.h"
 
-#include "TextTable.h"
-
 #include <QDate>
 #include <QLocale>
 
@@ -13,29 +11,28 @@ QDate toQDate(TDateTime value)
     return QDate(date.Year, date.Month, date.Day);
 }
 
-// The system's month names, unless the system has none of its own ("C"): then the program's language's.
-QString withMonthNames(TDateTime value, const QString& format)
+QString withMonthNames(TDateTime value, const QString& format, const TLanguage& language)
 {
     const QLocale system = QLocale::system();
-    const QLocale locale = system.language() == QLocale::C ? TextRowLocale(CurrentTextRow()) : system;
+    const QLocale locale = system.language() == QLocale::C ? language.Locale() : system;
     return locale.toString(toQDate(value), format);
 }
 
 } // namespace
 
-QString LongDateText(TDateTime value)
+QString LongDateText(TDateTime value, const TLanguage& language)
 {
-    return withMonthNames(value, QStringLiteral("dd. MMMM yyyy"));
+    return withMonthNames(value, QStringLiteral("dd. MMMM yyyy"), language);
 }
 
-QString MonthText(TDateTime value)
+QString MonthText(TDateTime value, const TLanguage& language)
 {
-    return withMonthNames(value, QStringLiteral("MMMM yyyy"));
+    return withMonthNames(value, QStringLiteral("MMMM yyyy"), language);
 }
 
-QString ShortMonthDateText(TDateTime value)
+QString ShortMonthDateText(TDateTime value, const TLanguage& language)
 {
-    return withMonthNames(value, QStringLiteral("dd. MMM yyyy"));
+    return withMonthNames(value, QStringLiteral("dd. MMM yyyy"), language);
 }
 
 QString NumericDateText(TDateTime value)

@@ -1,15 +1,17 @@
-// The dates the analysis window shows in its titles and captions.
+// The dates the analysis window shows in its titles and captions. Month names are the system's, unless the system
+// has none of its own ("C"): then those of the user's language.
 #pragma once
 
 #include "DateTime.h"
+#include "TextTable.h"
 
 #include <QString>
 
 /// "15. Juni 2024": a day in the title and the caption of a one-day analysis.
-QString LongDateText(TDateTime value);
+QString LongDateText(TDateTime value, const TLanguage& language);
 /// "Juni 2024": a month in the title.
-QString MonthText(TDateTime value);
+QString MonthText(TDateTime value, const TLanguage& language);
 /// "15. Jun 2024": one of the days a scrolled stretch touches.
-QString ShortMonthDateText(TDateTime value);
+QString ShortMonthDateText(TDateTime value, const TLanguage& language);
 /// "15.06.2024": the first and last date in the caption of a range.
 QString NumericDateText(TDateTime value);

@@ -5,6 +5,7 @@
 #include "ChartView.h"
 #include "DateTexts.h"
 #include "Error.h"
+#include "Spans.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,14 +27,14 @@ void TChildform::ResetWindow()
     setSlider(0, SliderTime->isEnabled());
     {
         const QSignalBlocker blocker(SpanTime);
-        SpanTime->setCurrentIndex(3);
+        SpanTime->setCurrentIndex(SpanDay);
         SpanTextTyped = false;
     }
     Chart.SetTitleLines({});
     CaptionFrom.clear();
     CaptionTo.clear();
     FilesFound = 0;
-    setWindowTitle(GetText(TxtNew));
+    setWindowTitle(Language.Text(TxtNew));
 }
 
 void TChildform::SetTimeWindow(TDateTime a, TDateTime b)
@@ -96,33 +97,35 @@ void TChildform::LoadFile(const QString& path)
     setTimeLabels(QStringLiteral("hh:mm"));
     setSlider(Analysis->GetDayCount() - 1, false);
     CurrentStart = Analysis->GetStartDate(0);
-    setTitleLine(LongDateText(CurrentStart));
+    setTitleLine(LongDateText(CurrentStart, Language));
     SetTimeWindow(CurrentStart, CurrentStart + 1);
-    SetAnalysisCaption(LongDateText(CurrentStart), QString(), 0);
+    SetAnalysisCaption(LongDateText(CurrentStart, Language), QString(), 0);
     UpdateLocalActions();
 }
 
 QString TChildform::ReadNotice() const
 {
-    return Analysis ? ReadNoticesMessage(Analysis->ReadNotices) : QString();
+    return Analysis ? ReadNoticesMessage(Analysis->ReadNotices, Language) : QString();
 }
 
-void TChildform::BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate, TDateTime endDate)
+TRangeReport TChildform::LoadRange(const QString& firstPath, const QString& lastPath,
+                                   const TRangeProgressFunction& progress)
 {
     ResetWindow();
-    SetAnalysisCaption(NumericDateText(startDate), NumericDateText(endDate), int(fileCount));
-    Analysis = std::make_unique<TLogAnalysis>(startDate, endDate, fileCount, firstPath, &Chart, &Chart2);
-}
-
-void TChildform::ReadAheadMultiDayFiles(const QStringList& paths)
-{
-    if (Analysis)
-        Analysis->ReadAhead(paths);
-}
-
-void TChildform::AddMultiDayFile(const QString& path)
-{
-    Analysis->AddFile(path);
+    TRangeLoad load = ::LoadRange(firstPath, lastPath, Chart, Chart2, [&](const TRangeProgress& step) {
+        // While the files load, the caption names the range.
+        if (step.FilesDone == 0)
+            SetAnalysisCaption(NumericDateText(step.Range.FirstDate), NumericDateText(step.Range.LastDate),
+                               int(step.Range.Files.size()));
+        return !progress || progress(step);
+    });
+    if (!load.Analysis) {
+        AbortMultiDay();
+        return load.Report;
+    }
+    Analysis = std::move(load.Analysis);
+    FinishMultiDay();
+    return load.Report;
 }
 
 void TChildform::AbortMultiDay()
@@ -142,8 +145,7 @@ void TChildform::FinishMultiDay()
     setSlider(Analysis->GetDayCount() - 1, true);
     CurrentStart = Analysis->GetStartDate(0);
     SetTimeWindow(CurrentStart, CurrentStart + 1);
-    setTitleLine(LongDateText(CurrentStart));
-    Analysis->BuildSums();
+    setTitleLine(LongDateText(CurrentStart, Language));
     UpdateLocalActions();
 }
 

@@ -5,6 +5,7 @@
 #include "ChartView.h"
 #include "DateTexts.h"
 #include "Error.h"
+#include "Spans.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,23 +21,10 @@
 
 namespace {
 
-// The items of the span box.
-constexpr int SpanOneHour = 0;
-constexpr int SpanEightHours = 2;
-constexpr int SpanDay = 3;
-constexpr int SpanMonth = 4;
-
-constexpr unsigned HoursOfSpan[] = {1, 3, 8};
-
 // Held down, a scroll button steps this often.
 constexpr int ScrollInterval = 25;
 // A scroll step moves the stretch by this share of its width.
 constexpr double ScrollShare = 0.025;
-
-bool isHourSpan(int span)
-{
-    return span >= SpanOneHour && span <= SpanEightHours;
-}
 
 // The first day of the month after the one `monthStart` lies in, at the same day number.
 TDateTime nextMonth(TDateTime monthStart)
@@ -82,18 +70,17 @@ void TChildform::createNavigationButtons(QHBoxLayout& layout)
     for (QToolButton* button : {ButtonJumpLeft, ButtonScrollLeft, ButtonScrollRight, ButtonJumpRight})
         layout.addWidget(button);
 
-    connect(ButtonJumpLeft, &QToolButton::clicked, this, [this] { ReportErrors([&] { ButtonJumpLeftClick(); }); });
-    connect(ButtonJumpRight, &QToolButton::clicked, this, [this] { ReportErrors([&] { ButtonJumpRightClick(); }); });
-    connect(ButtonScrollLeft, &QToolButton::clicked, this, [this] { ReportErrors([&] { ButtonScrollLeftClick(); }); });
-    connect(ButtonScrollRight, &QToolButton::clicked, this,
-            [this] { ReportErrors([&] { ButtonScrollRightClick(); }); });
+    connect(ButtonJumpLeft, &QToolButton::clicked, this, [this] { guarded([&] { ButtonJumpLeftClick(); }); });
+    connect(ButtonJumpRight, &QToolButton::clicked, this, [this] { guarded([&] { ButtonJumpRightClick(); }); });
+    connect(ButtonScrollLeft, &QToolButton::clicked, this, [this] { guarded([&] { ButtonScrollLeftClick(); }); });
+    connect(ButtonScrollRight, &QToolButton::clicked, this, [this] { guarded([&] { ButtonScrollRightClick(); }); });
     // Presses, releases and the space bar are watched in eventFilter, for the held-down scrolling.
     ButtonScrollLeft->installEventFilter(this);
     ButtonScrollRight->installEventFilter(this);
 
     ScrollTimer = new QTimer(this);
     ScrollTimer->setSingleShot(true);
-    connect(ScrollTimer, &QTimer::timeout, this, [this] { ReportErrors([&] { ScrollTimerStep(); }); });
+    connect(ScrollTimer, &QTimer::timeout, this, [this] { guarded([&] { ScrollTimerStep(); }); });
 }
 
 bool TChildform::eventFilter(QObject* watched, QEvent* event)
@@ -118,10 +105,10 @@ bool TChildform::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (scrollButton && key == Qt::Key_Space && SelectedSpan() != SpanMonth) {
             StopScrollTimer();
-            ReportErrors([&] { right ? ScrollStepRight() : ScrollStepLeft(); });
+            guarded([&] { right ? ScrollStepRight() : ScrollStepLeft(); });
         } else if (!scrollButton) {
             bool handled = false;
-            ReportErrors([&] { handled = chartKeyPressed(key); });
+            guarded([&] { handled = chartKeyPressed(key); });
             return handled;
         }
         break;
@@ -216,7 +203,7 @@ void TChildform::SpanTimeChange(int selected)
         CurrentStart = Analysis->GetStartDate(DayIndex);
         SetTimeWindow(CurrentStart, CurrentStart + 1);
         setTimeLabels(QStringLiteral("hh:mm"));
-        setTitleLine(LongDateText(CurrentStart));
+        setTitleLine(LongDateText(CurrentStart, Language));
     }
     if (selected == SpanMonth && !MonthMode) {
         MonthMode = true;
@@ -225,11 +212,11 @@ void TChildform::SpanTimeChange(int selected)
         CurrentStart = Analysis->GetDateByMonthIndex(int(MonthIndex));
         SetTimeWindow(CurrentStart, nextMonth(CurrentStart));
         setTimeLabels(QStringLiteral("dd."));
-        setTitleLine(MonthText(CurrentStart));
+        setTitleLine(MonthText(CurrentStart, Language));
     }
 
-    if (isHourSpan(selected)) {
-        const unsigned hours = HoursOfSpan[selected];
+    if (IsHourSpan(selected)) {
+        const unsigned hours = SpanTable[selected].Hours;
         if (hours == EndHour - StartHour)
             return;
         StartHour = std::min(StartHour, 24 - hours);
@@ -240,7 +227,7 @@ void TChildform::SpanTimeChange(int selected)
     } else if (selected == SpanMonth) {
         setSliderDetached(Analysis->GetMonthCount() - 1, int(MonthIndex));
         StartHour = 0;
-        EndHour = 744;
+        EndHour = SpanTable[SpanMonth].Hours;
         setMouseAction(TMouseAction::Zoom);
     } else {
         StartHour = 0;
@@ -263,7 +250,7 @@ void TChildform::SliderTimeChange(int position)
         MonthIndex = unsigned(position);
         CurrentStart = Analysis->GetDateByMonthIndex(position);
         SetTimeWindow(CurrentStart, nextMonth(CurrentStart));
-        setTitleLine(MonthText(CurrentStart));
+        setTitleLine(MonthText(CurrentStart, Language));
         return;
     }
     if (selected == SpanDay) {
@@ -274,7 +261,7 @@ void TChildform::SliderTimeChange(int position)
         StartHour = unsigned(position);
     }
     SetTimeWindow(CurrentStart + StartHour / 24.0, CurrentStart + EndHour / 24.0);
-    setTitleLine(LongDateText(CurrentStart));
+    setTitleLine(LongDateText(CurrentStart, Language));
     UpdateLocalActions();
 }
 
@@ -285,7 +272,7 @@ void TChildform::JumpToDay(unsigned dayIndex)
     UndoZoom();
     setMouseAction(TMouseAction::Pan);
     SetTimeWindow(CurrentStart + StartHour / 24.0, CurrentStart + EndHour / 24.0);
-    setTitleLine(LongDateText(CurrentStart));
+    setTitleLine(LongDateText(CurrentStart, Language));
     UpdateLocalActions();
 }
 
@@ -407,9 +394,9 @@ void TChildform::SyncAfterScroll()
     const TDateTime M = Chart.BottomAxis().Maximum;
 
     // The title names every day the stretch touches.
-    QString title = ShortMonthDateText(m);
+    QString title = ShortMonthDateText(m, Language);
     for (TDateTime d = m + 1; std::floor(d) < M; d += 1)
-        title += QStringLiteral(" + ") + ShortMonthDateText(d);
+        title += QStringLiteral(" + ") + ShortMonthDateText(d, Language);
     setTitleLine(title);
 
     const int lastDay = Analysis->GetDayCount() - 1;

@@ -87,9 +87,10 @@ std::vector<TChartPart> TChildform::outputParts() const
 
 void TChildform::SaveChart()
 {
-    const QString filter = GetText(TxtImageFiles) + QStringLiteral(" (*.bmp)|*.bmp|") + GetText(TxtImageFiles) +
+    const QString filter = Language.Text(TxtImageFiles) + QStringLiteral(" (*.bmp)|*.bmp|") +
+                           Language.Text(TxtImageFiles) +
                            QStringLiteral(" (*.png)|*.png|PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg|") +
-                           GetText(TxtAllFiles) + QStringLiteral(" (*.*)|*");
+                           Language.Text(TxtAllFiles) + QStringLiteral(" (*.*)|*");
     QString path = ProposedChartFileName(MonthMode, CurrentStart);
     if (!Platform.Dialogs.ShowFileDialog(path, this, filter, QString(), QStringLiteral("*.bmp"), false))
         return;
@@ -146,7 +147,7 @@ void TChildform::PrintPreview()
 {
     QPrintPreviewDialog dialog(&ChartPrinter(), this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* printer) { ReportErrors([&] { PrintChartOn(*printer); }); });
+            [this](QPrinter* printer) { guarded([&] { PrintChartOn(*printer); }); });
     dialog.exec();
 }
 

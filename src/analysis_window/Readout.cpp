@@ -77,9 +77,9 @@ QStringList TChildform::readoutLines(TDateTime at) const
             value = valueAt(day->Channels[channel].Series->Points(), at);
         if (!value)
             continue;
-        const QString caption = ChannelTitle(Settings, channel) + QStringLiteral(": ");
+        const QString caption = ChannelTitle(Settings, channel, Language) + QStringLiteral(": ");
         if (IsOutput(channel)) {
-            lines << caption + GetText(*value > 0 ? TxtOutputOn : TxtOutputOff) + QStringLiteral(" (") +
+            lines << caption + Language.Text(*value > 0 ? TxtOutputOn : TxtOutputOff) + QStringLiteral(" (") +
                          numberText(*value) + QStringLiteral(" %)");
         } else {
             const QString unit = unitText(Analysis->GetUnit(channel));

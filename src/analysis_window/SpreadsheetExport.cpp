@@ -36,12 +36,12 @@ void TChildform::ActionOpenExcelExecute()
     if (!stored.isEmpty() && start(stored))
         return;
 
-    Platform.Boxes.ShowMessage(this, GetText(TxtInformation) + u':', GetText(TxtMsgExcelNotFound),
+    Platform.Boxes.ShowMessage(this, Language.Text(TxtInformation) + u':', Language.Text(TxtMsgExcelNotFound),
                                TMessageIcon::Information);
     QString chosen;
     const QString initialFolder = stored.isEmpty() ? QStringLiteral("/usr/bin") : QFileInfo(stored).absolutePath();
-    if (!Platform.Dialogs.ShowFileDialog(chosen, this, GetText(TxtAllFiles) + QStringLiteral(" (*.*)|*"), initialFolder,
-                                         QString(), true))
+    if (!Platform.Dialogs.ShowFileDialog(chosen, this, Language.Text(TxtAllFiles) + QStringLiteral(" (*.*)|*"),
+                                         initialFolder, QString(), true))
         return;
     if (start(chosen)) {
         if (IniSettings)
@@ -51,7 +51,8 @@ void TChildform::ActionOpenExcelExecute()
     // The desktop's opener starts whatever program the user has chosen for CSV files.
     if (Platform.Programs.StartProgram(QStringLiteral("xdg-open"), {file}))
         return;
-    Platform.Boxes.ShowMessage(
-        this, GetText(TxtError) + u':',
-        GetText(TxtMsgExcelStartFailed) + QStringLiteral("\n\n") + QDir::toNativeSeparators(file), TMessageIcon::Error);
+    Platform.Boxes.ShowMessage(this, Language.Text(TxtError) + u':',
+                               Language.Text(TxtMsgExcelStartFailed) + QStringLiteral("\n\n") +
+                                   QDir::toNativeSeparators(file),
+                               TMessageIcon::Error);
 }

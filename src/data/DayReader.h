@@ -55,12 +55,6 @@ struct TParsedDay
     std::optional<TCutOff> CutOff;
 };
 
-/// Base of the bars of output lane k: the lanes lie 15 units apart from the top.
-constexpr double LaneBase(int lane)
-{
-    return 44.5 - 15.0 * lane;
-}
-
 /// Reads the data lines of log files into days. Keeps its working buffers from one file to the next: one reader per
 /// thread.
 class TDayReader

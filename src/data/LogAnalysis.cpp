@@ -1,15 +1,11 @@
 #include "LogAnalysis.h"
 
 #include "Channel.h"
-#include "Error.h"
-#include "ReadAhead.h"
+#include "FileFailure.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
-
-#include <exception>
-#include <new>
 
 namespace {
 
@@ -33,36 +29,21 @@ void requireRead(const TPreparedFile& file, const QString& missingName)
         throw TError(TxtMsgNoMeasuredValues);
 }
 
-// A failure of the libraries while one file is read (no memory left for it, say) fails that file alone, named, in
-// the user's language.
-template <typename TAction> auto namingLibraryFailures(const QString& path, TAction&& action)
-{
-    try {
-        return action();
-    } catch (const TError&) {
-        throw;
-    } catch (const std::bad_alloc&) {
-        throw TError(TxtMsgDataStructureError, QFileInfo(path).fileName());
-    } catch (const std::exception&) {
-        throw TError(TxtMsgOpenFileError, QFileInfo(path).fileName());
-    }
-}
-
 } // namespace
 
-QString TReadNotice::Message() const
+QString TReadNotice::Message(const TLanguage& language) const
 {
-    return GetText(TxtMsgReadingStopped)
-        .arg(QFileInfo(File).fileName(), QString::number(Line), GetText(ChannelTable[Channel].DefaultName));
+    return language.Text(TxtMsgReadingStopped)
+        .arg(QFileInfo(File).fileName(), QString::number(Line), language.Text(ChannelTable[Channel].DefaultName));
 }
 
-QString ReadNoticesMessage(const std::vector<TReadNotice>& notices)
+QString ReadNoticesMessage(const std::vector<TReadNotice>& notices, const TLanguage& language)
 {
     if (notices.empty())
         return {};
     if (notices.size() == 1)
-        return notices.front().Message();
-    return notices.front().Message() + u' ' + GetText(TxtMoreReadNotices).arg(notices.size() - 1);
+        return notices.front().Message(language);
+    return notices.front().Message(language) + u' ' + language.Text(TxtMoreReadNotices).arg(notices.size() - 1);
 }
 
 TLogAnalysis::TLogAnalysis(const QString& path, TChart* valuesChart, TChart* outputsChart)
@@ -77,23 +58,21 @@ TLogAnalysis::TLogAnalysis(const QString& path, TChart* valuesChart, TChart* out
     fileDay(std::move(file));
 }
 
-TLogAnalysis::TLogAnalysis(TDateTime startDate, TDateTime endDate, unsigned fileCount, const QString& firstPath,
+TLogAnalysis::TLogAnalysis(TDateTime startDate, TDateTime endDate, unsigned fileCount, const TPreparedFile& firstFile,
                            TChart* valuesChart, TChart* outputsChart)
     : ValuesChart(requiredChart(valuesChart, 1)), OutputsChart(requiredChart(outputsChart, 1)), StartDate(startDate),
       EndDate(endDate), PlannedDays(fileCount)
 {
-    TPreparedFile file = prepared(firstPath);
     // An empty first file fails only its day, and so does one too large to read. Otherwise the file must begin with
     // its header: not even an empty line may come before it.
-    if (!file.Empty && file.Failure != TPreparedFile::TFailure::TooLarge) {
-        if (file.StartsWithEmptyLine)
+    if (!firstFile.Empty && firstFile.Failure != TPreparedFile::TFailure::TooLarge) {
+        if (firstFile.StartsWithEmptyLine)
             throw TError(TxtMsgInvalidLogFile);
-        requireRead(file, firstPath);
-        if (!CheckHeader(Reading, *file.Header))
+        requireRead(firstFile, firstFile.Path);
+        if (!CheckHeader(Reading, *firstFile.Header))
             throw TError(TxtMsgInvalidLogFile);
     }
     BuildMonths();
-    ReportErrors([&] { fileDay(std::move(file)); });
 }
 
 TLogAnalysis::~TLogAnalysis() = default;
@@ -118,28 +97,34 @@ void TLogAnalysis::BuildMonths()
     }
 }
 
-void TLogAnalysis::ReadAhead(const QStringList& paths)
+std::optional<TError> TLogAnalysis::AddFile(const QString& path)
 {
-    readAhead.reset();
-    readAhead = std::make_unique<TReadAhead>(paths);
+    try {
+        fileDay(prepared(path));
+    } catch (const TError& error) {
+        return error;
+    }
+    return std::nullopt;
 }
 
-void TLogAnalysis::AddFile(const QString& path)
+std::optional<TError> TLogAnalysis::AddFile(TPreparedFile file)
 {
-    fileDay(prepared(path));
+    try {
+        fileDay(std::move(file));
+    } catch (const TError& error) {
+        return error;
+    }
+    return std::nullopt;
 }
 
 TPreparedFile TLogAnalysis::prepared(const QString& path)
 {
-    return namingLibraryFailures(path, [&] {
-        std::optional<TPreparedFile> file = readAhead ? readAhead->Take(path, reader) : std::nullopt;
-        return file ? std::move(*file) : reader.Prepare(path);
-    });
+    return FailingFileAlone(path, [&] { return reader.Prepare(path); });
 }
 
 void TLogAnalysis::fileDay(TPreparedFile file)
 {
-    namingLibraryFailures(file.Path, [&] {
+    FailingFileAlone(file.Path, [&] {
         requireRead(file, QFileInfo(file.Path).fileName());
         // Only the separator is required here; the header's other effects (style, units, watts) apply.
         CheckHeader(Reading, *file.Header);
@@ -339,10 +324,10 @@ void TLogAnalysis::SetChannelAxis(TChannel channel, TVerticalAxis axis)
         month->SetChannelAxis(channel, axis);
 }
 
-void TLogAnalysis::ApplySettings(const ChildSettings& settings)
+void TLogAnalysis::ApplySettings(const ChildSettings& settings, const TLanguage& language)
 {
     for (TChannel channel : ChannelDisplayOrder) {
-        const QString title = ChannelTitle(settings, channel);
+        const QString title = ChannelTitle(settings, channel, language);
         const auto colour = static_cast<TColour>(ColourOf(settings, channel));
         if (SingleDay)
             SingleDay->ApplyChannelSettings(channel, title, settings.RShowBars, settings.OthersShowBars,

@@ -1,6 +1,7 @@
 // One analysis: the data of one log file or of a range of daily files, with the chart series that show it.
 #pragma once
 
+#include "Error.h"
 #include "LogFile.h"
 #include "Month.h"
 #include "Settings.h"
@@ -8,10 +9,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
-
-class TReadAhead;
 
 /// A file whose reading a value that is not a number ended early: its day keeps the records before that line.
 struct TReadNotice
@@ -21,34 +21,34 @@ struct TReadNotice
     std::size_t Line;
     TChannel Channel;
 
-    /// What the user reads, in the current language.
-    QString Message() const;
+    /// What the user reads.
+    QString Message(const TLanguage& language) const;
 };
 
 /// The notices for the user, the first in full and the number of further ones; empty without notices.
-QString ReadNoticesMessage(const std::vector<TReadNotice>& notices);
+QString ReadNoticesMessage(const std::vector<TReadNotice>& notices, const TLanguage& language);
 
-/// Built and used on the thread of its two charts. The files of a range may be read ahead on all cores (ReadAhead);
-/// their days are filed one by one, in the order of AddFile, so that results and errors are the same either way.
+/// Built and used on the thread of its two charts; the files of a range may have been read on other threads before
+/// (TPreparedFile), and their days are filed one by one in the order of AddFile, so that results and errors are the
+/// same either way. A range is loaded by LoadRange (RangeLoader.h).
 class TLogAnalysis
 {
 public:
     /// One file: one day. Raises the file's error if it does not load.
     TLogAnalysis(const QString& path, TChart* valuesChart, TChart* outputsChart);
-    /// A range: a month node for every month from start to end, and the first file loaded. If that file is too large
-    /// or fails after its header was accepted, the error goes to the application's error handler and the analysis
-    /// stays empty.
-    TLogAnalysis(TDateTime startDate, TDateTime endDate, unsigned fileCount, const QString& firstPath,
+    /// A range, with a month node for every month from start to end and no day yet. Raises the error that refuses the
+    /// whole range when its first file is no log file: missing, unreadable, or not beginning with a log file's
+    /// header. Its day comes with AddFile, as every other one.
+    TLogAnalysis(TDateTime startDate, TDateTime endDate, unsigned fileCount, const TPreparedFile& firstFile,
                  TChart* valuesChart, TChart* outputsChart);
     ~TLogAnalysis();
     TLogAnalysis(const TLogAnalysis&) = delete;
     TLogAnalysis& operator=(const TLogAnalysis&) = delete;
 
-    /// Starts reading the files that AddFile will be given next, in that order, on all cores. AddFile of another
-    /// file reads that file itself; destroying the analysis stops the reading.
-    void ReadAhead(const QStringList& paths);
-    /// Files the file's day. In a one-file analysis the new day replaces the old one.
-    void AddFile(const QString& path);
+    /// Files the file's day; the failure of the file when it does not load, and then nothing was added. In a
+    /// one-file analysis the new day replaces the old one.
+    std::optional<TError> AddFile(const QString& path);
+    std::optional<TError> AddFile(TPreparedFile file);
     /// Fills the monthly sum series; once, after all files of a range are added.
     void BuildSums();
 
@@ -67,8 +67,8 @@ public:
                      TDateTime windowEnd);
     void HideChannel(TChart& chart, TChannel channel);
     void SetChannelAxis(TChannel channel, TVerticalAxis axis);
-    /// Titles, colours, line width and bar styles of all series.
-    void ApplySettings(const ChildSettings& settings);
+    /// Titles, colours, line width and bar styles of all series; a default label names its channel in the language.
+    void ApplySettings(const ChildSettings& settings, const TLanguage& language);
 
     bool HasData() const { return MultiDay ? !Months.empty() : SingleDay != nullptr; }
     bool IsMultiDay() const { return HasData() && MultiDay; }
@@ -95,7 +95,6 @@ public:
 
 private:
     void BuildMonths();
-    /// The file as read ahead, or read now.
     TPreparedFile prepared(const QString& path);
     void fileDay(TPreparedFile file);
     TDateTime fileDate(TPreparedFile& file);
@@ -103,7 +102,6 @@ private:
     /// The month of a month index and the day index of its first day; the internal error when there is none.
     std::pair<const TMonth*, int> monthByIndex(int monthIndex, int beyondTheData) const;
 
-    /// Reads on this thread: the files not read ahead, and those whose style only the files before them tell.
+    /// Reads on this thread: the files not read before, and the bodies whose style only the files before them tell.
     TFileReader reader;
-    std::unique_ptr<TReadAhead> readAhead;
 };

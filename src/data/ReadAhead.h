@@ -9,13 +9,13 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
 /// Prepares the files of a list on all cores, lowest index first: in a thread for every core but one, and in the
 /// caller's thread while it waits for a file. Only what a file says by itself is read ahead (see
-/// TFileReader::Prepare); whatever depends on the files before it stays with the caller.
+/// TFileReader::Prepare); whatever depends on the files before it stays with the caller. At most a few files per
+/// core are read ahead of the one taken last, so that memory stays flat however long the list is.
 class TReadAhead
 {
 public:
@@ -25,9 +25,9 @@ public:
     TReadAhead(const TReadAhead&) = delete;
     TReadAhead& operator=(const TReadAhead&) = delete;
 
-    /// The next file of the list if `path` is that file, once it is prepared, meanwhile reading files ahead with
-    /// the caller's reader; nothing if `path` is another file.
-    std::optional<TPreparedFile> Take(const QString& path, TFileReader& reader);
+    /// The next file of the list, once it is prepared, meanwhile reading files ahead with the caller's reader. Raises
+    /// what preparing it raised.
+    TPreparedFile TakeNext(TFileReader& reader);
 
 private:
     struct TSlot
@@ -37,17 +37,19 @@ private:
     };
 
     void work();
-    /// Prepares the next file not started yet, if there is one; the lock is let go meanwhile.
+    /// Prepares the next file not started yet if there is one within reach; the lock is let go meanwhile.
     bool prepareNext(std::unique_lock<std::mutex>& lock, TFileReader& reader);
+    bool withinReach() const;
+    void stopWorkers();
 
     const QStringList paths;
+    const qsizetype reach;
     std::mutex mutex;
-    std::condition_variable prepared;
+    /// A file was prepared, or there is room to read further ahead.
+    std::condition_variable changed;
     std::vector<TSlot> results;
     qsizetype nextToStart = 0;
     qsizetype nextToTake = 0;
-    /// The file Take waits for, if it waits.
-    qsizetype awaited = -1;
     bool stopping = false;
-    std::vector<std::jthread> workers;
+    std::vector<std::thread> workers;
 };

@@ -2,8 +2,21 @@
 #pragma once
 
 #include <QColor>
+#include <QWidget>
 
 #include <cstdint>
+
+/// The grey of the main window and of the analysis windows' panels.
+inline const QColor PanelColour(219, 224, 227);
+
+/// Fills the widget's background with the colour.
+inline void PaintBackground(QWidget& widget, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
 
 inline QColor ToQColor(std::uint32_t colour)
 {

@@ -15,3 +15,8 @@ void TQtMessageBoxes::ShowMessage(QWidget* owner, const QString& caption, const 
                     QMessageBox::Ok, owner);
     box.exec();
 }
+
+void ShowError(TMessageBoxes& boxes, QWidget* owner, const TLanguage& language, const TError& error)
+{
+    boxes.ShowMessage(owner, language.Text(TxtError), error.Message(language), TMessageIcon::Error);
+}

@@ -1,6 +1,8 @@
 // Yes/No questions and messages behind one interface, so that tests can answer and read them.
 #pragma once
 
+#include "Error.h"
+
 #include <QString>
 
 class QWidget;
@@ -34,3 +36,18 @@ public:
     bool AskYesNo(QWidget* owner, const QString& caption, const QString& text, TQuestionIcon icon) override;
     void ShowMessage(QWidget* owner, const QString& caption, const QString& text, TMessageIcon icon) override;
 };
+
+/// Shows the error in an error box over `owner`, in the user's language.
+void ShowError(TMessageBoxes& boxes, QWidget* owner, const TLanguage& language, const TError& error);
+
+/// Runs a command of the user's; an error it raises is shown in an error box over `owner` and the run goes on, so that
+/// no error leaves an event handler.
+template <typename TAction>
+void ReportErrors(TMessageBoxes& boxes, QWidget* owner, const TLanguage& language, TAction&& action)
+{
+    try {
+        action();
+    } catch (const TError& error) {
+        ShowError(boxes, owner, language, error);
+    }
+}

@@ -36,12 +36,12 @@ std::int32_t& ColourOf(ChildSettings& settings, TChannel channel)
     return settings.*ChannelTable[channel].Color;
 }
 
-QString LabelForDisplay(const QString& label, TTextEntry defaultName)
+QString LabelForDisplay(const QString& label, TTextEntry defaultName, const TLanguage& language)
 {
-    return label == DefaultLabel ? GetText(defaultName) : label;
+    return label == DefaultLabel ? language.Text(defaultName) : label;
 }
 
-QString ChannelTitle(const ChildSettings& settings, TChannel channel)
+QString ChannelTitle(const ChildSettings& settings, TChannel channel, const TLanguage& language)
 {
-    return LabelForDisplay(LabelOf(settings, channel), ChannelTable[channel].DefaultName);
+    return LabelForDisplay(LabelOf(settings, channel), ChannelTable[channel].DefaultName, language);
 }

@@ -52,7 +52,7 @@ struct TChannelInfo
     /// The column's name in a log file's header; empty for the daily totals, which no file holds.
     QStringView Column;
     TChannelGroup Group;
-    /// The entry of the channel's name in the current language.
+    /// The entry of the channel's name.
     TTextEntry DefaultName;
     /// The unit until a header names one.
     QStringView DefaultUnit;
@@ -89,10 +89,33 @@ inline constexpr std::array<TChannelInfo, ChannelCount> ChannelTable = {{
 inline constexpr std::array<TChannel, ChannelCount> ChannelDisplayOrder = {
     T1, T2, T3, T4, T5, T6, TD, Flow, Power, Volume, Energy, R1, R2, R3, RError};
 
+/// The thirteen value columns of a data line, in file order: every channel a log file measures.
+inline constexpr std::array<TChannel, ColumnChannelCount> MeasuredChannels = {T1,   T2,    T3, T4, T5, T6,    TD,
+                                                                              Flow, Power, R1, R2, R3, RError};
+
 constexpr bool IsOutput(int channel)
 {
     return ChannelTable[channel].Group == TChannelGroup::Output;
 }
+
+/// The lanes of the outputs chart, R1's at the top: the bars of lane k (0 for R1 to 3 for RError) stand on
+/// LaneBase(k), 15 units below the lane above.
+constexpr double LaneBase(int lane)
+{
+    return 44.5 - 15.0 * lane;
+}
+
+/// Where the outputs chart's axis names lane k: a whole multiple of 5 above its base.
+constexpr double LaneLabelValue(int lane)
+{
+    return LaneBase(lane) + 5.5;
+}
+
+inline constexpr std::array<QStringView, OutputCount> LaneLabels = {u"R1", u"R2", u"R3", u"RErr"};
+
+/// The range of the outputs chart's axis, which shows the four lanes and nothing else.
+inline constexpr double LaneAxisMinimum = -2;
+inline constexpr double LaneAxisMaximum = 57;
 
 /// Volume and Energy: computed while reading, shown per day by the months of a range.
 constexpr bool IsDailyTotal(int channel)
@@ -111,13 +134,13 @@ std::span<const TChannel> ChannelsOf(TChannelGroup group);
 
 QString ChannelName(TChannel channel);
 
-/// The label field as stored; "DEFAULT_LABEL" stands for the channel's name in the current language.
+/// The label field as stored; "DEFAULT_LABEL" stands for the channel's name in the user's language.
 const QString& LabelOf(const ChildSettings& settings, TChannel channel);
 QString& LabelOf(ChildSettings& settings, TChannel channel);
 std::int32_t ColourOf(const ChildSettings& settings, TChannel channel);
 std::int32_t& ColourOf(ChildSettings& settings, TChannel channel);
 
-/// The label as shown: "DEFAULT_LABEL" stands for the channel's name in the current language.
-QString LabelForDisplay(const QString& label, TTextEntry defaultName);
+/// The label as shown: "DEFAULT_LABEL" stands for the channel's name in the language.
+QString LabelForDisplay(const QString& label, TTextEntry defaultName, const TLanguage& language);
 /// The channel's label as shown.
-QString ChannelTitle(const ChildSettings& settings, TChannel channel);
+QString ChannelTitle(const ChildSettings& settings, TChannel channel, const TLanguage& language);

@@ -163,13 +163,29 @@ TIniSettings::TIniSettings(const QString& baseFolder, const QString& programFold
 void TIniSettings::SetMainSettings(const MainSettings& values)
 {
     MainValues = values;
+    if (saveToIni([&](TIniFile& ini) { writeMainKeys(ini); }))
+        Saved.Main = MainValues;
+}
+
+void TIniSettings::RememberOpened(const QString& lastUsedDir, const std::optional<TRecentFile>& opened)
+{
+    MainValues.LastUsedDir = lastUsedDir;
+    if (opened)
+        RecentFiles = withFirst(RecentFiles, *opened);
     const bool saved = saveToIni([&](TIniFile& ini) {
-        TChangedKeys keys(ini, MainSection);
-        keys.Write(u"Language", Saved.Main.Language, MainValues.Language);
-        keys.Write(u"LastUsedDir", Saved.Main.LastUsedDir, MainValues.LastUsedDir);
+        writeMainKeys(ini);
+        if (opened)
+            writeRecentFiles(ini, *opened);
     });
     if (saved)
         Saved.Main = MainValues;
+}
+
+void TIniSettings::writeMainKeys(TIniFile& ini) const
+{
+    TChangedKeys keys(ini, MainSection);
+    keys.Write(u"Language", Saved.Main.Language, MainValues.Language);
+    keys.Write(u"LastUsedDir", Saved.Main.LastUsedDir, MainValues.LastUsedDir);
 }
 
 void TIniSettings::SetChildSettings(const ChildSettings& values)
@@ -239,18 +255,21 @@ void TIniSettings::LoadFromIni()
 void TIniSettings::AddRecentFile(const TRecentFile& opened)
 {
     RecentFiles = withFirst(RecentFiles, opened);
-    saveToIni([&](TIniFile& ini) {
-        RecentFiles = withFirst(readRecentFiles(ini), opened);
-        // Every slot, so that an entry that moved up leaves no copy behind.
-        TChangedKeys keys(ini, RecentSection);
-        for (int entry = 1; entry <= MaxRecentFiles; ++entry) {
-            const TRecentFile recent = RecentFiles.value(entry - 1);
-            for (const auto& [name, value] : {std::pair{u"First", recent.First}, std::pair{u"Last", recent.Last}}) {
-                const QString key = recentKey(name, entry);
-                keys.Write(key, ini.ReadString(RecentSection, key, QString()), value);
-            }
+    saveToIni([&](TIniFile& ini) { writeRecentFiles(ini, opened); });
+}
+
+void TIniSettings::writeRecentFiles(TIniFile& ini, const TRecentFile& opened)
+{
+    RecentFiles = withFirst(readRecentFiles(ini), opened);
+    // Every slot, so that an entry that moved up leaves no copy behind.
+    TChangedKeys keys(ini, RecentSection);
+    for (int entry = 1; entry <= MaxRecentFiles; ++entry) {
+        const TRecentFile recent = RecentFiles.value(entry - 1);
+        for (const auto& [name, value] : {std::pair{u"First", recent.First}, std::pair{u"Last", recent.Last}}) {
+            const QString key = recentKey(name, entry);
+            keys.Write(key, ini.ReadString(RecentSection, key, QString()), value);
         }
-    });
+    }
 }
 
 void TIniSettings::SetWindowGeometry(const QByteArray& geometry)

@@ -13,7 +13,7 @@
 class TIniFile;
 
 /// Holds the settings and writes each group to "Quellix.ini" in the settings folder "Varno" when it is set.
-/// Hands out copies only. Failures raise TError with the text of TxtMsgIniAccessFailed in the current language.
+/// Hands out copies only. A failed save raises TError with TxtMsgIniAccessFailed.
 class TIniSettings
 {
 public:
@@ -52,6 +52,10 @@ public:
     void SetChildSettings(const ChildSettings& values);
     void SetExcelPath(const QString& path);
 
+    /// What the opening of files changes, in one save: the folder they were chosen in and, when they opened, the day
+    /// or range (as AddRecentFile).
+    void RememberOpened(const QString& lastUsedDir, const std::optional<TRecentFile>& opened);
+
     /// The days and ranges opened lately, newest first.
     QList<TRecentFile> GetRecentFiles() const { return RecentFiles; }
     /// Puts the day or range first, once, keeps MaxRecentFiles, and writes the list in a section of its own. The
@@ -71,6 +75,9 @@ private:
         QByteArray WindowGeometry;
     };
 
+    void writeMainKeys(TIniFile& ini) const;
+    /// Puts the day or range first in the list as the file holds it now.
+    void writeRecentFiles(TIniFile& ini, const TRecentFile& opened);
     void LocateIniFile(const QString& baseFolder);
     void LoadFromIni();
     /// Writes the keys under the lock into the file as it is now; false when saving is off.

@@ -1,47 +1,39 @@
 #include "Application.h"
 
 #include "Error.h"
-#include "TextTable.h"
 
 #include <QMessageBox>
 
 #include <new>
 
-void ShowErrorMessage(const QString& text)
+void ShowErrorMessage(const TLanguage& language, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, GetText(TxtError), text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, language.Text(TxtError), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
-{
-    SetApplicationErrorHandler([](const TError& error) { ShowErrorMessage(error.Message()); });
-}
-
-TApplication::~TApplication()
-{
-    SetApplicationErrorHandler({});
-}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        OnApplicationException(error);
+        OnApplicationException(error, language);
     }
     return false;
 }
 
-void TApplication::OnApplicationException(const std::exception& error)
+void TApplication::OnApplicationException(const std::exception& error, const TLanguage& language)
 {
     if (const auto* ownError = dynamic_cast<const TError*>(&error))
-        ShowErrorMessage(ownError->Message());
+        ShowErrorMessage(language, ownError->Message(language));
     else if (dynamic_cast<const std::bad_alloc*>(&error))
-        ShowErrorMessage(GetText(TxtMsgDataStructureError));
+        ShowErrorMessage(language, language.Text(TxtMsgDataStructureError));
     else {
         // The library's own text is for whoever looks into it, not for the user.
         qWarning("%s", error.what());
-        ShowErrorMessage(GetText(TxtMsgUnexpectedError));
+        ShowErrorMessage(language, language.Text(TxtMsgUnexpectedError));
     }
 }

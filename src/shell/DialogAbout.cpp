@@ -62,7 +62,7 @@ QLabel* makeLink(QWidget* parent, const QString& name, QPoint place, const QStri
 const QString TDialogAbout::MailAddress = u"info@varno-solar.example"_s;
 const QString TDialogAbout::WebAddress = u"https://www.varno-solar.example"_s;
 
-TDialogAbout::TDialogAbout(QWidget* parent) : QDialog(parent)
+TDialogAbout::TDialogAbout(const TLanguage& language, QWidget* parent) : QDialog(parent), Language(language)
 {
     setObjectName(u"DialogAbout"_s);
     setFont(fontOf(u"MS Sans Serif"_s));
@@ -125,12 +125,12 @@ void TDialogAbout::showEvent(QShowEvent* event)
 void TDialogAbout::FormShow()
 {
     LabelAppName->setText(ProductName);
-    setWindowTitle(GetText(TxtInfo) + u": "_s + ProductName);
-    LabelVersion->setText(GetText(TxtVersion) + u' ' + Version);
-    Disclaimer->setPlainText(GetText(TxtDisclaimer) + u' ' + GetText(TxtDisclaimerMore));
-    LabelByOrderOf->setText(GetText(TxtByOrderOf));
+    setWindowTitle(Language.Text(TxtInfo) + u": "_s + ProductName);
+    LabelVersion->setText(Language.Text(TxtVersion) + u' ' + Version);
+    Disclaimer->setPlainText(Language.Text(TxtDisclaimer) + u' ' + Language.Text(TxtDisclaimerMore));
+    LabelByOrderOf->setText(Language.Text(TxtByOrderOf));
     LabelByOrderOf->adjustSize();
-    LabelCountry->setText(GetText(TxtCountry));
+    LabelCountry->setText(Language.Text(TxtCountry));
     LabelCountry->adjustSize();
     OKBtn->setFocus();
 }

@@ -1,14 +1,16 @@
 // The about box: the maker's logo, product and version, the disclaimer, the maker's address and links.
 #pragma once
 
+#include "TextTable.h"
+
 #include <QDialog>
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-/// Created once with the main window and shown modally by the About command; its texts follow the language
-/// current at each show.
+/// Created once with the main window and shown modally by the About command; its texts follow the user's language
+/// at each show.
 class TDialogAbout : public QDialog
 {
     Q_OBJECT
@@ -17,7 +19,7 @@ public:
     static const QString MailAddress;
     static const QString WebAddress;
 
-    explicit TDialogAbout(QWidget* parent = nullptr);
+    explicit TDialogAbout(const TLanguage& language, QWidget* parent = nullptr);
 
     /// Opens a new message to the maker in the user's mail program.
     void LabelMailToClick();
@@ -30,6 +32,8 @@ protected:
 
 private:
     void FormShow();
+
+    const TLanguage& Language;
 
     QLabel* VarnoLogo;
     QLabel* LabelAppName;

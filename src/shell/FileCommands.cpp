@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -39,7 +40,7 @@ QStringList droppedFiles(const QMimeData* data)
 
 TChildform* TMainform::createAnalysisWindow()
 {
-    auto window = std::make_unique<TChildform>(*DialogSettings, Platform);
+    auto window = std::make_unique<TChildform>(*DialogSettings, Platform, Language);
     window->SetIniSettings(IniSettings.get());
     window->ApplySettings(IniSettings->GetChildSettings());
     connect(window.get(), &TChildform::channelsChanged, this, &TMainform::UpdateActionStates);
@@ -66,7 +67,7 @@ TChildform* TMainform::SelectAnalysisWindow()
                 subWindow->showNormal();
             if (active->HasAnalysis()) {
                 MdiArea->setActiveSubWindow(subWindow);
-                if (!Platform.Boxes.AskYesNo(this, GetText(TxtWarning), GetText(TxtMsgMaxAnalyses),
+                if (!Platform.Boxes.AskYesNo(this, Language.Text(TxtWarning), Language.Text(TxtMsgMaxAnalyses),
                                              TQuestionIcon::Warning))
                     return nullptr;
             }
@@ -93,8 +94,8 @@ TChildform* TMainform::SelectAnalysisWindow()
 
 void TMainform::ActionOpenExecute()
 {
-    const QString filter =
-        GetText(TxtLogFiles) + QStringLiteral(" (*.csv)|*.csv|") + GetText(TxtAllFiles) + QStringLiteral(" (*.*)|*");
+    const QString filter = Language.Text(TxtLogFiles) + QStringLiteral(" (*.csv)|*.csv|") + Language.Text(TxtAllFiles) +
+                           QStringLiteral(" (*.*)|*");
     QString initialFolder;
     const QString lastUsed = IniSettings->GetMainSettings().LastUsedDir;
     if (QFileInfo(lastUsed).isDir())
@@ -107,17 +108,31 @@ void TMainform::ActionOpenExecute()
 
 void TMainform::openFile(const QString& path)
 {
-    MainSettings settings = IniSettings->GetMainSettings();
-    settings.LastUsedDir = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-    // A settings folder that became unusable is reported, and the file opens all the same.
-    ReportErrors([&] { IniSettings->SetMainSettings(settings); });
-    if (TChildform* window = SelectAnalysisWindow()) {
-        window->LoadFile(path);
-        // Before the commands' states, which include the menu of recent files.
-        IniSettings->AddRecentFile({QFileInfo(path).absoluteFilePath(), QString()});
-        UpdateActionStates();
-        showReadNotice(*window);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    TChildform* window = nullptr;
+    std::optional<TRecentFile> opened;
+    try {
+        window = SelectAnalysisWindow();
+        if (window) {
+            window->LoadFile(path);
+            opened = TRecentFile{QFileInfo(path).absoluteFilePath(), QString()};
+        }
+    } catch (const TError&) {
+        // The folder is kept even when the file did not open.
+        rememberOpened(folder, std::nullopt);
+        throw;
     }
+    rememberOpened(folder, opened);
+    // After the file is recorded: the commands' states include the menu of recent files.
+    UpdateActionStates();
+    if (window)
+        showReadNotice(*window);
+}
+
+void TMainform::rememberOpened(const QString& folder, const std::optional<TRecentFile>& opened)
+{
+    // A settings folder that became unusable is reported, and the command goes on.
+    guarded([&] { IniSettings->RememberOpened(folder, opened); });
 }
 
 void TMainform::showReadNotice(const TChildform& window)
@@ -131,7 +146,7 @@ void TMainform::OpenFiles(const QStringList& paths)
 {
     OnActivate();
     for (const QString& path : paths)
-        ReportErrors([&] { openFile(path); });
+        guarded([&] { openFile(path); });
 }
 
 void TMainform::ActionMultiDayAnalysisExecute()
@@ -166,16 +181,15 @@ void TMainform::dropEvent(QDropEvent* event)
 void TMainform::OpenRange(const QString& firstPath, const QString& lastPath)
 {
     OnActivate();
-    ReportErrors([&] { runMultiDayAnalysis(firstPath, lastPath); });
+    guarded([&] { runMultiDayAnalysis(firstPath, lastPath); });
 }
 
 void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& lastPath)
 {
-    MainSettings settings = IniSettings->GetMainSettings();
     TChildform* window = SelectAnalysisWindow();
     if (!window)
         return;
-    DialogMultiDayAnalysis->SetTarget(window, settings.LastUsedDir);
+    DialogMultiDayAnalysis->SetTarget(window, IniSettings->GetMainSettings().LastUsedDir);
     if (!firstPath.isEmpty())
         DialogMultiDayAnalysis->StartOnShow(firstPath, lastPath);
     if (DialogMultiDayAnalysis->exec() != QDialog::Accepted) {
@@ -184,11 +198,10 @@ void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& las
             CloseAnalysisWindow(window);
         return;
     }
-    settings.LastUsedDir = DialogMultiDayAnalysis->GetLastFolder();
-    ReportErrors([&] { IniSettings->SetMainSettings(settings); });
     const auto [first, last] = DialogMultiDayAnalysis->GetRange();
-    IniSettings->AddRecentFile(
-        {QFileInfo(first).absoluteFilePath(), first == last ? QString() : QFileInfo(last).absoluteFilePath()});
+    rememberOpened(DialogMultiDayAnalysis->GetLastFolder(),
+                   TRecentFile{QFileInfo(first).absoluteFilePath(),
+                               first == last ? QString() : QFileInfo(last).absoluteFilePath()});
     UpdateActionStates();
     showReadNotice(*window);
 }

@@ -1,8 +1,6 @@
 // The language commands and the relabelling of the windows in the current language.
 #include "MainForm.h"
 
-#include "QtTranslations.h"
-
 #include <QAction>
 #include <QMenu>
 
@@ -10,56 +8,53 @@
 
 void TMainform::ActionLanguageSelection(QAction* sender)
 {
-    const auto language = std::find_if(Languages.begin(), Languages.end(),
-                                       [sender](const TLanguage& candidate) { return candidate.Action == sender; });
+    const auto language = std::ranges::find(Languages, sender, &TLanguageCommand::Action);
     if (language == Languages.end() || &*language == CheckedLanguage)
         return;
     selectLanguage(*language);
     UpdateCaptions();
     MainSettings settings = IniSettings->GetMainSettings();
-    settings.Language = language->Code;
+    settings.Language = language->Choice->SettingsCode;
     IniSettings->SetMainSettings(settings);
 }
 
 void TMainform::ApplyStoredLanguage()
 {
-    const std::int8_t code = IniSettings->GetMainSettings().Language;
-    // Codes 0 (none chosen yet), 1 and anything unknown mean German.
-    const auto stored = std::find_if(Languages.begin(), Languages.end(),
-                                     [code](const TLanguage& candidate) { return candidate.Code == code; });
-    selectLanguage(stored != Languages.end() ? *stored : Languages.front());
+    const TLanguageChoice& stored = LanguageChoiceOfCode(IniSettings->GetMainSettings().Language);
+    selectLanguage(*std::ranges::find(Languages, &stored, &TLanguageCommand::Choice));
     UpdateCaptions();
 }
 
-void TMainform::selectLanguage(const TLanguage& language)
+void TMainform::selectLanguage(const TLanguageCommand& language)
 {
     language.Action->setChecked(true);
     CheckedLanguage = &language;
-    MakeLanguageCurrent(language.Row);
+    Language.SetRow(language.Choice->Row);
+    QtWords.Follow(language.Choice->Row);
 }
 
 void TMainform::UpdateCaptions()
 {
-    MenuFile->setTitle(GetText(TxtFile));
-    MenuRecentFiles->setTitle(GetText(TxtRecentFiles));
-    ActionOpen->setText(GetText(TxtOpen));
-    ActionMultiDayAnalysis->setText(GetText(TxtMultiDayAnalysis));
-    ActionClose->setText(GetText(TxtClose));
-    ActionSave->setText(GetText(TxtSave));
-    ActionPrint->setText(GetText(TxtPrint));
-    ActionPrintPreview->setText(GetText(TxtPrintPreview));
-    MenuEdit->setTitle(GetText(TxtEdit));
-    ActionCopy->setText(GetText(TxtCopy));
-    ActionExit->setText(GetText(TxtExit));
-    MenuSettings->setTitle(GetText(TxtSettings));
-    ActionDefaultSettings->setText(GetText(TxtNewWindows));
-    ActionWindowSettings->setText(GetText(TxtCurrentWindow));
-    MenuLanguage->setTitle(GetText(TxtLanguageSelection));
-    MenuWindow->setTitle(GetText(TxtWindow));
-    ActionCascade->setText(GetText(TxtCascade));
-    ActionTileHorizontal->setText(GetText(TxtTileHorizontal));
-    ActionMinimizeAll->setText(GetText(TxtMinimizeAll));
-    ActionAbout->setText(GetText(TxtInfo));
+    MenuFile->setTitle(Language.Text(TxtFile));
+    MenuRecentFiles->setTitle(Language.Text(TxtRecentFiles));
+    ActionOpen->setText(Language.Text(TxtOpen));
+    ActionMultiDayAnalysis->setText(Language.Text(TxtMultiDayAnalysis));
+    ActionClose->setText(Language.Text(TxtClose));
+    ActionSave->setText(Language.Text(TxtSave));
+    ActionPrint->setText(Language.Text(TxtPrint));
+    ActionPrintPreview->setText(Language.Text(TxtPrintPreview));
+    MenuEdit->setTitle(Language.Text(TxtEdit));
+    ActionCopy->setText(Language.Text(TxtCopy));
+    ActionExit->setText(Language.Text(TxtExit));
+    MenuSettings->setTitle(Language.Text(TxtSettings));
+    ActionDefaultSettings->setText(Language.Text(TxtNewWindows));
+    ActionWindowSettings->setText(Language.Text(TxtCurrentWindow));
+    MenuLanguage->setTitle(Language.Text(TxtLanguageSelection));
+    MenuWindow->setTitle(Language.Text(TxtWindow));
+    ActionCascade->setText(Language.Text(TxtCascade));
+    ActionTileHorizontal->setText(Language.Text(TxtTileHorizontal));
+    ActionMinimizeAll->setText(Language.Text(TxtMinimizeAll));
+    ActionAbout->setText(Language.Text(TxtInfo));
     for (TAnalysisWindowInterface* window : AnalysisWindows())
         window->UpdateCaptions();
 }

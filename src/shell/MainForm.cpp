@@ -2,13 +2,13 @@
 
 #include "Application.h"
 #include "ChildForm.h"
+#include "Colours.h"
 #include "DialogAbout.h"
 #include "DialogMultiDayAnalysis.h"
 #include "DialogSettings.h"
 #include "Error.h"
 #include "Logo.h"
 #include "Platform.h"
-#include "QtTranslations.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,27 +29,20 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString ProductName = u"Varno Quellix 1"_s;
-const QColor BackgroundColour(219, 224, 227);
-
-void setBackground(QWidget& widget, const QColor& colour)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
 
 } // namespace
 
-TMainform::TMainform(TPlatform& platform, QWidget* parent) : QMainWindow(parent), Platform(platform)
+TMainform::TMainform(TPlatform& platform, TLanguage& language, QWidget* parent)
+    : QMainWindow(parent), Platform(platform), Language(language)
 {
     setObjectName(u"Mainform"_s);
-    setBackground(*this, BackgroundColour);
+    PaintBackground(*this, PanelColour);
     QFont arial(u"Arial"_s);
     arial.setPixelSize(11);
     setFont(arial);
 
-    MakeLanguageCurrent(RowGerman);
+    Language.SetRow(RowGerman);
+    QtWords.Follow(RowGerman);
     setWindowTitle(ProductName);
     setAcceptDrops(true);
     // A small screen at a high scale factor is smaller than the designed window, which must fit on it all the same,
@@ -66,7 +59,7 @@ TMainform::TMainform(TPlatform& platform, QWidget* parent) : QMainWindow(parent)
 
     MdiArea = new QMdiArea(this);
     MdiArea->setObjectName(u"MdiArea"_s);
-    MdiArea->setBackground(BackgroundColour);
+    MdiArea->setBackground(PanelColour);
     createActions();
     createMenus();
 
@@ -87,17 +80,17 @@ TMainform::TMainform(TPlatform& platform, QWidget* parent) : QMainWindow(parent)
     // is not known yet, so the message comes in both.
     IniSettings = TIniSettings::CreateForUser();
     if (!IniSettings->IsIniAccessible())
-        ShowErrorMessage(GetTextOfRow(RowEnglish, TxtMsgIniAccessFailed) + u"\n\n"_s +
-                         GetTextOfRow(RowGerman, TxtMsgIniAccessFailed));
+        ShowErrorMessage(Language, GetTextOfRow(RowEnglish, TxtMsgIniAccessFailed) + u"\n\n"_s +
+                                       GetTextOfRow(RowGerman, TxtMsgIniAccessFailed));
 
     connect(qApp, &QApplication::focusChanged, this, &TMainform::UpdateActionStates);
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainform::UpdateActionStates);
     UpdateActionStates();
 
     // Created once, in this order, and kept for the whole run.
-    DialogSettings = new TDialogSettings(Platform.Dialogs, this);
-    DialogMultiDayAnalysis = new TDialogMultiDayAnalysis(Platform, this);
-    DialogAbout = new TDialogAbout(this);
+    DialogSettings = new TDialogSettings(Platform, Language, this);
+    DialogMultiDayAnalysis = new TDialogMultiDayAnalysis(Platform, Language, this);
+    DialogAbout = new TDialogAbout(Language, this);
 }
 
 TMainform::~TMainform()
@@ -143,30 +136,22 @@ void TMainform::createActions()
     };
     for (const auto& [action, command] : commands) {
         connect(action, &QAction::triggered, this,
-                [this, command] { ReportErrors([this, command] { (this->*command)(); }); });
+                [this, command] { guarded([this, command] { (this->*command)(); }); });
     }
     connect(ActionCascade, &QAction::triggered, MdiArea, &QMdiArea::cascadeSubWindows);
 
-    Languages = {{
-        {makeAction(u"ActionLanguageGerman"_s, {}, u":/icons/flag_de.png"_s), 1, RowGerman},
-        {makeAction(u"ActionLanguageEnglish"_s, {}, u":/icons/flag_gb.png"_s), 2, RowEnglish},
-        {makeAction(u"ActionLanguageFrench"_s, {}, u":/icons/flag_fr.png"_s), 3, RowFrench},
-        {makeAction(u"ActionLanguageSpanish"_s, {}, u":/icons/flag_es.png"_s), 4, RowSpanish},
-        {makeAction(u"ActionLanguageItalian"_s, {}, u":/icons/flag_it.png"_s), 5, RowItalian},
-        {makeAction(u"ActionLanguagePortuguese"_s, {}, u":/icons/flag_pt.png"_s), 6, RowPortuguese},
-        {makeAction(u"ActionLanguageAmerican"_s, {}, u":/icons/flag_us.png"_s), 7, RowEnglish},
-    }};
-    const std::array<QString, 7> captions = {u"Deutsch"_s,  u"English (GB)"_s, u"Français"_s,    u"Español"_s,
-                                             u"Italiano"_s, u"Português"_s,    u"English (US)"_s};
     auto* group = new QActionGroup(this);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    for (std::size_t i = 0; i < Languages.size(); ++i) {
-        QAction* action = Languages[i].Action;
-        action->setText(captions[i]);
+    for (std::size_t i = 0; i < LanguageChoices.size(); ++i) {
+        const TLanguageChoice& choice = LanguageChoices[i];
+        QAction* action = makeAction(u"ActionLanguage"_s + choice.Name.toString(), {},
+                                     u":/icons/flag_"_s + choice.Flag.toString() + u".png"_s);
+        action->setText(choice.Caption.toString());
         action->setCheckable(true);
         group->addAction(action);
         connect(action, &QAction::triggered, this,
-                [this, action] { ReportErrors([this, action] { ActionLanguageSelection(action); }); });
+                [this, action] { guarded([this, action] { ActionLanguageSelection(action); }); });
+        Languages[i] = {action, &choice};
     }
     Languages.front().Action->setChecked(true);
     CheckedLanguage = &Languages.front();
@@ -205,7 +190,7 @@ void TMainform::createMenus()
     MenuSettings->addActions({ActionDefaultSettings, ActionWindowSettings});
 
     MenuLanguage = menuBar()->addMenu(QString());
-    for (const TLanguage& language : Languages)
+    for (const TLanguageCommand& language : Languages)
         MenuLanguage->addAction(language.Action);
 
     MenuWindow = menuBar()->addMenu(QString());
@@ -227,7 +212,7 @@ QWidget* TMainform::createPanelTop()
     auto* panel = new QWidget(this);
     panel->setObjectName(u"PanelTop"_s);
     panel->setFixedHeight(44);
-    setBackground(*panel, BackgroundColour);
+    PaintBackground(*panel, PanelColour);
 
     auto* toolBar = new QToolBar(panel);
     toolBar->setObjectName(u"ToolBar"_s);
@@ -237,14 +222,14 @@ QWidget* TMainform::createPanelTop()
     toolBar->addSeparator();
     toolBar->addAction(ActionPrint);
     toolBar->addSeparator();
-    for (const TLanguage& language : Languages)
+    for (const TLanguageCommand& language : Languages)
         toolBar->addAction(language.Action);
     toolBar->addSeparator();
     toolBar->addAction(ActionAbout);
 
     VarnoLogo = new QLabel(panel);
     VarnoLogo->setObjectName(u"VarnoLogo"_s);
-    VarnoLogo->setPixmap(QPixmap::fromImage(DrawVarnoLogo(QSize(144, 37), BackgroundColour, Qt::black)));
+    VarnoLogo->setPixmap(QPixmap::fromImage(DrawVarnoLogo(QSize(144, 37), PanelColour, Qt::black)));
 
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 7, 0, 0);
@@ -295,7 +280,7 @@ void TMainform::closeEvent(QCloseEvent* event)
 {
     for (TAnalysisWindowInterface* window : AnalysisWindows())
         CloseAnalysisWindow(window);
-    ReportErrors([this] { IniSettings->SetWindowGeometry(saveGeometry()); });
+    guarded([this] { IniSettings->SetWindowGeometry(saveGeometry()); });
     event->accept();
 }
 

@@ -3,6 +3,8 @@
 
 #include "AnalysisWindowInterface.h"
 #include "IniSettings.h"
+#include "Platform.h"
+#include "QtTranslations.h"
 #include "TextTable.h"
 
 #include <QList>
@@ -11,8 +13,8 @@
 
 #include <array>
 #include <concepts>
-#include <cstdint>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -23,7 +25,6 @@ class TChildform;
 class TDialogAbout;
 class TDialogMultiDayAnalysis;
 class TDialogSettings;
-struct TPlatform;
 
 /// The one main window. Owns the settings store, the analysis windows and the three dialogs; the commands are
 /// its slots, grouped by menu in FileCommands, EditCommands, SettingsCommands, LanguageCommands and WindowCommands.
@@ -32,10 +33,10 @@ class TMainform : public QMainWindow
     Q_OBJECT
 
 public:
-    /// Makes German current and creates the settings store; when that fails, shows the failure in English and
-    /// German and goes on without a store.
-    /// Everything it and its windows ask of the desktop goes through `platform`.
-    explicit TMainform(TPlatform& platform, QWidget* parent = nullptr);
+    /// Makes German the user's language and creates the settings store; when the store cannot save, shows that in
+    /// English and German. Everything it and its windows ask of the desktop goes through `platform`; they all speak
+    /// `language`, which the language commands change.
+    TMainform(TPlatform& platform, TLanguage& language, QWidget* parent = nullptr);
     ~TMainform() override;
 
     /// Puts a new analysis window into the frame, which owns it from now on; the caller shows the returned
@@ -58,9 +59,9 @@ public:
     /// analysis windows call it after they show or hide a channel.
     void UpdateActionStates();
 
-    /// Makes the language stored in the settings store current, checks its command and relabels; writes nothing.
+    /// Makes the language stored in the settings store the user's, checks its command and relabels; writes nothing.
     void ApplyStoredLanguage();
-    /// Sets the captions of the menus and commands from the current text row and relabels every analysis window.
+    /// Sets the captions of the menus and commands in the user's language and relabels every analysis window.
     void UpdateCaptions();
     /// Shared handler of the seven language commands: switches to the sender's language, relabels and stores it.
     void ActionLanguageSelection(QAction* sender);
@@ -101,18 +102,22 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct TLanguage
+    struct TLanguageCommand
     {
         QAction* Action;
-        std::int8_t Code; ///< the value stored as MainSettings::Language
-        TTextRow Row;
+        const TLanguageChoice* Choice;
     };
 
+    /// Runs a command of the user's; an error it raises is shown over the main window.
+    template <typename TAction> void guarded(TAction&& action) { ReportErrors(Platform.Boxes, this, Language, action); }
     /// The first activation: logo clean-up, the first empty analysis window, the stored language. Runs once.
     void OnActivate();
     /// A new analysis window with the settings of new windows, not yet shown.
     TChildform* createAnalysisWindow();
     void openFile(const QString& path);
+    /// Keeps the folder of the files opened, and the file or range opened if it opened, in one save of the settings;
+    /// a save that fails is reported.
+    void rememberOpened(const QString& folder, const std::optional<TRecentFile>& opened);
     /// Tells in the status bar of the files the window's analysis could read only in part.
     void showReadNotice(const TChildform& window);
     /// The days and ranges opened lately, as items of the File menu.
@@ -123,12 +128,14 @@ private:
     void createMenus();
     QWidget* createPanelTop();
     QAction* makeAction(const QString& name, const QKeySequence& shortcut = {}, const QString& image = {});
-    void selectLanguage(const TLanguage& language);
+    void selectLanguage(const TLanguageCommand& language);
     QMdiSubWindow* subWindowOf(const TAnalysisWindowInterface* window) const;
     /// A subwindow's own menu closes it with Ctrl+W too; two owners of one key make the key do nothing.
     QMdiSubWindow* withoutOwnCloseShortcut(QMdiSubWindow* subWindow) const;
 
     TPlatform& Platform;
+    TLanguage& Language;
+    TQtTranslations QtWords;
     bool FirstActivation = true;
     /// Always there; when it cannot save, it keeps the values in memory.
     std::unique_ptr<TIniSettings> IniSettings;
@@ -164,7 +171,8 @@ private:
     QAction* ActionTileHorizontal = nullptr;
     QAction* ActionMinimizeAll = nullptr;
 
-    std::array<TLanguage, 7> Languages{};
+    /// In the order of LanguageChoices.
+    std::array<TLanguageCommand, LanguageChoices.size()> Languages{};
     /// The language command that is checked; a click on it changes nothing.
-    const TLanguage* CheckedLanguage = nullptr;
+    const TLanguageCommand* CheckedLanguage = nullptr;
 };

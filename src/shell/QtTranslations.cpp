@@ -4,38 +4,25 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include <memory>
+TQtTranslations::TQtTranslations() = default;
 
-namespace {
-
-// Qt's catalogues have no European Portuguese for Qt 6; the Brazilian one reads right in Portugal too.
-QString catalogueOf(const QLocale& locale)
+TQtTranslations::~TQtTranslations()
 {
-    if (locale.language() == QLocale::Portuguese)
-        return QStringLiteral("qtbase_pt_BR");
-    return QStringLiteral("qtbase_") + QLocale::languageToCode(locale.language());
+    if (installed)
+        QCoreApplication::removeTranslator(installed.get());
 }
 
-} // namespace
-
-void MakeLanguageCurrent(TTextRow row)
+void TQtTranslations::Follow(TTextRow row)
 {
-    SetCurrentTextRow(row);
-    if (!QCoreApplication::instance())
-        return;
-    // Qt speaks English of its own.
-    const QLocale locale = TextRowLocale(row);
-    const QString catalogue = locale.language() == QLocale::English ? QString() : catalogueOf(locale);
-    // Start-up makes German current twice, before and after the stored language is known: one load is enough.
-    static QString installedCatalogue;
-    static std::unique_ptr<QTranslator> installed;
-    if (catalogue == installedCatalogue)
+    const QString wanted = TextRows[row].QtCatalogue.toString();
+    if (wanted == catalogue || !QCoreApplication::instance())
         return;
     if (installed) {
         QCoreApplication::removeTranslator(installed.get());
         installed.reset();
     }
-    installedCatalogue = catalogue;
+    catalogue = wanted;
+    // Qt speaks English of its own.
     if (catalogue.isEmpty())
         return;
     auto translator = std::make_unique<QTranslator>();

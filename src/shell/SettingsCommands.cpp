@@ -14,12 +14,12 @@ void TMainform::ActionDefaultSettingsExecute()
     const ChildSettings values = DialogSettings->GetValues();
     // New windows of this run get the values even when they cannot be saved; the user learns that they are not.
     const bool saving = IniSettings->IsIniAccessible();
-    ReportErrors([&] { IniSettings->SetChildSettings(values); });
+    guarded([&] { IniSettings->SetChildSettings(values); });
     if (!saving)
-        HandleApplicationError(TError(TxtMsgIniAccessFailed));
+        ShowError(Platform.Boxes, this, Language, TError(TxtMsgIniAccessFailed));
     const QList<TAnalysisWindowInterface*> windows = AnalysisWindows();
-    if (windows.isEmpty() ||
-        !Platform.Boxes.AskYesNo(this, GetText(TxtQuestion), GetText(TxtMsgApplyToOpen), TQuestionIcon::Question))
+    if (windows.isEmpty() || !Platform.Boxes.AskYesNo(this, Language.Text(TxtQuestion),
+                                                      Language.Text(TxtMsgApplyToOpen), TQuestionIcon::Question))
         return;
     for (TAnalysisWindowInterface* window : windows) {
         if (auto* analysisWindow = dynamic_cast<TChildform*>(window))

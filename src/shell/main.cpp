@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     try {
         application.setWindowIcon(DrawApplicationIcon());
         TDesktopPlatform platform;
-        TMainform mainform(platform);
+        TMainform mainform(platform, application.Language());
         mainform.ShowAsLastTime();
         // What the command line names ("Open with" of a file manager, say) opens once the event loop runs; the
         // range first, so that it goes into the first analysis window.
@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
         application.exec();
     } catch (const std::exception& error) {
         // Only start-up itself can get here; the event loop shows its own errors.
-        TApplication::OnApplicationException(error);
+        TApplication::OnApplicationException(error, application.Language());
     }
     return 0;
 }

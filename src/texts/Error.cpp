@@ -1,37 +1,31 @@
 #include "Error.h"
 
-#include <cstdio>
-
-namespace {
-
-TErrorHandler& applicationErrorHandler()
+TError::TError(TTextEntry entry, QString detail) : entry(entry), detail(std::move(detail))
 {
-    static TErrorHandler handler;
-    return handler;
+    english = Message(TLanguage(RowEnglish)).toUtf8();
 }
 
-} // namespace
-
-TError::TError(TTextEntry entry, const QString& detail)
-    : TError(detail.isEmpty() ? GetText(entry) : GetText(entry) + QStringLiteral("\n\n") + detail)
+TError TError::Internal(QString text)
 {
-    this->entry = entry;
+    TError error;
+    error.detail = std::move(text);
+    error.english = error.detail.toUtf8();
+    return error;
+}
+
+QString TError::Message(const TLanguage& language) const
+{
+    if (!entry)
+        return detail;
+    return detail.isEmpty() ? language.Text(*entry) : language.Text(*entry) + QStringLiteral("\n\n") + detail;
+}
+
+void RaiseInternalError(QString text)
+{
+    throw TError::Internal(std::move(text));
 }
 
 void RaiseInternalError(int code)
 {
-    throw TError(QStringLiteral("Illegal State (%1).").arg(code));
-}
-
-void SetApplicationErrorHandler(TErrorHandler handler)
-{
-    applicationErrorHandler() = std::move(handler);
-}
-
-void HandleApplicationError(const TError& error)
-{
-    if (applicationErrorHandler())
-        applicationErrorHandler()(error);
-    else
-        std::fprintf(stderr, "%s\n", error.what());
+    RaiseInternalError(QStringLiteral("Illegal State (%1).").arg(code));
 }

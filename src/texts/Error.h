@@ -1,4 +1,4 @@
-// The one exception type of the program: it carries the message the user sees.
+// The one error type of the program: what went wrong, to be told to the user in the user's language.
 #pragma once
 
 #include "TextTable.h"
@@ -7,47 +7,36 @@
 #include <QString>
 
 #include <exception>
-#include <functional>
 #include <optional>
 
-/// An error whose message text is shown to the user as it stands (already in the current language).
+/// A failure the user is told of: a text-table entry and what it concerns (a file's name, say), put into words in
+/// the user's language only when it is shown. Raised as an exception, and kept as a value where a failure does not
+/// end what met it (a file of a range that does not load).
 class TError : public std::exception
 {
 public:
-    /// An error of the user's input: the entry's text in the current language, then the detail after a blank line.
-    explicit TError(TTextEntry entry, const QString& detail = {});
-    /// An error whose message the caller composed.
-    explicit TError(QString message) : message(std::move(message)), utf8(this->message.toUtf8()) {}
+    /// A failure of the user's input or of the system: the entry's text, then the detail after a blank line.
+    explicit TError(TTextEntry entry, QString detail = {});
+    /// A fault of the program rather than of the user's input, in the words it has in every language.
+    static TError Internal(QString text);
 
-    const QString& Message() const noexcept { return message; }
-    /// The entry of an error of the user's input, so that callers decide by it and never by the translated text.
+    /// The text the user reads.
+    QString Message(const TLanguage& language) const;
+    /// The entry, so that callers decide by it and never by the translated text; none for a fault of the program.
     std::optional<TTextEntry> Entry() const noexcept { return entry; }
-    const char* what() const noexcept override { return utf8.constData(); }
+    const QString& Detail() const noexcept { return detail; }
+    /// The message in English, for logs.
+    const char* what() const noexcept override { return english.constData(); }
 
 private:
-    QString message;
-    QByteArray utf8;
+    TError() = default;
+
     std::optional<TTextEntry> entry;
+    QString detail;
+    QByteArray english;
 };
 
-/// Raises a fault of the program rather than of the user's input. The user sees its number, to quote it.
+/// Raise a fault of the program: a state that cannot arise. The user sees its text, to quote it.
+[[noreturn]] void RaiseInternalError(QString text);
+/// "Illegal State (code).", the fault's number.
 [[noreturn]] void RaiseInternalError(int code);
-
-/// Errors that must reach the user without ending the operation that met them (a file of a range that does not
-/// load, say) go here; the application shows them, tools print or collect them.
-using TErrorHandler = std::function<void(const TError&)>;
-
-/// Installs the handler; an empty one restores the default, which writes the message to standard error.
-void SetApplicationErrorHandler(TErrorHandler handler);
-void HandleApplicationError(const TError& error);
-
-/// Runs an action of the user's and hands an error it raises to the application's error handler, so that no
-/// exception leaves an event handler.
-template <typename TAction> void ReportErrors(TAction&& action)
-{
-    try {
-        action();
-    } catch (const TError& error) {
-        HandleApplicationError(error);
-    }
-}

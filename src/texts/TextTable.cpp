@@ -23,35 +23,27 @@ const TTable& textTable()
     return table;
 }
 
-TTextRow currentRow = RowGerman;
-
 } // namespace
-
-QString GetText(TTextEntry entry)
-{
-    return textTable()[currentRow][entry];
-}
 
 QString GetTextOfRow(TTextRow row, TTextEntry entry)
 {
     return textTable()[row][entry];
 }
 
-void SetCurrentTextRow(TTextRow row)
+std::optional<TTextRow> TextRowOfCode(QStringView code)
 {
-    currentRow = row;
+    for (int row = 0; row < TextRowCount; ++row) {
+        if (TextRows[row].Code == code)
+            return TTextRow(row);
+    }
+    return std::nullopt;
 }
 
-TTextRow CurrentTextRow()
+const TLanguageChoice& LanguageChoiceOfCode(std::int8_t settingsCode)
 {
-    return currentRow;
-}
-
-QLocale TextRowLocale(TTextRow row)
-{
-    static const std::array<QLocale, TextRowCount> locales = {
-        QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedKingdom),
-        QLocale(QLocale::French, QLocale::France),  QLocale(QLocale::Spanish, QLocale::Spain),
-        QLocale(QLocale::Italian, QLocale::Italy),  QLocale(QLocale::Portuguese, QLocale::Portugal)};
-    return locales[row];
+    for (const TLanguageChoice& choice : LanguageChoices) {
+        if (choice.SettingsCode == settingsCode)
+            return choice;
+    }
+    return LanguageChoices.front();
 }

@@ -3,6 +3,11 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <optional>
 
 /// Entries of the text table, addressed by index 0 to 109.
 enum TTextEntry : int
@@ -143,6 +148,7 @@ enum TTextEntry : int
     TxtMsgReadingStopped,
     TxtMoreReadNotices,
     TxtMsgUnexpectedError,
+    TxtMsgRangeWithoutValues,
     TextEntryCount
 };
 
@@ -158,16 +164,77 @@ enum TTextRow : int
     TextRowCount
 };
 
-/// The entry's text in the current language row.
-QString GetText(TTextEntry entry);
-
-/// The entry's text in the given row, whatever the current language.
+/// The entry's text in the given row.
 QString GetTextOfRow(TTextRow row, TTextEntry entry);
 
-/// Makes the given row current; every text produced afterwards comes from it.
-void SetCurrentTextRow(TTextRow row);
+/// What the program knows of a language of the text table.
+struct TTextRowInfo
+{
+    /// The tools' name of the language, as in --lang de.
+    QStringView Code;
+    QLocale::Language Language;
+    QLocale::Territory Territory;
+    /// The catalogue of Qt's own words in this language; empty where Qt speaks it of its own.
+    QStringView QtCatalogue;
+};
 
-TTextRow CurrentTextRow();
+/// Indexed by TTextRow.
+inline constexpr std::array<TTextRowInfo, TextRowCount> TextRows = {{
+    {u"de", QLocale::German, QLocale::Germany, u"qtbase_de"},
+    {u"en", QLocale::English, QLocale::UnitedKingdom, u""},
+    {u"fr", QLocale::French, QLocale::France, u"qtbase_fr"},
+    {u"es", QLocale::Spanish, QLocale::Spain, u"qtbase_es"},
+    {u"it", QLocale::Italian, QLocale::Italy, u"qtbase_it"},
+    // Qt's catalogues have no European Portuguese; the Brazilian one reads right in Portugal too.
+    {u"pt", QLocale::Portuguese, QLocale::Portugal, u"qtbase_pt_BR"},
+}};
 
-/// The language of a row, for what Qt words and formats in it (Portuguese as spoken in Portugal).
-QLocale TextRowLocale(TTextRow row);
+/// The row a tool's --lang names; none for a code of no row.
+std::optional<TTextRow> TextRowOfCode(QStringView code);
+
+/// A language the user can choose in the main window, in the order of its menu. English is offered as written in
+/// Britain and in America: one text row, two codes in the settings.
+struct TLanguageChoice
+{
+    /// The command's name: "ActionLanguage" and this.
+    QStringView Name;
+    /// The language's name in itself, the same in every language.
+    QStringView Caption;
+    /// The country of the flag icon.
+    QStringView Flag;
+    /// The value kept in the settings; 0 there means none chosen yet, which is German.
+    std::int8_t SettingsCode;
+    TTextRow Row;
+    QLocale::Territory Territory;
+};
+
+inline constexpr std::array<TLanguageChoice, 7> LanguageChoices = {{
+    {u"German", u"Deutsch", u"de", 1, RowGerman, QLocale::Germany},
+    {u"English", u"English (GB)", u"gb", 2, RowEnglish, QLocale::UnitedKingdom},
+    {u"French", u"Français", u"fr", 3, RowFrench, QLocale::France},
+    {u"Spanish", u"Español", u"es", 4, RowSpanish, QLocale::Spain},
+    {u"Italian", u"Italiano", u"it", 5, RowItalian, QLocale::Italy},
+    {u"Portuguese", u"Português", u"pt", 6, RowPortuguese, QLocale::Portugal},
+    {u"American", u"English (US)", u"us", 7, RowEnglish, QLocale::UnitedStates},
+}};
+
+/// The choice kept in the settings under this code; German for 0 and for any code of no choice.
+const TLanguageChoice& LanguageChoiceOfCode(std::int8_t settingsCode);
+
+/// The user's language: the row of the text table every window and message reads from. The application owns one
+/// and hands it to its windows; each tool and test makes its own.
+class TLanguage
+{
+public:
+    explicit TLanguage(TTextRow row = RowGerman) : row(row) {}
+
+    TTextRow Row() const { return row; }
+    void SetRow(TTextRow row) { this->row = row; }
+    /// The entry's text in this language.
+    QString Text(TTextEntry entry) const { return GetTextOfRow(row, entry); }
+    /// For what Qt words and formats in this language.
+    QLocale Locale() const { return QLocale(TextRows[row].Language, TextRows[row].Territory); }
+
+private:
+    TTextRow row;
+};

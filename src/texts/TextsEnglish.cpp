@@ -159,4 +159,6 @@ const TTextRowData EnglishTexts = {
     /* TxtMoreReadNotices */ "Further files with such a notice: %1",
     /* TxtMsgUnexpectedError */
     "An unexpected error occurred; the action was not completed.",
+    /* TxtMsgRangeWithoutValues */
+    "None of the files of the range contains measured values; nothing was loaded.",
 };

@@ -173,4 +173,6 @@ const TTextRowData FrenchTexts = {
     /* TxtMoreReadNotices */ "Autres fichiers avec un tel avis : %1",
     /* TxtMsgUnexpectedError */
     "Une erreur inattendue s’est produite ; l’action n’a pas été menée à terme.",
+    /* TxtMsgRangeWithoutValues */
+    "Aucun fichier de la période ne contient de valeurs mesurées ; rien n’a été chargé.",
 };

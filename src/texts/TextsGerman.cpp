@@ -169,4 +169,6 @@ const TTextRowData GermanTexts = {
     /* TxtMoreReadNotices */ "Weitere Dateien mit diesem Hinweis: %1",
     /* TxtMsgUnexpectedError */
     "Ein unerwarteter Fehler ist aufgetreten; die Aktion wurde nicht abgeschlossen.",
+    /* TxtMsgRangeWithoutValues */
+    "Keine Datei des Zeitraums enthält Messwerte; es wurde nichts geladen.",
 };

@@ -167,4 +167,6 @@ const TTextRowData ItalianTexts = {
     /* TxtMoreReadNotices */ "Altri file con questo avviso: %1",
     /* TxtMsgUnexpectedError */
     "Si è verificato un errore imprevisto; l’azione non è stata completata.",
+    /* TxtMsgRangeWithoutValues */
+    "Nessun file del periodo contiene valori misurati; non è stato caricato nulla.",
 };

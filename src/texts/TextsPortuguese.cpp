@@ -162,4 +162,6 @@ const TTextRowData PortugueseTexts = {
     /* TxtMoreReadNotices */ "Outros ficheiros com este aviso: %1",
     /* TxtMsgUnexpectedError */
     "Ocorreu um erro inesperado; a ação não foi concluída.",
+    /* TxtMsgRangeWithoutValues */
+    "Nenhum ficheiro do período contém valores medidos; nada foi carregado.",
 };

@@ -167,4 +167,6 @@ const TTextRowData SpanishTexts = {
     /* TxtMoreReadNotices */ "Otros archivos con este aviso: %1",
     /* TxtMsgUnexpectedError */
     "Se ha producido un error inesperado; la acción no se ha completado.",
+    /* TxtMsgRangeWithoutValues */
+    "Ningún archivo del periodo contiene valores medidos; no se ha cargado nada.",
 };

@@ -3,6 +3,7 @@
 #include "ChildForm.h"
 #include "DialogSettings.h"
 #include "Error.h"
+#include "FakePlatform.h"
 #include "Platform.h"
 #include "TextTable.h"
 
@@ -38,19 +39,12 @@ class ChildFormTest : public testing::Test
 protected:
     void SetUp() override
     {
-        SetCurrentTextRow(RowEnglish);
-        SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
-        window = std::make_unique<TChildform>(dialog, platform);
+        window = std::make_unique<TChildform>(dialog, platform, language);
         ChildSettings settings;
         settings.DynamicScaling = false;
         window->ApplySettings(settings);
     }
-    void TearDown() override
-    {
-        window.reset();
-        SetApplicationErrorHandler({});
-        SetCurrentTextRow(RowGerman);
-    }
+    void TearDown() override { window.reset(); }
 
     QString write(const QString& name, const QByteArray& content)
     {
@@ -64,18 +58,20 @@ protected:
     bool ticked(TChannel channel) const { return window->ChannelBox(channel)->isChecked(); }
 
     QTemporaryDir folder;
-    TDesktopPlatform platform;
-    TDialogSettings dialog{platform.Dialogs};
+    TLanguage language{RowEnglish};
+    TDesktopPlatform desktop;
+    TRecordedBoxes boxes;
+    TPlatform platform{desktop.Dialogs, boxes, desktop.Programs};
+    TDialogSettings dialog{platform, language};
     std::unique_ptr<TChildform> window;
-    QStringList errors;
 };
 
 TEST_F(ChildFormTest, TickingWithoutAnAnalysisAsksForALogFile)
 {
     click(T1);
-    EXPECT_EQ(errors, QStringList{GetText(TxtMsgOpenLogFirst)});
+    EXPECT_EQ(boxes.Errors(), QStringList{language.Text(TxtMsgOpenLogFirst)});
     EXPECT_FALSE(ticked(T1));
-    EXPECT_EQ(window->windowTitle(), GetText(TxtNew));
+    EXPECT_EQ(window->windowTitle(), language.Text(TxtNew));
     EXPECT_FALSE(window->HasVisibleSeries());
 }
 
@@ -89,7 +85,7 @@ TEST_F(ChildFormTest, LoadingADayShowsItWholeWithNothingTicked)
     EXPECT_FALSE(window->HasVisibleSeries());
     EXPECT_EQ(window->ValuesChart().BottomAxis().Minimum, EncodeDate(2008, 5, 15));
     EXPECT_EQ(window->OutputsChart().BottomAxis().Maximum, EncodeDate(2008, 5, 16));
-    EXPECT_TRUE(window->windowTitle().startsWith(GetText(TxtAnalysisFrom)));
+    EXPECT_TRUE(window->windowTitle().startsWith(language.Text(TxtAnalysisFrom)));
     EXPECT_TRUE(window->windowTitle().endsWith(u"2008."));
     EXPECT_EQ(window->ValuesChart().TitleLines().size(), 1);
 }
@@ -100,7 +96,7 @@ TEST_F(ChildFormTest, AxesFollowTheTickedChannels)
     window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
     for (TChannel channel : {T1, T2, Power})
         click(channel);
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(boxes.Errors().isEmpty());
     const TChart& values = window->ValuesChart();
     EXPECT_EQ(values.Series().size(), 3u);
     EXPECT_EQ(values.LeftAxis().Title, u"[°C]");
@@ -189,7 +185,7 @@ TEST_F(ChildFormTest, AChannelWithoutValuesIsRefused)
 {
     window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
     click(T5);
-    EXPECT_EQ(errors, QStringList{GetText(TxtMsgNoData)});
+    EXPECT_EQ(boxes.Errors(), QStringList{language.Text(TxtMsgNoData)});
     EXPECT_FALSE(ticked(T5));
     EXPECT_TRUE(window->ValuesChart().Series().empty());
 }
@@ -213,12 +209,12 @@ TEST_F(ChildFormTest, BadFilesLeaveTheWindowEmpty)
             window->LoadFile(c.path);
             ADD_FAILURE() << "no error for " << c.path.toStdString();
         } catch (const TError& error) {
-            EXPECT_EQ(error.Message(), GetText(c.message));
+            EXPECT_EQ(error.Message(language), language.Text(c.message));
         }
         EXPECT_FALSE(window->HasAnalysis());
         EXPECT_FALSE(window->HasVisibleSeries());
         EXPECT_FALSE(ticked(T1));
-        EXPECT_EQ(window->windowTitle(), GetText(TxtNew));
+        EXPECT_EQ(window->windowTitle(), language.Text(TxtNew));
     }
 }
 
@@ -231,21 +227,21 @@ TEST_F(ChildFormTest, LabelsAndSpanItemsFollowTheLanguage)
     auto* span = window->findChild<QComboBox*>(QStringLiteral("SpanTime"));
     ASSERT_EQ(span->count(), 4);
     span->setCurrentIndex(1);
-    SetCurrentTextRow(RowFrench);
+    language.SetRow(RowFrench);
     window->UpdateCaptions();
-    EXPECT_EQ(window->ChannelBox(T1)->text(), GetText(TxtSensorT1));
+    EXPECT_EQ(window->ChannelBox(T1)->text(), language.Text(TxtSensorT1));
     EXPECT_EQ(window->ChannelBox(T2)->text(), u"Speicher unten");
     EXPECT_EQ(span->count(), 4);
     EXPECT_EQ(span->currentIndex(), 1);
-    EXPECT_EQ(span->currentText(), GetText(TxtSpan3Hours));
-    EXPECT_TRUE(window->windowTitle().startsWith(GetText(TxtAnalysisFrom)));
+    EXPECT_EQ(span->currentText(), language.Text(TxtSpan3Hours));
+    EXPECT_TRUE(window->windowTitle().startsWith(language.Text(TxtAnalysisFrom)));
 }
 
 // Small screens and larger fonts: the boxes keep their full captions and never overlap, the panel scrolls, and
 // the controls below the charts stay inside the window.
 TEST_F(ChildFormTest, ThePanelFitsSmallWindowsAndLargeFonts)
 {
-    SetCurrentTextRow(RowFrench);
+    language.SetRow(RowFrench);
     window->UpdateCaptions();
     window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
     const QStringList controls = {QStringLiteral("SpanTime"),          QStringLiteral("SliderTime"),
@@ -291,7 +287,7 @@ TEST_F(ChildFormTest, DatesUseTheProgramsLanguageWhereTheSystemHasNone)
     for (const auto& [row, month] :
          {std::pair{RowGerman, QStringLiteral("15. Mai 2008")}, std::pair{RowEnglish, QStringLiteral("15. May 2008")},
           std::pair{RowItalian, QStringLiteral("15. maggio 2008")}}) {
-        SetCurrentTextRow(row);
+        language.SetRow(row);
         window->LoadFile(path);
         EXPECT_EQ(window->ValuesChart().TitleLines(), QStringList{month});
         EXPECT_TRUE(window->windowTitle().contains(month)) << window->windowTitle().toStdString();
@@ -340,14 +336,21 @@ TEST_F(ChildFormTest, RangeCaptionAndDailyTotals)
 {
     const QString first = write(DayFileName(2008, 5, 14), DayFile(2008, 5, 14));
     const QString second = write(DayFileName(2008, 5, 15), DayFile(2008, 5, 15));
-    window->BeginMultiDay(2, first, EncodeDate(2008, 5, 14), EncodeDate(2008, 5, 15));
-    window->AddMultiDayFile(second);
-    window->FinishMultiDay();
-    EXPECT_EQ(window->windowTitle(), u"Analysis from 14.05.2008 to 15.05.2008. (2 files found)");
+    QStringList captionsWhileLoading;
+    window->LoadRange(first, second, [&](const TRangeProgress&) {
+        captionsWhileLoading << window->windowTitle();
+        return true;
+    });
+    EXPECT_EQ(captionsWhileLoading, QStringList(3, u"Analysis from 14.05.2008 to 15.05.2008. (2 files found)"_s));
+    EXPECT_EQ(window->windowTitle(), captionsWhileLoading.front());
     EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("SpanTime"))->count(), 5);
     EXPECT_EQ(window->GetAnalysis()->FirstMonth()->SumSlot(Volume).Series->Points().Count(), 31u);
-    window->AbortMultiDay();
-    EXPECT_EQ(window->windowTitle(), GetText(TxtNew));
+
+    // A range that does not load leaves the window empty.
+    const TRangeReport report = window->LoadRange(second, first, {});
+    EXPECT_EQ(report.Failure->Entry(), TxtMsgEndBeforeStart);
+    EXPECT_FALSE(window->HasAnalysis());
+    EXPECT_EQ(window->windowTitle(), language.Text(TxtNew));
 }
 
 TEST(AxisLabels, OnlyTheLaneNames)

@@ -3,6 +3,7 @@
 #include "ChildForm.h"
 #include "DialogSettings.h"
 #include "Error.h"
+#include "FakePlatform.h"
 #include "Platform.h"
 #include "TextTable.h"
 
@@ -46,9 +47,7 @@ class NavigationTest : public testing::Test
 protected:
     void SetUp() override
     {
-        SetCurrentTextRow(RowEnglish);
-        SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
-        window = std::make_unique<TChildform>(dialog, platform);
+        window = std::make_unique<TChildform>(dialog, platform, language);
         window->resize(1200, 800);
         window->ApplySettings(ChildSettings{});
         window->show();
@@ -56,12 +55,7 @@ protected:
         slider = window->findChild<QSlider*>(QStringLiteral("SliderTime"));
         plot = window->findChild<QWidget*>(QStringLiteral("Chart"))->findChild<QCustomPlot*>();
     }
-    void TearDown() override
-    {
-        window.reset();
-        SetApplicationErrorHandler({});
-        SetCurrentTextRow(RowGerman);
-    }
+    void TearDown() override { window.reset(); }
 
     // 14, 15 and 17 May and 2 June 2008: a day without a file, and two months.
     void loadRange()
@@ -72,10 +66,7 @@ protected:
             paths << folder.filePath(DayFileName(day.year(), day.month(), day.day()));
             ASSERT_TRUE(WriteFile(paths.back(), TenMinuteDay(day.year(), day.month(), day.day())));
         }
-        window->BeginMultiDay(unsigned(paths.size()), paths[0], EncodeDate(2008, 5, 14), EncodeDate(2008, 6, 2));
-        for (const QString& path : paths.mid(1))
-            window->AddMultiDayFile(path);
-        window->FinishMultiDay();
+        window->LoadRange(paths.front(), paths.back(), {});
     }
     void loadOneDay()
     {
@@ -141,13 +132,15 @@ protected:
     const TDateTime june2 = EncodeDate(2008, 6, 2);
 
     QTemporaryDir folder;
-    TDesktopPlatform platform;
-    TDialogSettings dialog{platform.Dialogs};
+    TLanguage language{RowEnglish};
+    TDesktopPlatform desktop;
+    TRecordedBoxes boxes;
+    TPlatform platform{desktop.Dialogs, boxes, desktop.Programs};
+    TDialogSettings dialog{platform, language};
     std::unique_ptr<TChildform> window;
     QComboBox* span = nullptr;
     QSlider* slider = nullptr;
     QCustomPlot* plot = nullptr;
-    QStringList errors;
 };
 
 TEST_F(NavigationTest, HourSpansKeepTheirStartUnlessItRunsPastMidnight)
@@ -173,7 +166,7 @@ TEST_F(NavigationTest, HourSpansKeepTheirStartUnlessItRunsPastMidnight)
     expectShown(may15, may15 + 1);
     EXPECT_FALSE(slider->isEnabled());
     EXPECT_EQ(window->ValuesChart().MouseAction(), TMouseAction::Zoom);
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
 }
 
 TEST_F(NavigationTest, TheDaySpanJumpsThroughTheLoadedDaysOnly)
@@ -196,7 +189,7 @@ TEST_F(NavigationTest, TheDaySpanJumpsThroughTheLoadedDaysOnly)
     EXPECT_NEAR(shownFrom(), may14 + 10 * OneHour, 2 * OneMinute);
     click("ButtonJumpLeft");
     expectShown(may14, may14 + 1);
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
 }
 
 TEST_F(NavigationTest, HourSpansJumpToTheSameHoursOfTheNeighbouringDay)
@@ -214,7 +207,7 @@ TEST_F(NavigationTest, HourSpansJumpToTheSameHoursOfTheNeighbouringDay)
         click("ButtonJumpRight");
     // At the last day nothing happens.
     expectShown(june2 + 10 * OneHour, june2 + 13 * OneHour);
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
 }
 
 TEST_F(NavigationTest, AHeldScrollButtonMovesIntoTheNextDay)
@@ -237,7 +230,7 @@ TEST_F(NavigationTest, AHeldScrollButtonMovesIntoTheNextDay)
     EXPECT_TRUE(title().contains(u" + ")) << title().toStdString();
     EXPECT_TRUE(title().startsWith(u"14. ")) << title().toStdString();
     EXPECT_TRUE(title().contains(u"15. ")) << title().toStdString();
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
 }
 
 TEST_F(NavigationTest, AQuickClickDoesNotScrollButTheSpaceBarDoes)
@@ -268,7 +261,7 @@ TEST_F(NavigationTest, ScrollingInAnHourSpanFollowsWithTheNearestHour)
     // The jump takes the same hour of the day before.
     click("ButtonJumpLeft");
     expectShown(may14 + OneHour, may14 + 2 * OneHour);
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
 }
 
 TEST_F(NavigationTest, TheMonthSpanShowsDailyTotalsOnlyThere)
@@ -300,7 +293,7 @@ TEST_F(NavigationTest, TheMonthSpanShowsDailyTotalsOnlyThere)
     EXPECT_EQ(slider->maximum(), 23);
     EXPECT_EQ(window->ValuesChart().BottomAxis().LabelFormat, u"hh:mm");
     EXPECT_TRUE(window->ValuesChart().Series().empty());
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
 }
 
 TEST_F(NavigationTest, ZoomWithTheMouseAndUndoIt)
@@ -320,7 +313,7 @@ TEST_F(NavigationTest, ZoomWithTheMouseAndUndoIt)
     EXPECT_NEAR(shownFrom(), may14 + 6 * OneHour, 2 * OneMinute);
     QTest::mouseDClick(plot, Qt::LeftButton, {}, plot->axisRect()->center());
     expectShown(may14, may14 + 1);
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
 }
 
 TEST_F(NavigationTest, DraggingInAnHourSpanPansIntoTheNextDay)
@@ -373,7 +366,7 @@ TEST_F(NavigationTest, TypedSpanTextLeavesAStateJumpsAndScrollsHandle)
     chooseSpan(3);
     chooseSpan(1);
     click("ButtonJumpRight");
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
     EXPECT_NEAR(shownTo() - shownFrom(), 3 * OneHour, tolerance);
 }
 
@@ -386,7 +379,7 @@ TEST_F(NavigationTest, WithoutAnAnalysisNothingMovesAndOneDayHasNoMonth)
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_PageDown, Qt::Key_End})
         QTest::keyClick(chart, key);
     drag(0.2, 0.6);
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
     expectShown(0, 1);
 
     loadOneDay();

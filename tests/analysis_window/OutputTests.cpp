@@ -6,6 +6,7 @@
 #include "ChildForm.h"
 #include "DialogSettings.h"
 #include "Error.h"
+#include "FakePlatform.h"
 #include "Platform.h"
 #include "TextTable.h"
 
@@ -67,37 +68,12 @@ int rowsWithColour(const QImage& image, const QColor& colour, int fromRow, int t
     return rows;
 }
 
-class TFakeDialogs : public TCommonDialogs
-{
-public:
-    bool ShowFileDialog(QString& path, QWidget*, const QString& filter, const QString& initialFolder,
-                        const QString& defaultExtension, bool open) override
-    {
-        proposed << path;
-        filters << filter;
-        folders << initialFolder;
-        extensions << defaultExtension;
-        opened << open;
-        if (answer.isEmpty())
-            return false;
-        path = answer;
-        return true;
-    }
-    void ShowColorDialog(std::int32_t&, QWidget*, const ChildSettings&) override {}
-
-    QString answer;
-    QStringList proposed, filters, folders, extensions;
-    QList<bool> opened;
-};
-
 class OutputTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        SetCurrentTextRow(RowEnglish);
-        SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
-        window = std::make_unique<TChildform>(settingsDialog, platform);
+        window = std::make_unique<TChildform>(settingsDialog, platform, language);
         window->resize(1000, 700);
         settings.ChartTitle = QStringLiteral("Anlage Süd");
         window->ApplySettings(settings);
@@ -106,18 +82,13 @@ protected:
         ASSERT_TRUE(WriteFile(dayPath, tenMinuteDay()));
         window->LoadFile(dayPath);
     }
-    void TearDown() override
-    {
-        window.reset();
-        SetApplicationErrorHandler({});
-        SetCurrentTextRow(RowGerman);
-    }
+    void TearDown() override { window.reset(); }
 
     void tick(std::initializer_list<TChannel> channels)
     {
         for (TChannel channel : channels)
             window->ChannelBox(channel)->setChecked(true);
-        ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        ASSERT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
     }
     QWidget* view(const char* name) const { return window->findChild<QWidget*>(QString::fromLatin1(name)); }
     QSize valuesSize() const { return view("Chart")->size(); }
@@ -143,14 +114,15 @@ protected:
     }
 
     QTemporaryDir folder;
-    TFakeDialogs dialogs;
+    TLanguage language{RowEnglish};
+    TRecordedDialogs dialogs;
+    TRecordedBoxes boxes;
     TDesktopPlatform desktop;
-    TPlatform platform{dialogs, desktop.Boxes, desktop.Programs};
-    TDialogSettings settingsDialog{dialogs};
+    TPlatform platform{dialogs, boxes, desktop.Programs};
+    TDialogSettings settingsDialog{platform, language};
     ChildSettings settings;
     std::unique_ptr<TChildform> window;
     QString dayPath;
-    QStringList errors;
 };
 
 TEST(ChartOutputRules, ProposedNames)
@@ -203,27 +175,27 @@ TEST_F(OutputTest, SaveProposesTheDayOrTheMonthAndACancelDoesNothing)
     tick({T1});
     const QImage before = screen();
     window->SaveChart();
-    ASSERT_EQ(dialogs.proposed, QStringList{u"Chart 2008-05-15.bmp"_s});
-    EXPECT_TRUE(dialogs.filters[0].startsWith(GetText(TxtImageFiles) + QStringLiteral(" (*.bmp)|*.bmp|")));
-    EXPECT_TRUE(dialogs.filters[0].contains(u"*.png") && dialogs.filters[0].contains(u"*.pdf") &&
-                dialogs.filters[0].contains(u"*.svg"));
-    EXPECT_TRUE(dialogs.filters[0].endsWith(GetText(TxtAllFiles) + QStringLiteral(" (*.*)|*")));
-    EXPECT_EQ(dialogs.folders[0], QString());
-    EXPECT_EQ(dialogs.extensions[0], u"*.bmp");
-    EXPECT_FALSE(dialogs.opened[0]);
+    ASSERT_EQ(dialogs.FileDialogs.size(), 1u);
+    const TRecordedDialogs::TFileDialog& asked = dialogs.FileDialogs[0];
+    EXPECT_EQ(asked.Proposed, u"Chart 2008-05-15.bmp"_s);
+    EXPECT_TRUE(asked.Filter.startsWith(language.Text(TxtImageFiles) + QStringLiteral(" (*.bmp)|*.bmp|")));
+    EXPECT_TRUE(asked.Filter.contains(u"*.png") && asked.Filter.contains(u"*.pdf") && asked.Filter.contains(u"*.svg"));
+    EXPECT_TRUE(asked.Filter.endsWith(language.Text(TxtAllFiles) + QStringLiteral(" (*.*)|*")));
+    EXPECT_EQ(asked.InitialFolder, QString());
+    EXPECT_EQ(asked.DefaultExtension, u"*.bmp");
+    EXPECT_FALSE(asked.Open);
     EXPECT_EQ(filesInFolder(), QStringList{u"20080515.csv"_s});
     EXPECT_EQ(screen(), before);
 
     const QString second = path(DayFileName(2008, 6, 2));
     ASSERT_TRUE(WriteFile(second, DayFile(2008, 6, 2)));
-    window->BeginMultiDay(2, dayPath, EncodeDate(2008, 5, 15), EncodeDate(2008, 6, 2));
-    window->AddMultiDayFile(second);
-    window->FinishMultiDay();
+    window->LoadRange(dayPath, second, {});
     tick({T1});
     window->findChild<QComboBox*>(QStringLiteral("SpanTime"))->setCurrentIndex(4);
     window->SpanTimeChange(4);
     window->SaveChart();
-    EXPECT_EQ(dialogs.proposed.value(1), u"Chart 05. 2008.bmp");
+    ASSERT_EQ(dialogs.FileDialogs.size(), 2u);
+    EXPECT_EQ(dialogs.FileDialogs[1].Proposed, u"Chart 05. 2008.bmp");
 }
 
 TEST_F(OutputTest, ThePictureHoldsTheChartsWithSeriesAtTheirSizes)
@@ -280,7 +252,7 @@ TEST_F(OutputTest, ThePictureHoldsTheChartsWithSeriesAtTheirSizes)
         EXPECT_EQ(filesInFolder(), (QStringList{u"20080515.csv"_s, u"chart.png"_s}));
         QFile::remove(file);
     }
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
 }
 
 TEST_F(OutputTest, PrepareOutputPutsTheHeadingOnTheChartShownAndRestoresTheTitles)
@@ -352,7 +324,7 @@ TEST_F(OutputTest, AFailedSaveNamesTheFileAndLeavesEverythingAsItWas)
         }
         const QString message = ErrorOf([&] { window->SaveChartFile(c.file); });
         setrlimit(RLIMIT_FSIZE, &unlimited);
-        EXPECT_EQ(message, GetText(c.message) + u"\n\n"_s + QDir::toNativeSeparators(c.file));
+        EXPECT_EQ(message, language.Text(c.message) + u"\n\n"_s + QDir::toNativeSeparators(c.file));
         EXPECT_EQ(headers(), before);
         EXPECT_EQ(screen(), screenBefore);
         QFile file(existing);
@@ -404,7 +376,7 @@ TEST_F(OutputTest, PrintingPutsBothChartsOnOneLandscapePage)
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString file = path(QStringLiteral("page.pdf"));
     printer.setOutputFileName(file);
-    EXPECT_EQ(ErrorOf([&] { window->PrintChartOn(printer); }), GetText(TxtMsgPrintFailed));
+    EXPECT_EQ(ErrorOf([&] { window->PrintChartOn(printer); }), language.Text(TxtMsgPrintFailed));
     EXPECT_FALSE(QFile::exists(file));
 
     tick({T1, R1});
@@ -450,7 +422,7 @@ TEST_F(OutputTest, PrintingPutsBothChartsOnOneLandscapePage)
     // A printer that cannot be used.
     printer.setOutputFileName(path(u"not a folder/page.pdf"_s));
     ASSERT_TRUE(WriteFile(path(u"not a folder"_s), "a file"));
-    EXPECT_EQ(ErrorOf([&] { window->PrintChartOn(printer); }), GetText(TxtMsgPrintFailed));
+    EXPECT_EQ(ErrorOf([&] { window->PrintChartOn(printer); }), language.Text(TxtMsgPrintFailed));
     EXPECT_EQ(headers(), before);
 }
 
@@ -468,7 +440,7 @@ TEST_F(OutputTest, ACancelledPrintDialogPrintsNothing)
     window->PrintChart();
     EXPECT_FALSE(QFile::exists(path(u"page.pdf"_s)));
     EXPECT_EQ(headers(), before);
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(boxes.Errors().isEmpty());
 }
 
 TEST_F(OutputTest, CopyPutsTheSavedPictureOnTheClipboard)

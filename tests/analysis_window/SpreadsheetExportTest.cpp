@@ -7,6 +7,7 @@
 #include "ChildForm.h"
 #include "DialogSettings.h"
 #include "Error.h"
+#include "FakePlatform.h"
 #include "IniSettings.h"
 #include "Platform.h"
 #include "SpreadsheetFile.h"
@@ -30,37 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class TFakeDialogs : public TCommonDialogs
-{
-public:
-    bool ShowFileDialog(QString& path, QWidget*, const QString& filter, const QString& initialFolder, const QString&,
-                        bool open) override
-    {
-        Asked << filter + u" in "_s + initialFolder;
-        EXPECT_TRUE(open);
-        if (Answer.isEmpty())
-            return false;
-        path = Answer;
-        return true;
-    }
-    void ShowColorDialog(std::int32_t&, QWidget*, const ChildSettings&) override {}
-
-    QString Answer;
-    QStringList Asked;
-};
-
-class TFakeBoxes : public TMessageBoxes
-{
-public:
-    bool AskYesNo(QWidget*, const QString&, const QString&, TQuestionIcon) override { return false; }
-    void ShowMessage(QWidget*, const QString& caption, const QString& text, TMessageIcon icon) override
-    {
-        Shown << (icon == TMessageIcon::Information ? u"information "_s : u"error "_s) + caption + u' ' + text;
-    }
-
-    QStringList Shown;
-};
-
 const char* const sampleDay = QUELLIX_SAMPLES "/flat/20240615.csv";
 const QString germanOption = u"--infilter=CSV:59,34,1,1,1/4,1031"_s;
 
@@ -73,10 +43,8 @@ protected:
         for (const QString& sub : {u"bin"_s, u"records"_s, u"logs"_s, u"work"_s, u"settings"_s})
             ASSERT_TRUE(QDir().mkpath(path(sub)));
         ASSERT_TRUE(QDir::setCurrent(path(u"work"_s)));
-        SetCurrentTextRow(RowEnglish);
-        SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
         store = std::make_unique<TIniSettings>(path(u"settings"_s), path(u"program/"_s));
-        window = std::make_unique<TChildform>(settingsDialog, platform);
+        window = std::make_unique<TChildform>(settingsDialog, platform, language);
         window->SetIniSettings(store.get());
         logPath = path(u"logs/20240615.csv"_s);
         ASSERT_TRUE(QFile::copy(QString::fromUtf8(sampleDay), logPath));
@@ -85,8 +53,6 @@ protected:
     void TearDown() override
     {
         window.reset();
-        SetApplicationErrorHandler({});
-        SetCurrentTextRow(RowGerman);
         QDir::setCurrent(savedWorkingFolder);
     }
 
@@ -104,9 +70,28 @@ protected:
         store->SetMainSettings(settings);
     }
     void press() { window->findChild<QPushButton*>(u"ButtonOpenExcel"_s)->click(); }
+    // Each box shown: "information" or "error", its caption and its text.
+    QStringList shown() const
+    {
+        QStringList boxesShown;
+        for (const TRecordedBoxes::TShown& box : boxes.Shown)
+            boxesShown << (box.Icon == TMessageIcon::Information ? u"information "_s : u"error "_s) + box.Caption +
+                              u' ' + box.Text;
+        return boxesShown;
+    }
+    // Each file dialog shown: its filter and the folder it opened in.
+    QStringList asked() const
+    {
+        QStringList dialogsShown;
+        for (const TRecordedDialogs::TFileDialog& dialog : dialogs.FileDialogs) {
+            EXPECT_TRUE(dialog.Open);
+            dialogsShown << dialog.Filter + u" in "_s + dialog.InitialFolder;
+        }
+        return dialogsShown;
+    }
     QString information() const
     {
-        return u"information "_s + GetText(TxtInformation) + u": "_s + GetText(TxtMsgExcelNotFound);
+        return u"information "_s + language.Text(TxtInformation) + u": "_s + language.Text(TxtMsgExcelNotFound);
     }
     QStringList filesIn(const QString& folderPath) const
     {
@@ -120,12 +105,12 @@ protected:
     TFakePrograms fakes{path(u"records"_s)};
     TDesktopPrograms desktop{path(u"root"_s), path(u"home"_s)};
     TRecordingPrograms programs{desktop};
-    TFakeDialogs dialogs;
-    TFakeBoxes boxes;
+    TLanguage language{RowEnglish};
+    TRecordedDialogs dialogs;
+    TRecordedBoxes boxes;
     TPlatform platform{dialogs, boxes, programs};
-    QStringList errors;
     std::unique_ptr<TIniSettings> store;
-    TDialogSettings settingsDialog{dialogs};
+    TDialogSettings settingsDialog{platform, language};
     std::unique_ptr<TChildform> window;
     QString logPath;
 };
@@ -162,9 +147,9 @@ TEST_F(SpreadsheetExportTest, TheFirstSpreadsheetProgramFoundOpensTheDay)
         EXPECT_EQ(fakes.Arguments(QFileInfo(c.started).fileName()),
                   c.libreOffice ? QStringList({u"--calc"_s, germanOption, logPath}) : QStringList{logPath});
     }
-    EXPECT_TRUE(boxes.Shown.isEmpty());
-    EXPECT_TRUE(dialogs.Asked.isEmpty());
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_TRUE(asked().isEmpty());
+    EXPECT_TRUE(boxes.Errors().isEmpty());
     EXPECT_EQ(store->GetExcelPath(), QString());
 }
 
@@ -174,27 +159,27 @@ TEST_F(SpreadsheetExportTest, AProgramThatCannotStartIsPassedOver)
     const QString soffice = install(u"bin/soffice"_s);
     press();
     EXPECT_EQ(programs.Started, QStringList{soffice});
-    EXPECT_TRUE(boxes.Shown.isEmpty());
+    EXPECT_TRUE(shown().isEmpty());
 }
 
 TEST_F(SpreadsheetExportTest, TheChosenProgramIsStoredAndFoundWithoutAskingNextTime)
 {
     const QString chosen = install(u"elsewhere/mycalc"_s);
-    dialogs.Answer = chosen;
+    dialogs.Answers = {chosen};
     press();
-    EXPECT_EQ(boxes.Shown, QStringList{information()});
-    EXPECT_EQ(dialogs.Asked, QStringList{GetText(TxtAllFiles) + u" (*.*)|* in /usr/bin"_s});
+    EXPECT_EQ(shown(), QStringList{information()});
+    EXPECT_EQ(asked(), QStringList{language.Text(TxtAllFiles) + u" (*.*)|* in /usr/bin"_s});
     EXPECT_EQ(programs.Started, QStringList{chosen});
     EXPECT_EQ(fakes.Arguments(u"mycalc"_s), QStringList{logPath});
     EXPECT_EQ(TIniSettings(path(u"settings"_s), path(u"program/"_s)).GetExcelPath(), chosen);
 
     ASSERT_TRUE(QFile::remove(path(u"records/mycalc"_s)));
     press();
-    EXPECT_EQ(boxes.Shown.size(), 1);
-    EXPECT_EQ(dialogs.Asked.size(), 1);
+    EXPECT_EQ(shown().size(), 1);
+    EXPECT_EQ(asked().size(), 1);
     EXPECT_EQ(programs.Started, QStringList({chosen, chosen}));
     EXPECT_EQ(fakes.Arguments(u"mycalc"_s), QStringList{logPath});
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(boxes.Errors().isEmpty());
 }
 
 TEST_F(SpreadsheetExportTest, ACancelledChoiceEndsQuietly)
@@ -204,35 +189,34 @@ TEST_F(SpreadsheetExportTest, ACancelledChoiceEndsQuietly)
         SCOPED_TRACE(stored.toStdString());
         store->SetExcelPath(stored);
         boxes.Shown.clear();
-        dialogs.Asked.clear();
+        dialogs.FileDialogs.clear();
         press();
-        EXPECT_EQ(boxes.Shown, QStringList{information()});
-        EXPECT_EQ(dialogs.Asked, QStringList{GetText(TxtAllFiles) + u" (*.*)|* in "_s +
-                                             (stored.isEmpty() ? u"/usr/bin"_s : path(u"gone"_s))});
+        EXPECT_EQ(shown(), QStringList{information()});
+        EXPECT_EQ(asked(), QStringList{language.Text(TxtAllFiles) + u" (*.*)|* in "_s +
+                                       (stored.isEmpty() ? u"/usr/bin"_s : path(u"gone"_s))});
         EXPECT_EQ(store->GetExcelPath(), stored);
     }
     EXPECT_TRUE(programs.Started.isEmpty());
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(boxes.Errors().isEmpty());
 }
 
 TEST_F(SpreadsheetExportTest, WhenTheChosenProgramCannotStartTheDesktopOpensTheFile)
 {
     TFakePrograms::WriteBroken(path(u"elsewhere/broken"_s));
-    dialogs.Answer = path(u"elsewhere/broken"_s);
+    dialogs.Answers = {path(u"elsewhere/broken"_s), path(u"elsewhere/broken"_s)};
     install(u"bin/xdg-open"_s);
     press();
     EXPECT_EQ(programs.Started, QStringList{u"xdg-open"_s});
     EXPECT_EQ(fakes.Arguments(u"xdg-open"_s), QStringList{logPath});
-    EXPECT_EQ(boxes.Shown, QStringList{information()});
+    EXPECT_EQ(shown(), QStringList{information()});
     EXPECT_EQ(store->GetExcelPath(), QString());
 
     ASSERT_TRUE(QFile::remove(path(u"bin/xdg-open"_s)));
     boxes.Shown.clear();
     press();
-    EXPECT_EQ(boxes.Shown, QStringList({information(), u"error "_s + GetText(TxtError) + u": "_s +
-                                                           GetText(TxtMsgExcelStartFailed) + u"\n\n"_s + logPath}));
+    EXPECT_EQ(shown(), QStringList({information(), u"error "_s + language.Text(TxtError) + u": "_s +
+                                                       language.Text(TxtMsgExcelStartFailed) + u"\n\n"_s + logPath}));
     EXPECT_EQ(programs.Started.size(), 1);
-    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(SpreadsheetExportTest, EnglishUsersGetTheCommaCopyFromTheCacheFolder)
@@ -274,7 +258,7 @@ TEST_F(SpreadsheetExportTest, EnglishUsersGetTheCommaCopyFromTheCacheFolder)
     }
     EXPECT_EQ(filesIn(path(u"work"_s)), QStringList()) << "nothing in the working folder";
     EXPECT_EQ(programs.Started.size(), qsizetype(std::size(cases)));
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(boxes.Errors().isEmpty());
 }
 
 TEST_F(SpreadsheetExportTest, ALogFileGoneSinceLoadingIsReportedAndNothingStarts)
@@ -293,7 +277,7 @@ TEST_F(SpreadsheetExportTest, ALogFileGoneSinceLoadingIsReportedAndNothingStarts
     press();
     ASSERT_TRUE(QDir().mkpath(logPath));
     press();
-    EXPECT_EQ(errors, QStringList(2, GetText(TxtMsgOpenFileError) + u"\n\n20240615.csv"_s));
+    EXPECT_EQ(boxes.Errors(), QStringList(2, language.Text(TxtMsgOpenFileError) + u"\n\n20240615.csv"_s));
     EXPECT_EQ(programs.Started.size(), 1);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), earlierCopy) << "the earlier copy stays whole";
@@ -311,7 +295,7 @@ TEST_F(SpreadsheetExportTest, AFileNameAShellWouldReadIsHandedOverAsOneArgument)
     press();
     EXPECT_EQ(fakes.Arguments(u"soffice"_s), QStringList({u"--calc"_s, germanOption, path(u"logs/"_s) + name}));
     EXPECT_FALSE(QFile::exists(path(u"logs/pwned"_s)));
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(boxes.Errors().isEmpty());
 }
 
 TEST_F(SpreadsheetExportTest, InARangeTheShownDayIsHandedOver)
@@ -322,10 +306,7 @@ TEST_F(SpreadsheetExportTest, InARangeTheShownDayIsHandedOver)
         ASSERT_TRUE(QDir().mkpath(path(u"logs/range"_s)));
         ASSERT_TRUE(QFile::copy(QStringLiteral(QUELLIX_SAMPLES "/flat/") + name, days.back()));
     }
-    window->BeginMultiDay(3, days[0], EncodeDate(2024, 6, 14), EncodeDate(2024, 6, 16));
-    window->AddMultiDayFile(days[1]);
-    window->AddMultiDayFile(days[2]);
-    window->FinishMultiDay();
+    window->LoadRange(days.front(), days.back(), {});
     install(u"bin/gnumeric"_s);
     for (const QString& day : {days[0], days[1], days[2]}) {
         QFile::remove(path(u"records/gnumeric"_s));
@@ -333,7 +314,7 @@ TEST_F(SpreadsheetExportTest, InARangeTheShownDayIsHandedOver)
         EXPECT_EQ(fakes.Arguments(u"gnumeric"_s), QStringList{day});
         window->ButtonJumpRightClick();
     }
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(boxes.Errors().isEmpty());
 }
 
 struct TCell

@@ -130,12 +130,7 @@ TEST(CommaCopyTest, NameFromTheLogFilesName)
 class WriteCommaCopyTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        SetCurrentTextRow(RowEnglish);
-    }
-    void TearDown() override { SetCurrentTextRow(RowGerman); }
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
     QStringList filesIn(const QString& path) const
     {
@@ -166,7 +161,7 @@ TEST_F(WriteCommaCopyTest, ACopyThatCannotBeWrittenIsReportedWithItsPath)
     for (const QString& cache : {blocked, occupied}) {
         SCOPED_TRACE(cache.toStdString());
         EXPECT_EQ(ErrorOf([&] { WriteCommaCopy(u"/logs/20240615.csv"_s, "a;1", cache); }),
-                  GetText(TxtMsgOpenFileError) + u"\n\n"_s + cache + u"/20240615c.csv"_s);
+                  EnglishText(TxtMsgOpenFileError) + u"\n\n"_s + cache + u"/20240615c.csv"_s);
     }
     QFile kept(blocked);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -191,7 +186,7 @@ TEST_F(WriteCommaCopyTest, AWriteThatFailsHalfwayLeavesTheEarlierCopyWhole)
         const QString error = ErrorOf([&] { WriteCommaCopy(u"/logs/20240615.csv"_s, day, cache); });
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, ignoreSignal);
-        EXPECT_EQ(error, GetText(TxtMsgOpenFileError) + u"\n\n"_s + copyPath);
+        EXPECT_EQ(error, EnglishText(TxtMsgOpenFileError) + u"\n\n"_s + copyPath);
     }
     QFile copy(copyPath);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));

@@ -131,7 +131,7 @@ TEST_F(FileRangeTest, NameChecks)
                       ScanFileRange(folder.filePath(QString::fromLatin1(c.first)),
                                     folder.filePath(QString::fromLatin1(c.last)));
                   }),
-                  GetText(c.message))
+                  EnglishText(c.message))
             << c.first << " " << c.last;
     }
 }

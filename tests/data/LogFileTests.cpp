@@ -22,9 +22,6 @@ const TDateTime may15 = EncodeDate(2008, 5, 15);
 class LogFileTest : public testing::Test
 {
 protected:
-    void SetUp() override { SetCurrentTextRow(RowEnglish); }
-    void TearDown() override { SetCurrentTextRow(RowGerman); }
-
     QString write(const QString& name, const QByteArray& content)
     {
         const QString path = folder.filePath(name);
@@ -70,9 +67,9 @@ TEST_F(LogFileTest, ReadLogLinesFailures)
     EXPECT_EQ(ErrorOf([&] { ReadLogLines(folder.path(), lines); }),
               QStringLiteral("Error occurred while opening file\n\n") + QDir(folder.path()).dirName());
     const QString blank = write(QStringLiteral("blank.csv"), "\r\n\n\r");
-    EXPECT_EQ(ErrorOf([&] { ReadLogLines(blank, lines); }), GetText(TxtMsgNoMeasuredValues));
+    EXPECT_EQ(ErrorOf([&] { ReadLogLines(blank, lines); }), EnglishText(TxtMsgNoMeasuredValues));
     const QString empty = write(QStringLiteral("empty.csv"), "");
-    EXPECT_EQ(ErrorOf([&] { ReadLogLines(empty, lines); }), GetText(TxtMsgNoMeasuredValues));
+    EXPECT_EQ(ErrorOf([&] { ReadLogLines(empty, lines); }), EnglishText(TxtMsgNoMeasuredValues));
 }
 
 TEST_F(LogFileTest, FileAboveTheSizeLimitIsRefusedUnread)
@@ -84,7 +81,7 @@ TEST_F(LogFileTest, FileAboveTheSizeLimitIsRefusedUnread)
         ASSERT_TRUE(WriteSparseFile(path, DayFile(2008, 5, 15), size));
         TLogLines lines;
         EXPECT_EQ(ErrorOf([&] { ReadLogLines(path, lines); }),
-                  GetText(TxtMsgFileTooLarge) + QStringLiteral("\n\n20080515.csv"));
+                  EnglishText(TxtMsgFileTooLarge) + QStringLiteral("\n\n20080515.csv"));
         EXPECT_EQ(TFileReader().Prepare(path).Failure, TPreparedFile::TFailure::TooLarge);
     }
 }
@@ -175,10 +172,11 @@ TEST_F(LogFileTest, GetFileDateFallsBackToDayFirstWithTime)
 
 TEST_F(LogFileTest, GetFileDateFailures)
 {
-    EXPECT_EQ(ErrorOf([] { GetFileDate(TLogLines(), tsDayFirst); }), GetText(TxtMsgNoMeasuredValues));
-    EXPECT_EQ(ErrorOf([] { GetFileDate(TLogLines(Lines({"garbage;1"})), tsDayFirst); }), GetText(TxtMsgInvalidLogFile));
+    EXPECT_EQ(ErrorOf([] { GetFileDate(TLogLines(), tsDayFirst); }), EnglishText(TxtMsgNoMeasuredValues));
+    EXPECT_EQ(ErrorOf([] { GetFileDate(TLogLines(Lines({"garbage;1"})), tsDayFirst); }),
+              EnglishText(TxtMsgInvalidLogFile));
     EXPECT_EQ(ErrorOf([] { GetFileDate(TLogLines(Lines({"31.02.2008 00:00;1"})), tsDayFirst); }),
-              GetText(TxtMsgInvalidLogFile));
+              EnglishText(TxtMsgInvalidLogFile));
 }
 
 // --- Records ---

@@ -23,13 +23,22 @@ inline void PrintTo(const QString& text, std::ostream* os)
 inline const QByteArray DayFirstHeader = "dd.mm.yy hh:mm;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!";
 inline const QByteArray YearFirstHeader = "DATE & TIME;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!";
 
-/// The message of the error the action raises.
+/// The tests read the program's messages in English.
+inline const TLanguage English(RowEnglish);
+
+/// The entry's text in English.
+inline QString EnglishText(TTextEntry entry)
+{
+    return English.Text(entry);
+}
+
+/// The message of the error the action raises, in English.
 inline QString ErrorOf(const auto& action)
 {
     try {
         action();
     } catch (const TError& error) {
-        return error.Message();
+        return error.Message(English);
     }
     return QStringLiteral("(no error)");
 }

@@ -1,5 +1,7 @@
 // The multi-day dialog driven through its fields and buttons, with the file dialogs, the information boxes and
 // the analysis window replaced.
+#include "../data/LogFixtures.h"
+
 #include "DialogMultiDayAnalysis.h"
 
 #include "Error.h"
@@ -29,72 +31,50 @@
 #include <ostream>
 #include <stdexcept>
 
-void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString dateText(TDateTime date)
-{
-    return QDate(1899, 12, 30).addDays(qint64(date)).toString(Qt::ISODate);
-}
-
-/// Records what the dialog asks of the window, with paths relative to the test's folder.
+/// Loads what the dialog asks for as the window would, and records it, with paths relative to the test's folder.
 class TRecordingTarget : public TMultiDayTarget
 {
 public:
     explicit TRecordingTarget(const QTemporaryDir& folder) : Folder(folder.path()) {}
 
-    void LoadFile(const QString& path) override { record(QStringLiteral("LoadFile ") + shown(path), path); }
-    void BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate, TDateTime endDate) override
+    void LoadFile(const QString& path) override
     {
-        record(QStringLiteral("Begin %1 %2 %3 %4")
-                   .arg(fileCount)
-                   .arg(shown(firstPath), dateText(startDate), dateText(endDate)),
-               firstPath);
+        Calls << QStringLiteral("LoadFile ") + shown(path);
+        Analysis = std::make_unique<TLogAnalysis>(path, &Values, &Outputs);
     }
-    void ReadAheadMultiDayFiles(const QStringList& paths) override
+    TRangeReport LoadRange(const QString& firstPath, const QString& lastPath,
+                           const TRangeProgressFunction& progress) override
     {
-        for (const QString& path : paths)
-            ReadAhead << shown(path);
-    }
-    void AddMultiDayFile(const QString& path) override
-    {
-        const QString file = shown(path);
-        if (BeforeAdd)
-            BeforeAdd(file);
-        record(QStringLiteral("Add ") + file, path);
-    }
-    void AbortMultiDay() override { Calls << QStringLiteral("Abort"); }
-    void FinishMultiDay() override
-    {
-        Calls << QStringLiteral("Finish");
-        if (!FinishError.isEmpty())
-            throw TError(FinishError);
+        Calls << QStringLiteral("LoadRange %1 %2").arg(shown(firstPath), shown(lastPath));
+        Analysis.reset();
+        TRangeLoad load = ::LoadRange(firstPath, lastPath, Values, Outputs, [&](const TRangeProgress& step) {
+            if (step.FilesDone > 0) {
+                const QString file = shown(step.Range.Files[step.FilesDone - 1]);
+                Calls << QStringLiteral("File ") + file;
+                if (AfterFile)
+                    AfterFile(file);
+            }
+            return progress(step);
+        });
+        Analysis = std::move(load.Analysis);
+        return load.Report;
     }
 
     QStringList Calls;
-    /// The files handed over to be read ahead.
-    QStringList ReadAhead;
-    /// Files whose loading fails with the given message.
-    QHash<QString, QString> Broken;
-    QString FinishError;
-    std::function<void(const QString& file)> BeforeAdd;
+    /// Runs after each file of a range, with its path relative to the test's folder.
+    std::function<void(const QString& file)> AfterFile;
+    std::unique_ptr<TLogAnalysis> Analysis;
 
 private:
     QString shown(const QString& path) const { return QDir(Folder).relativeFilePath(path); }
-    void record(const QString& call, const QString& path)
-    {
-        Calls << call;
-        if (const auto broken = Broken.constFind(shown(path)); broken != Broken.cend())
-            throw TError(*broken);
-    }
 
     QString Folder;
+    TChart Values;
+    TChart Outputs;
 };
 
 class TFakeFileDialogs : public TCommonDialogs
@@ -123,31 +103,26 @@ public:
 class TFakeBoxes : public TMessageBoxes
 {
 public:
+    explicit TFakeBoxes(const TLanguage& language) : Language(language) {}
+
     bool AskYesNo(QWidget*, const QString&, const QString&, TQuestionIcon) override { return false; }
     void ShowMessage(QWidget*, const QString& caption, const QString& text, TMessageIcon icon) override
     {
-        EXPECT_EQ(caption, GetText(TxtInformation));
-        EXPECT_EQ(icon, TMessageIcon::Information);
-        Information << text;
+        const bool error = icon == TMessageIcon::Error;
+        EXPECT_EQ(caption, Language.Text(error ? TxtError : TxtInformation));
+        (error ? Errors : Information) << text;
     }
 
+    QStringList Errors;
     QStringList Information;
+
+private:
+    const TLanguage& Language;
 };
 
 class DialogMultiDayAnalysisTest : public testing::Test
 {
 protected:
-    DialogMultiDayAnalysisTest()
-    {
-        SetCurrentTextRow(RowEnglish);
-        SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
-    }
-    ~DialogMultiDayAnalysisTest() override
-    {
-        SetApplicationErrorHandler({});
-        SetCurrentTextRow(RowGerman);
-    }
-
     template <typename TWidget> TWidget* child(const char* name)
     {
         auto* widget = dialog.findChild<TWidget*>(QString::fromLatin1(name));
@@ -172,7 +147,8 @@ protected:
     {
         QStringList paths;
         for (QDate date = first; date < first.addDays(days); date = date.addDays(1))
-            paths << touch(date.toString(QStringLiteral("yyyy/MM/yyyyMMdd")) + extension);
+            paths << touch(date.toString(QStringLiteral("yyyy/MM/yyyyMMdd")) + extension,
+                           DayFile(date.year(), date.month(), date.day()));
         return paths;
     }
 
@@ -216,12 +192,13 @@ protected:
 
     QTemporaryDir folder;
     TRecordingTarget target{folder};
+    TLanguage language{RowEnglish};
     TFakeFileDialogs fileDialogs;
-    TFakeBoxes boxes;
+    TFakeBoxes boxes{language};
+    QStringList& errors = boxes.Errors;
     TDesktopPrograms programs{QStringLiteral("/"), QDir::homePath()};
     TPlatform platform{fileDialogs, boxes, programs};
-    QStringList errors;
-    TDialogMultiDayAnalysis dialog{platform};
+    TDialogMultiDayAnalysis dialog{platform, language};
 };
 
 TEST_F(DialogMultiDayAnalysisTest, TextsOfEveryLanguageFitAndTheDialogIsCentredOnItsOwner)
@@ -229,23 +206,23 @@ TEST_F(DialogMultiDayAnalysisTest, TextsOfEveryLanguageFitAndTheDialogIsCentredO
     QWidget owner;
     owner.setGeometry(40, 30, 700, 500);
     owner.show();
-    TDialogMultiDayAnalysis ownedDialog(platform, &owner);
+    TDialogMultiDayAnalysis ownedDialog(platform, language, &owner);
     for (int row = 0; row < TextRowCount; ++row) {
-        SetCurrentTextRow(TTextRow(row));
-        SCOPED_TRACE(GetText(TxtAnalyse).toStdString());
+        language.SetRow(TTextRow(row));
+        SCOPED_TRACE(language.Text(TxtAnalyse).toStdString());
         ownedDialog.SetTarget(&target, folder.path());
         ownedDialog.open();
-        EXPECT_EQ(ownedDialog.windowTitle(), GetText(TxtMultiDayAnalysis) + u':');
+        EXPECT_EQ(ownedDialog.windowTitle(), language.Text(TxtMultiDayAnalysis) + u':');
         const auto text = [&](const char* name) {
             return ownedDialog.findChild<QWidget*>(QString::fromLatin1(name))->property("text").toString();
         };
-        EXPECT_EQ(text("LabelFrom"), GetText(TxtFromDate) + u':');
-        EXPECT_EQ(text("LabelTo"), GetText(TxtToDate) + u':');
-        EXPECT_EQ(text("SelectFrom"), GetText(TxtBrowse));
-        EXPECT_EQ(text("SelectTo"), GetText(TxtBrowse));
-        EXPECT_EQ(text("LabelAbort"), GetText(TxtPressEscToCancel));
-        EXPECT_EQ(text("ExecuteBtn"), GetText(TxtAnalyse));
-        EXPECT_EQ(text("CancelBtn"), GetText(TxtCancel));
+        EXPECT_EQ(text("LabelFrom"), language.Text(TxtFromDate) + u':');
+        EXPECT_EQ(text("LabelTo"), language.Text(TxtToDate) + u':');
+        EXPECT_EQ(text("SelectFrom"), language.Text(TxtBrowse));
+        EXPECT_EQ(text("SelectTo"), language.Text(TxtBrowse));
+        EXPECT_EQ(text("LabelAbort"), language.Text(TxtPressEscToCancel));
+        EXPECT_EQ(text("ExecuteBtn"), language.Text(TxtAnalyse));
+        EXPECT_EQ(text("CancelBtn"), language.Text(TxtCancel));
         EXPECT_EQ(text("PathFrom"), folder.path());
         EXPECT_EQ(text("PathTo"), folder.path());
         for (QWidget* widget : ownedDialog.findChildren<QWidget*>()) {
@@ -273,7 +250,7 @@ TEST_F(DialogMultiDayAnalysisTest, OnANarrowScreenThePathFieldsGiveWay)
     QWidget owner;
     owner.setGeometry(0, 0, 700, 500);
     owner.show();
-    TDialogMultiDayAnalysis ownedDialog(platform, &owner);
+    TDialogMultiDayAnalysis ownedDialog(platform, language, &owner);
     ownedDialog.SetTarget(&target, folder.path());
     ownedDialog.open();
 
@@ -313,7 +290,8 @@ TEST_F(DialogMultiDayAnalysisTest, TheLastFileIsLookedForBesideTheFirstUntilItWa
     EXPECT_EQ(fileDialogs.InitialFolders,
               (QStringList{u"/start/"_s, juneFolder, folder.filePath(QStringLiteral("2024/06")),
                            folder.filePath(QStringLiteral("2024/07"))}));
-    const QString filter = GetText(TxtLogFiles) + u" (*.csv)|*.csv|"_s + GetText(TxtAllFiles) + u" (*.*)|*"_s;
+    const QString filter =
+        language.Text(TxtLogFiles) + u" (*.csv)|*.csv|"_s + language.Text(TxtAllFiles) + u" (*.*)|*"_s;
     EXPECT_EQ(fileDialogs.Filters, QStringList(4, filter));
     EXPECT_EQ(dialog.GetLastFolder(), juneFolder);
 
@@ -345,7 +323,7 @@ TEST_F(DialogMultiDayAnalysisTest, LastFolderIsTheFolderHandedInWhenNothingWasCh
 
 TEST_F(DialogMultiDayAnalysisTest, RefusedInputIsNamedInTheUsersLanguageAndTheDialogStaysForCorrections)
 {
-    SetCurrentTextRow(RowFrench);
+    language.SetRow(RowFrench);
     const QString good = touch(QStringLiteral("20080515.csv"));
     const QString missing = folder.filePath(QStringLiteral("20080516.csv"));
     struct Case
@@ -354,23 +332,27 @@ TEST_F(DialogMultiDayAnalysisTest, RefusedInputIsNamedInTheUsersLanguageAndTheDi
         QString last;
         QString message;
         const char* focused;
+        /// The range was handed to the window, which refused it; else the dialog itself did.
+        bool handedOver;
     };
-    const QString openError = GetText(TxtMsgOpenFileError) + u"\n\n"_s;
+    const QString openError = language.Text(TxtMsgOpenFileError) + u"\n\n"_s;
     for (const Case& c : {
-             Case{missing, good, openError + missing, "PathFrom"},
-             Case{good, missing, openError + missing, "PathTo"},
-             Case{touch(QStringLiteral("20080514.txt")), good, GetText(TxtMsgCsvOnly), nullptr},
-             Case{touch(QStringLiteral("2008514.csv")), good, GetText(TxtMsgNoDateInFileNames), nullptr},
-             Case{touch(QStringLiteral("log20080514.csv")), good, GetText(TxtMsgStartFileNoDate), nullptr},
-             Case{good, touch(QStringLiteral("20081316.csv")), GetText(TxtMsgEndFileNoDate), nullptr},
-             Case{touch(QStringLiteral("20080520.csv")), good, GetText(TxtMsgEndBeforeStart), nullptr},
+             Case{missing, good, openError + missing, "PathFrom", false},
+             Case{good, missing, openError + missing, "PathTo", false},
+             Case{touch(QStringLiteral("20080514.txt")), good, language.Text(TxtMsgCsvOnly), nullptr, true},
+             Case{touch(QStringLiteral("2008514.csv")), good, language.Text(TxtMsgNoDateInFileNames), nullptr, true},
+             Case{touch(QStringLiteral("log20080514.csv")), good, language.Text(TxtMsgStartFileNoDate), nullptr, true},
+             Case{good, touch(QStringLiteral("20081316.csv")), language.Text(TxtMsgEndFileNoDate), nullptr, true},
+             Case{touch(QStringLiteral("20080520.csv")), good, language.Text(TxtMsgEndBeforeStart), nullptr, true},
          }) {
         SCOPED_TRACE(c.message.toStdString());
         errors.clear();
+        target.Calls.clear();
         show();
         analyse(c.first, c.last);
         EXPECT_EQ(errors, QStringList{c.message});
-        EXPECT_TRUE(target.Calls.isEmpty());
+        EXPECT_EQ(target.Calls.size(), c.handedOver ? 1 : 0);
+        EXPECT_FALSE(target.Analysis);
         expectEditing();
         if (c.focused) {
             EXPECT_EQ(dialog.focusWidget(), field(c.focused));
@@ -391,7 +373,7 @@ TEST_F(DialogMultiDayAnalysisTest, CancelForgetsTheWindow)
 
     dialog.open();
     analyse(first, last);
-    EXPECT_EQ(errors, QStringList{GetText(TxtMsgNoMoreWindows)});
+    EXPECT_EQ(errors, QStringList{language.Text(TxtMsgNoMoreWindows)});
     EXPECT_TRUE(target.Calls.isEmpty());
     // Esc while editing is Cancel.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -402,11 +384,12 @@ TEST_F(DialogMultiDayAnalysisTest, CancelForgetsTheWindow)
 
 TEST_F(DialogMultiDayAnalysisTest, TheSameFileAtBothEndsLoadsOneDay)
 {
-    const QString day = touch(QStringLiteral("20080515.csv"));
+    const QString day = touch(QStringLiteral("20080515.csv"), DayFile(2008, 5, 15));
     show();
     analyse(day, day);
     EXPECT_EQ(target.Calls, QStringList{u"LoadFile 20080515.csv"_s});
-    EXPECT_EQ(boxes.Information, QStringList{GetText(TxtMsgOnlyOneDay)});
+    ASSERT_TRUE(target.Analysis);
+    EXPECT_EQ(boxes.Information, QStringList{language.Text(TxtMsgOnlyOneDay)});
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
@@ -414,10 +397,10 @@ TEST_F(DialogMultiDayAnalysisTest, TheSameFileAtBothEndsLoadsOneDay)
 TEST_F(DialogMultiDayAnalysisTest, RangesAsTheUserNamesThem)
 {
     touchDays(QDate(2008, 5, 30), 4);
-    touch(QStringLiteral("2024/06/20240629.CSV"));
-    touch(QStringLiteral("2024/06/20240630.Csv"));
-    touch(QStringLiteral("2024/07/20240701.csv"));
-    touch(QStringLiteral("2024/07/20240702.CSV"));
+    touch(QStringLiteral("2024/06/20240629.CSV"), DayFile(2024, 6, 29));
+    touch(QStringLiteral("2024/06/20240630.Csv"), DayFile(2024, 6, 30));
+    touch(QStringLiteral("2024/07/20240701.csv"), DayFile(2024, 7, 1));
+    touch(QStringLiteral("2024/07/20240702.CSV"), DayFile(2024, 7, 2));
     touchDays(QDate(2008, 12, 31), 3);
     const QString workingFolder = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
@@ -430,33 +413,27 @@ TEST_F(DialogMultiDayAnalysisTest, RangesAsTheUserNamesThem)
     for (const Case& c : {
              Case{folder.filePath(u"2008/05/20080530.csv"_s),
                   folder.filePath(u"2008/06/20080602.csv"_s),
-                  {u"Begin 4 2008/05/20080530.csv 2008-05-30 2008-06-02"_s, u"Add 2008/05/20080531.csv"_s,
-                   u"Add 2008/06/20080601.csv"_s, u"Add 2008/06/20080602.csv"_s, u"Finish"_s}},
+                  {u"LoadRange 2008/05/20080530.csv 2008/06/20080602.csv"_s, u"File 2008/05/20080530.csv"_s,
+                   u"File 2008/05/20080531.csv"_s, u"File 2008/06/20080601.csv"_s, u"File 2008/06/20080602.csv"_s}},
              // Upper-case extensions, the first file's too.
              Case{folder.filePath(u"2024/06/20240629.CSV"_s),
                   folder.filePath(u"2024/07/20240702.CSV"_s),
-                  {u"Begin 4 2024/06/20240629.CSV 2024-06-29 2024-07-02"_s, u"Add 2024/06/20240630.Csv"_s,
-                   u"Add 2024/07/20240701.csv"_s, u"Add 2024/07/20240702.CSV"_s, u"Finish"_s}},
+                  {u"LoadRange 2024/06/20240629.CSV 2024/07/20240702.CSV"_s, u"File 2024/06/20240629.CSV"_s,
+                   u"File 2024/06/20240630.Csv"_s, u"File 2024/07/20240701.csv"_s, u"File 2024/07/20240702.CSV"_s}},
              // A relative path over New Year.
              Case{u"2008/12/20081231.csv"_s,
                   u"2009/01/20090102.csv"_s,
-                  {u"Begin 3 2008/12/20081231.csv 2008-12-31 2009-01-02"_s, u"Add 2009/01/20090101.csv"_s,
-                   u"Add 2009/01/20090102.csv"_s, u"Finish"_s}},
+                  {u"LoadRange 2008/12/20081231.csv 2009/01/20090102.csv"_s, u"File 2008/12/20081231.csv"_s,
+                   u"File 2009/01/20090101.csv"_s, u"File 2009/01/20090102.csv"_s}},
          }) {
         SCOPED_TRACE(c.first.toStdString());
         target.Calls.clear();
-        target.ReadAhead.clear();
         show();
         analyse(c.first, c.last);
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
         EXPECT_EQ(target.Calls, c.calls);
-        // The window is told the files to come, to read them ahead.
-        QStringList added;
-        for (const QString& call : c.calls) {
-            if (call.startsWith(u"Add "_s))
-                added << call.mid(4);
-        }
-        EXPECT_EQ(target.ReadAhead, added);
+        ASSERT_TRUE(target.Analysis);
+        EXPECT_EQ(target.Analysis->GetDayCount(), c.calls.size() - 1);
         EXPECT_EQ(progress()->maximum(), c.calls.size() - 1);
         EXPECT_EQ(progress()->value(), progress()->maximum());
         expectDone();
@@ -472,7 +449,7 @@ TEST_F(DialogMultiDayAnalysisTest, EscStopsBetweenTwoFilesAndNothingElseIsTakenW
     const QStringList days = touchDays(QDate(2008, 5, 1), 10);
     show();
     field("PathFrom")->setFocus();
-    target.BeforeAdd = [&](const QString& file) {
+    target.AfterFile = [&](const QString& file) {
         EXPECT_FALSE(button("CancelBtn")->isEnabled());
         EXPECT_TRUE(child<QLabel>("LabelAbort")->isVisible());
         // Typed into a field, a click on the window's close button, then Esc, all while the third file loads.
@@ -485,19 +462,22 @@ TEST_F(DialogMultiDayAnalysisTest, EscStopsBetweenTwoFilesAndNothingElseIsTakenW
         }
     };
     analyse(days.front(), days.back());
-    EXPECT_EQ(target.Calls, (QStringList{u"Begin 10 2008/05/20080501.csv 2008-05-01 2008-05-10"_s,
-                                         u"Add 2008/05/20080502.csv"_s, u"Add 2008/05/20080503.csv"_s, u"Abort"_s}));
-    EXPECT_EQ(boxes.Information, QStringList{GetText(TxtAbortedByUser)});
+    EXPECT_EQ(target.Calls,
+              (QStringList{u"LoadRange 2008/05/20080501.csv 2008/05/20080510.csv"_s, u"File 2008/05/20080501.csv"_s,
+                           u"File 2008/05/20080502.csv"_s, u"File 2008/05/20080503.csv"_s}));
+    EXPECT_FALSE(target.Analysis);
+    EXPECT_EQ(boxes.Information, QStringList{language.Text(TxtAbortedByUser)});
     EXPECT_EQ(field("PathFrom")->text(), days.front());
     EXPECT_EQ(progress()->value(), 0);
     expectEditing();
 
     // Ready to start again.
-    target.BeforeAdd = {};
+    target.AfterFile = {};
     target.Calls.clear();
     button("ExecuteBtn")->click();
     EXPECT_EQ(target.Calls.size(), 11);
-    EXPECT_EQ(target.Calls.back(), u"Finish");
+    ASSERT_TRUE(target.Analysis);
+    EXPECT_EQ(target.Analysis->GetDayCount(), 10);
     expectDone();
     EXPECT_TRUE(errors.isEmpty());
     // Once the range is loaded, Esc closes the dialog as OK does.
@@ -506,41 +486,49 @@ TEST_F(DialogMultiDayAnalysisTest, EscStopsBetweenTwoFilesAndNothingElseIsTakenW
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST_F(DialogMultiDayAnalysisTest, EachBrokenFileIsNamedAndTheOthersLoad)
+TEST_F(DialogMultiDayAnalysisTest, EachBrokenFileIsNamedAsItFailsAndTheOthersLoad)
 {
     const QStringList days = touchDays(QDate(2008, 5, 1), 5);
-    target.Broken = {{u"2008/05/20080502.csv"_s, u"broken"_s},
-                     {u"2008/05/20080504.csv"_s, u"Error occurred while opening file\n\n20080504.csv"_s}};
+    touch(u"2008/05/20080502.csv"_s, "garbage\r\n");
+    ASSERT_TRUE(WriteSparseFile(days[3], DayFile(2008, 5, 4), MaxLogFileSize + 1));
+    QStringList shownBeforeNextFile;
+    target.AfterFile = [&](const QString&) { shownBeforeNextFile << errors.join(u'|'); };
     show();
     analyse(days.front(), days.back());
     // A message that names the file already keeps its text.
-    EXPECT_EQ(errors, (QStringList{u"broken\n\n"_s + days[1], u"Error occurred while opening file\n\n20080504.csv"_s}));
-    EXPECT_EQ(target.Calls.size(), 6);
-    EXPECT_EQ(target.Calls.back(), u"Finish");
+    const QStringList expected = {language.Text(TxtMsgInvalidLogFile) + u"\n\n"_s + QDir::toNativeSeparators(days[1]),
+                                  language.Text(TxtMsgFileTooLarge) + u"\n\n20080504.csv"_s};
+    EXPECT_EQ(errors, expected);
+    EXPECT_EQ(shownBeforeNextFile[4], expected.join(u'|'));
+    EXPECT_EQ(shownBeforeNextFile[2], expected.front());
+    ASSERT_TRUE(target.Analysis);
+    EXPECT_EQ(target.Analysis->GetDayCount(), 3);
     expectDone();
 }
 
-TEST_F(DialogMultiDayAnalysisTest, AFailedStartOrEndLeavesTheWindowEmptyAndTheDialogEditing)
+TEST_F(DialogMultiDayAnalysisTest, ARangeThatFailsAsAWholeLeavesTheWindowEmptyAndTheDialogEditing)
 {
+    // The first file is no log file: named.
     const QStringList days = touchDays(QDate(2008, 5, 1), 3);
-    const QString begin = u"Begin 3 2008/05/20080501.csv 2008-05-01 2008-05-03"_s;
-    // The first file fails to load.
-    target.Broken = {{u"2008/05/20080501.csv"_s, GetText(TxtMsgInvalidLogFile)}};
+    touch(u"2008/05/20080501.csv"_s, "garbage\r\n");
     show();
     analyse(days.front(), days.back());
-    EXPECT_EQ(errors, QStringList{GetText(TxtMsgInvalidLogFile) + u"\n\n"_s + days.front()});
-    EXPECT_EQ(target.Calls, (QStringList{begin, u"Abort"_s}));
+    EXPECT_EQ(errors,
+              QStringList{language.Text(TxtMsgInvalidLogFile) + u"\n\n"_s + QDir::toNativeSeparators(days.front())});
+    EXPECT_FALSE(target.Analysis);
     expectEditing();
 
-    // The range cannot be shown once all files went through (none of them loaded, say).
+    // No file holds a record: each is named, then the range as a whole. Once "Illegal State (6)."
     errors.clear();
-    target.Calls.clear();
-    target.Broken.clear();
-    target.FinishError = u"Illegal State (6)."_s;
+    for (int day = 1; day <= 3; ++day)
+        touch(QStringLiteral("2008/05/2008050%1.csv").arg(day), DayFirstHeader + "\r\n");
     button("ExecuteBtn")->click();
-    EXPECT_EQ(errors, QStringList{target.FinishError});
-    EXPECT_EQ(target.Calls, (QStringList{begin, u"Add 2008/05/20080502.csv"_s, u"Add 2008/05/20080503.csv"_s,
-                                         u"Finish"_s, u"Abort"_s}));
+    QStringList expected;
+    for (const QString& day : days)
+        expected << language.Text(TxtMsgNoMeasuredValues) + u"\n\n"_s + QDir::toNativeSeparators(day);
+    expected << language.Text(TxtMsgRangeWithoutValues);
+    EXPECT_EQ(errors, expected);
+    EXPECT_FALSE(target.Analysis);
     expectEditing();
 }
 
@@ -552,16 +540,16 @@ TEST_F(DialogMultiDayAnalysisTest, YearsOfDailyFilesLoadWhileTheEventLoopRuns)
     ticker.setInterval(0);
     QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] { ++timerRuns; });
     int timerRunsBeforeLast = 0;
-    target.BeforeAdd = [&](const QString& file) {
-        if (file == QDir(folder.path()).relativeFilePath(days.back()))
+    target.AfterFile = [&](const QString& file) {
+        if (file == QDir(folder.path()).relativeFilePath(days[days.size() - 2]))
             timerRunsBeforeLast = timerRuns;
     };
     show();
     ticker.start();
     analyse(days.front(), days.back());
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(target.Calls.size(), 3001);
-    EXPECT_EQ(target.Calls.front(), u"Begin 3000 2001/01/20010101.csv 2001-01-01 2009-03-19");
+    ASSERT_TRUE(target.Analysis);
+    EXPECT_EQ(target.Analysis->GetDayCount(), 3000);
     EXPECT_EQ(progress()->maximum(), 3000);
     EXPECT_EQ(progress()->value(), 3000);
     EXPECT_GT(timerRunsBeforeLast, 0);
@@ -578,8 +566,8 @@ TEST_F(DialogMultiDayAnalysisTest, StartedOnShowTheDialogLoadsAndClosesByItself)
         QCoreApplication::processEvents();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(target.Calls.size(), 4);
-    EXPECT_EQ(target.Calls.back(), u"Finish");
+    ASSERT_TRUE(target.Analysis);
+    EXPECT_EQ(target.Analysis->GetDayCount(), 3);
 
     // Only once: the next show waits for the user.
     target.Calls.clear();

@@ -1,6 +1,7 @@
 // The settings store against real files in a temporary settings folder.
 #include "IniSettings.h"
 #include "Error.h"
+#include "Printing.h"
 #include "TextTable.h"
 
 #include <QDir>
@@ -20,17 +21,6 @@
 
 using namespace Qt::StringLiterals;
 
-// Readable failure messages.
-void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(const QByteArray& bytes, std::ostream* os)
-{
-    *os << '"' << bytes.toStdString() << '"';
-}
-
 void PrintTo(const MainSettings& settings, std::ostream* os)
 {
     *os << "{Language " << int(settings.Language) << ", LastUsedDir \"" << settings.LastUsedDir.toStdString() << "\"}";
@@ -43,8 +33,6 @@ const QString ProgramDir = u"/opt/quellix/"_s;
 class IniSettingsTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { SetCurrentTextRow(RowGerman); }
-
     TIniSettings makeStore() const { return TIniSettings(base.path(), ProgramDir); }
     QString folderPath() const { return base.filePath(u"Varno"_s); }
     QString iniPath() const { return base.filePath(u"Varno/Quellix.ini"_s); }
@@ -66,15 +54,14 @@ protected:
     QTemporaryDir base;
 };
 
-// Checks that the action raises the access message in the language current at that moment.
+// Checks that the action raises the access message.
 void expectAccessFailed(const std::function<void()>& action)
 {
-    SetCurrentTextRow(RowEnglish);
     try {
         action();
         ADD_FAILURE() << "no error raised";
     } catch (const TError& error) {
-        EXPECT_EQ(error.Message(), GetTextOfRow(RowEnglish, TxtMsgIniAccessFailed));
+        EXPECT_EQ(error.Entry(), TxtMsgIniAccessFailed);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "DialogSettings.h"
 #include "CommonDialogs.h"
+#include "FakePlatform.h"
+#include "Platform.h"
 #include "TextTable.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -102,14 +105,6 @@ public:
 class DialogSettingsTest : public ::testing::Test
 {
 protected:
-    DialogSettingsTest()
-    {
-        SetCurrentTextRow(RowGerman);
-        dialog.SetErrorDisplay([this](const QString& message) { messages.append(message); });
-    }
-
-    ~DialogSettingsTest() override { SetCurrentTextRow(RowGerman); }
-
     template <typename TWidget> TWidget* child(const QString& name)
     {
         auto* widget = dialog.findChild<TWidget*>(name);
@@ -129,9 +124,12 @@ protected:
         QTest::mouseClick(child<QFrame>(QStringLiteral("Color") + channel), Qt::LeftButton);
     }
 
+    TLanguage language;
     FakeColorDialog colorDialog;
-    TDialogSettings dialog{colorDialog};
-    QStringList messages;
+    TRecordedBoxes boxes;
+    TDesktopPrograms programs{QStringLiteral("/"), QDir::homePath()};
+    TPlatform platform{colorDialog, boxes, programs};
+    TDialogSettings dialog{platform, language};
 };
 
 TEST_F(DialogSettingsTest, ShowsEveryFieldAndReturnsItUnchangedOnOk)
@@ -157,7 +155,7 @@ TEST_F(DialogSettingsTest, ShowsEveryFieldAndReturnsItUnchangedOnOk)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetValues(), settings);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.Errors().isEmpty());
 }
 
 TEST_F(DialogSettingsTest, OkTakesEachControlIntoItsOwnField)
@@ -186,13 +184,13 @@ TEST_F(DialogSettingsTest, OkTakesEachControlIntoItsOwnField)
 TEST_F(DialogSettingsTest, LabelAtTheDefaultNameFollowsTheLanguageTypedLabelsStay)
 {
     const QString englishT2 = GetTextOfRow(RowEnglish, TxtSensorT2);
-    const QString lowerCaseT3 = GetText(TxtSensorT3).toLower();
+    const QString lowerCaseT3 = language.Text(TxtSensorT3).toLower();
     ChildSettings settings;
     settings.T2Label = englishT2;
     settings.T3Label = lowerCaseT3;
     dialog.SetValues(settings);
     dialog.show();
-    EXPECT_EQ(edit(QStringLiteral("EditT1"))->text(), GetText(TxtSensorT1));
+    EXPECT_EQ(edit(QStringLiteral("EditT1"))->text(), language.Text(TxtSensorT1));
     EXPECT_EQ(edit(QStringLiteral("EditT2"))->text(), englishT2);
     edit(QStringLiteral("EditT4"))->setText(QStringLiteral("Kollektor"));
     edit(QStringLiteral("EditT5"))->setText(QStringLiteral("  "));
@@ -207,14 +205,14 @@ TEST_F(DialogSettingsTest, LabelAtTheDefaultNameFollowsTheLanguageTypedLabelsSta
     EXPECT_EQ(stored.RErrorLabel, DefaultLabel);
 
     // Next use, after a change of language: shown and relabelled in English.
-    SetCurrentTextRow(RowEnglish);
+    language.SetRow(RowEnglish);
     dialog.SetValues(stored);
     dialog.show();
-    EXPECT_EQ(dialog.windowTitle(), GetText(TxtSettings));
-    EXPECT_EQ(child<QLabel>(QStringLiteral("LabelT1"))->text(), GetText(TxtSensorT1));
-    EXPECT_EQ(child<QGroupBox>(QStringLiteral("GroupBoxInputs"))->title(), GetText(TxtInputs) + u' ');
-    EXPECT_EQ(child<QPushButton>(QStringLiteral("OKBtn"))->text(), GetText(TxtOk));
-    EXPECT_EQ(edit(QStringLiteral("EditT1"))->text(), GetText(TxtSensorT1));
+    EXPECT_EQ(dialog.windowTitle(), language.Text(TxtSettings));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("LabelT1"))->text(), language.Text(TxtSensorT1));
+    EXPECT_EQ(child<QGroupBox>(QStringLiteral("GroupBoxInputs"))->title(), language.Text(TxtInputs) + u' ');
+    EXPECT_EQ(child<QPushButton>(QStringLiteral("OKBtn"))->text(), language.Text(TxtOk));
+    EXPECT_EQ(edit(QStringLiteral("EditT1"))->text(), language.Text(TxtSensorT1));
     EXPECT_EQ(edit(QStringLiteral("EditT4"))->text(), QStringLiteral("Kollektor"));
     click(QStringLiteral("OKBtn"));
     // The English wording is now the default name itself.
@@ -329,11 +327,11 @@ TEST_F(DialogSettingsTest, RefusedEntryShowsItsMessageFocusesTheFieldAndKeepsThe
             edit(name)->setText(text);
         QLineEdit* focusBefore = edit(QStringLiteral("EditOutputHeadline"));
         focusBefore->setFocus();
-        messages.clear();
+        boxes.Shown.clear();
 
         click(QStringLiteral("OKBtn"));
 
-        EXPECT_EQ(messages, QStringList{GetText(testCase.Message)});
+        EXPECT_EQ(boxes.Errors(), QStringList{language.Text(testCase.Message)});
         EXPECT_EQ(dialog.focusWidget(), testCase.Focus.isEmpty() ? focusBefore : edit(testCase.Focus));
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.GetValues(), settings);
@@ -349,13 +347,13 @@ TEST_F(DialogSettingsTest, AcceptsTheEdgesOfTheRangesAfterACorrection)
     dialog.show();
     edit(QStringLiteral("EditLineWidth"))->setText(QStringLiteral("0"));
     click(QStringLiteral("OKBtn"));
-    ASSERT_EQ(messages.size(), 1);
+    ASSERT_EQ(boxes.Errors().size(), 1);
 
     edit(QStringLiteral("EditLineWidth"))->setText(QStringLiteral("99"));
     edit(QStringLiteral("EditYMin"))->setText(QStringLiteral("100"));
     edit(QStringLiteral("EditYMax"))->setText(QStringLiteral("0"));
     click(QStringLiteral("OKBtn"));
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(boxes.Errors().size(), 1);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetValues().LineWidth, 99);
     EXPECT_EQ(dialog.GetValues().AxisMin, 100);
@@ -421,7 +419,7 @@ TEST_F(DialogSettingsTest, DefaultButtonShowsTheDefaultsAndOkStoresThem)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(edit(QStringLiteral("EditLineWidth"))->text(), QStringLiteral("2"));
     EXPECT_TRUE(radio(QStringLiteral("RadioAxisDynamic"))->isChecked());
-    EXPECT_EQ(edit(QStringLiteral("EditPower"))->text(), GetText(TxtPower));
+    EXPECT_EQ(edit(QStringLiteral("EditPower"))->text(), language.Text(TxtPower));
     EXPECT_EQ(panelColour(QStringLiteral("T1")), QColor(Qt::red));
     EXPECT_TRUE(radio(QStringLiteral("RadioOthersShowBars"))->isChecked());
 

@@ -45,15 +45,15 @@ TEST(ApplicationTest, ExceptionFromAnEventIsShownInAnErrorBoxAndTheRunGoesOn)
         QString message;
     };
     const Case cases[] = {
-        {"own error", [] { throw TError(GetText(TxtMsgInvalidLogFile)); },
-         GetTextOfRow(RowFrench, TxtMsgInvalidLogFile)},
+        {"own error", [] { throw TError(TxtMsgInvalidLogFile); }, GetTextOfRow(RowFrench, TxtMsgInvalidLogFile)},
         // Once shown with the library's own text.
         {"standard exception", [] { throw std::runtime_error("vector::_M_range_check"); },
          GetTextOfRow(RowFrench, TxtMsgUnexpectedError)},
         // Once shown as a raw "std::bad_alloc".
         {"lack of memory", [] { throw std::bad_alloc(); }, GetTextOfRow(RowFrench, TxtMsgDataStructureError)},
     };
-    SetCurrentTextRow(RowFrench);
+    TLanguage& language = static_cast<TApplication*>(QCoreApplication::instance())->Language();
+    language.SetRow(RowFrench);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TThrowingObject receiver(c.raise);
@@ -72,7 +72,7 @@ TEST(ApplicationTest, ExceptionFromAnEventIsShownInAnErrorBoxAndTheRunGoesOn)
         AnswerDialogsDuring("the error box", [] { QCoreApplication::sendPostedEvents(); });
         EXPECT_EQ(receiver.handled, 2);
     }
-    SetCurrentTextRow(RowGerman);
+    language.SetRow(RowGerman);
 }
 
 } // namespace

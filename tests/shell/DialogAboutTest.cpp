@@ -30,12 +30,11 @@ public slots:
 class DialogAboutTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { SetCurrentTextRow(RowGerman); }
-
     QString labelText(const QString& name) const { return dialog.findChild<QLabel*>(name)->text(); }
     QString memoText(const QString& name) const { return dialog.findChild<QPlainTextEdit*>(name)->toPlainText(); }
 
-    TDialogAbout dialog;
+    TLanguage language;
+    TDialogAbout dialog{language};
 };
 
 TEST_F(DialogAboutTest, EveryShowTakesTheTextsOfTheCurrentLanguage)
@@ -52,17 +51,17 @@ TEST_F(DialogAboutTest, EveryShowTakesTheTextsOfTheCurrentLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.row));
-        SetCurrentTextRow(c.row);
+        language.SetRow(c.row);
         dialog.show();
-        EXPECT_EQ(dialog.windowTitle(), GetText(TxtInfo) + u": Varno Quellix 1"_s);
-        EXPECT_EQ(labelText(u"LabelVersion"_s), GetText(TxtVersion) + u" 1.04"_s);
+        EXPECT_EQ(dialog.windowTitle(), language.Text(TxtInfo) + u": Varno Quellix 1"_s);
+        EXPECT_EQ(labelText(u"LabelVersion"_s), language.Text(TxtVersion) + u" 1.04"_s);
         // One paragraph for the memo to wrap: the disclaimer, then its continuation after one blank.
         const QString disclaimer = memoText(u"Disclaimer"_s);
-        EXPECT_TRUE(disclaimer.startsWith(GetText(TxtDisclaimer)));
+        EXPECT_TRUE(disclaimer.startsWith(language.Text(TxtDisclaimer)));
         EXPECT_TRUE(disclaimer.contains(c.seam));
         EXPECT_FALSE(disclaimer.contains(u'\n'));
-        EXPECT_EQ(labelText(u"LabelByOrderOf"_s), GetText(TxtByOrderOf));
-        EXPECT_EQ(labelText(u"LabelCountry"_s), GetText(TxtCountry));
+        EXPECT_EQ(labelText(u"LabelByOrderOf"_s), language.Text(TxtByOrderOf));
+        EXPECT_EQ(labelText(u"LabelCountry"_s), language.Text(TxtCountry));
         EXPECT_EQ(labelText(u"LabelAppName"_s), u"Varno Quellix 1"_s);
         EXPECT_TRUE(labelText(u"LabelMailTo"_s).contains(TDialogAbout::MailAddress));
         EXPECT_TRUE(labelText(u"LabelWebLink"_s).contains(TDialogAbout::WebAddress));

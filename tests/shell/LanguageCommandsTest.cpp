@@ -29,7 +29,6 @@ class LanguageTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(base.isValid()); }
-    void TearDown() override { SetCurrentTextRow(RowGerman); }
 
     QString iniPath() const { return base.filePath(u"Varno/Quellix.ini"_s); }
 
@@ -66,14 +65,14 @@ protected:
         return checked;
     }
 
-    static void expectCaptionsOfCurrentRow(const TMainform& mainform)
+    void expectCaptionsOfCurrentRow(const TMainform& mainform) const
     {
-        EXPECT_EQ(mainform.findChild<QMenu*>(u"MenuFile"_s)->title(), GetText(TxtFile));
-        EXPECT_EQ(mainform.findChild<QMenu*>(u"MenuEdit"_s)->title(), GetText(TxtEdit));
-        EXPECT_EQ(mainform.findChild<QMenu*>(u"MenuWindow"_s)->title(), GetText(TxtWindow));
-        EXPECT_EQ(action(mainform, u"ActionOpen"_s)->text(), GetText(TxtOpen));
-        EXPECT_EQ(action(mainform, u"ActionTileHorizontal"_s)->text(), GetText(TxtTileHorizontal));
-        EXPECT_EQ(action(mainform, u"ActionAbout"_s)->text(), GetText(TxtInfo));
+        EXPECT_EQ(mainform.findChild<QMenu*>(u"MenuFile"_s)->title(), language.Text(TxtFile));
+        EXPECT_EQ(mainform.findChild<QMenu*>(u"MenuEdit"_s)->title(), language.Text(TxtEdit));
+        EXPECT_EQ(mainform.findChild<QMenu*>(u"MenuWindow"_s)->title(), language.Text(TxtWindow));
+        EXPECT_EQ(action(mainform, u"ActionOpen"_s)->text(), language.Text(TxtOpen));
+        EXPECT_EQ(action(mainform, u"ActionTileHorizontal"_s)->text(), language.Text(TxtTileHorizontal));
+        EXPECT_EQ(action(mainform, u"ActionAbout"_s)->text(), language.Text(TxtInfo));
         EXPECT_EQ(mainform.findChild<QMenu*>(u"MenuHelp"_s)->title(), u"&?"_s);
     }
 
@@ -86,6 +85,7 @@ protected:
     }
 
     QTemporaryDir base;
+    TLanguage language;
     TDesktopPlatform platform;
     TScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(base.path())};
 };
@@ -110,7 +110,7 @@ TEST_F(LanguageTest, EachLanguageCommandSwitchesTheRowRelabelsEveryWindowAndStor
         {u"ActionLanguageGerman"_s, RowGerman, 1, u"&Ja"_s},
     };
     writeIni("[Main]\nLastUsedDir=/logs/2024/\n");
-    TMainform mainform(platform);
+    TMainform mainform(platform, language);
     TFakeAnalysisWindow* first = addWindow(mainform);
     TFakeAnalysisWindow* second = addWindow(mainform);
     for (const Case& c : cases) {
@@ -118,7 +118,7 @@ TEST_F(LanguageTest, EachLanguageCommandSwitchesTheRowRelabelsEveryWindowAndStor
         const int relabelsBefore = first->captionUpdates;
         action(mainform, c.action)->trigger();
 
-        EXPECT_EQ(CurrentTextRow(), c.row);
+        EXPECT_EQ(language.Row(), c.row);
         EXPECT_EQ(checkedLanguages(mainform), QStringList{c.action});
         expectCaptionsOfCurrentRow(mainform);
         EXPECT_EQ(first->captionUpdates, relabelsBefore + 1);
@@ -133,7 +133,7 @@ TEST_F(LanguageTest, EachLanguageCommandSwitchesTheRowRelabelsEveryWindowAndStor
 
 TEST_F(LanguageTest, ChoosingTheCheckedLanguageWritesAndRelabelsNothing)
 {
-    TMainform mainform(platform);
+    TMainform mainform(platform, language);
     TFakeAnalysisWindow* window = addWindow(mainform);
     action(mainform, u"ActionLanguageGerman"_s)->trigger();
     EXPECT_EQ(window->captionUpdates, 0);
@@ -166,12 +166,12 @@ TEST_F(LanguageTest, ApplyStoredLanguageChecksTheStoredCommandAndWritesNothing)
         SCOPED_TRACE(c.code);
         const QByteArray content = "[Main]\nLanguage=" + QByteArray::number(c.code) + "\n";
         writeIni(content);
-        SetCurrentTextRow(RowPortuguese);
-        TMainform mainform(platform);
+        language.SetRow(RowPortuguese);
+        TMainform mainform(platform, language);
         TFakeAnalysisWindow* window = addWindow(mainform);
         mainform.ApplyStoredLanguage();
 
-        EXPECT_EQ(CurrentTextRow(), c.row);
+        EXPECT_EQ(language.Row(), c.row);
         EXPECT_EQ(checkedLanguages(mainform), QStringList{c.action});
         expectCaptionsOfCurrentRow(mainform);
         EXPECT_EQ(window->captionUpdates, 1);
@@ -182,24 +182,24 @@ TEST_F(LanguageTest, ApplyStoredLanguageChecksTheStoredCommandAndWritesNothing)
 TEST_F(LanguageTest, FirstActivationAppliesTheStoredLanguageOnce)
 {
     writeIni("[Main]\nLanguage=3\n");
-    TMainform mainform(platform);
-    EXPECT_EQ(CurrentTextRow(), RowGerman);
+    TMainform mainform(platform, language);
+    EXPECT_EQ(language.Row(), RowGerman);
 
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&mainform, &activate);
-    EXPECT_EQ(CurrentTextRow(), RowFrench);
+    EXPECT_EQ(language.Row(), RowFrench);
     EXPECT_EQ(checkedLanguages(mainform), QStringList{u"ActionLanguageFrench"_s});
 
     // Coming back from another program must not apply the stored language again.
     action(mainform, u"ActionLanguageSpanish"_s)->trigger();
     writeIni("[Main]\nLanguage=5\n");
     QCoreApplication::sendEvent(&mainform, &activate);
-    EXPECT_EQ(CurrentTextRow(), RowSpanish);
+    EXPECT_EQ(language.Row(), RowSpanish);
 }
 
 TEST_F(LanguageTest, FailedStoreIsShownInTheNewLanguageWhichStaysCurrent)
 {
-    TMainform mainform(platform);
+    TMainform mainform(platform, language);
     // A folder where the INI file should be: the store cannot write it.
     ASSERT_TRUE(QDir(base.path()).mkpath(u"Varno/Quellix.ini"_s));
 
@@ -211,7 +211,7 @@ TEST_F(LanguageTest, FailedStoreIsShownInTheNewLanguageWhichStaysCurrent)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].title, GetTextOfRow(RowFrench, TxtError));
     EXPECT_EQ(shown[0].text, GetTextOfRow(RowFrench, TxtMsgIniAccessFailed));
-    EXPECT_EQ(CurrentTextRow(), RowFrench);
+    EXPECT_EQ(language.Row(), RowFrench);
     EXPECT_EQ(checkedLanguages(mainform), QStringList{u"ActionLanguageFrench"_s});
     expectCaptionsOfCurrentRow(mainform);
 }

@@ -23,7 +23,6 @@ class MainformTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(base.isValid()); }
-    void TearDown() override { SetCurrentTextRow(RowGerman); }
 
     static QAction* action(const TMainform& mainform, const QString& name)
     {
@@ -44,6 +43,7 @@ protected:
     }
 
     QTemporaryDir base;
+    TLanguage language;
     TDesktopPlatform platform;
     TScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(base.path())};
 };
@@ -66,7 +66,7 @@ TEST_F(MainformTest, CommandStatesFollowTheAnalysisWindows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TMainform mainform(platform);
+        TMainform mainform(platform, language);
         for (int i = 0; i < c.windows; ++i)
             addActiveWindow(mainform)->visibleSeries = c.activeShowsChart;
         mainform.UpdateActionStates();
@@ -85,7 +85,7 @@ TEST_F(MainformTest, CommandStatesFollowTheAnalysisWindows)
 
 TEST_F(MainformTest, ActiveWindowRefreshesItsOwnCommandsWithTheStates)
 {
-    TMainform mainform(platform);
+    TMainform mainform(platform, language);
     TFakeAnalysisWindow* window = addActiveWindow(mainform);
     const int before = window->activations;
     mainform.UpdateActionStates();
@@ -94,7 +94,7 @@ TEST_F(MainformTest, ActiveWindowRefreshesItsOwnCommandsWithTheStates)
 
 TEST_F(MainformTest, ArrangementsStayEnabledWhenAllWindowsAreMinimised)
 {
-    TMainform mainform(platform);
+    TMainform mainform(platform, language);
     mainform.show();
     addActiveWindow(mainform);
     addActiveWindow(mainform);
@@ -108,7 +108,7 @@ TEST_F(MainformTest, ArrangementsStayEnabledWhenAllWindowsAreMinimised)
 
 TEST_F(MainformTest, TileHorizontalStacksTheWindowsAtFullWidth)
 {
-    TMainform mainform(platform);
+    TMainform mainform(platform, language);
     mainform.show();
     addActiveWindow(mainform);
     addActiveWindow(mainform);
@@ -128,7 +128,7 @@ TEST_F(MainformTest, TileHorizontalStacksTheWindowsAtFullWidth)
 
 TEST_F(MainformTest, WindowCommandsGoToTheActiveWindow)
 {
-    TMainform mainform(platform);
+    TMainform mainform(platform, language);
     QStringList closed;
     addActiveWindow(mainform, &closed, u"first"_s);
     TFakeAnalysisWindow* active = addActiveWindow(mainform, &closed, u"second"_s);
@@ -149,7 +149,7 @@ TEST_F(MainformTest, WindowCommandsGoToTheActiveWindow)
 
 TEST_F(MainformTest, CloseWithoutAnalysisWindowDoesNothingAndDisablesItself)
 {
-    TMainform mainform(platform);
+    TMainform mainform(platform, language);
     mainform.show();
     QStringList closed;
     addActiveWindow(mainform, &closed, u"only"_s);
@@ -166,7 +166,7 @@ TEST_F(MainformTest, CloseWithoutAnalysisWindowDoesNothingAndDisablesItself)
 
 TEST_F(MainformTest, ClosingTheMainWindowClosesEveryAnalysisWindowThroughItsOwnHandling)
 {
-    TMainform mainform(platform);
+    TMainform mainform(platform, language);
     mainform.show();
     QStringList closed;
     addActiveWindow(mainform, &closed, u"first"_s);
@@ -184,7 +184,7 @@ TEST_F(MainformTest, KeysCloseTheActiveWindowOpenTheAboutBoxAndQuit)
 {
     QStringList closed;
     {
-        TMainform mainform(platform);
+        TMainform mainform(platform, language);
         mainform.show();
         mainform.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&mainform));
@@ -196,22 +196,22 @@ TEST_F(MainformTest, KeysCloseTheActiveWindowOpenTheAboutBoxAndQuit)
         EXPECT_EQ(closed, (QStringList{u"second"_s, u"first"_s}));
         EXPECT_FALSE(mainform.isVisible());
     }
-    TMainform mainform(platform);
+    TMainform mainform(platform, language);
     mainform.show();
     mainform.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mainform));
     const QList<TShownDialog> shown =
         AnswerDialogsDuring("the about box", [&] { QTest::keyClick(&mainform, Qt::Key_F1); });
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].title.startsWith(GetText(TxtInfo))) << shown[0].title.toStdString();
+    EXPECT_TRUE(shown[0].title.startsWith(language.Text(TxtInfo))) << shown[0].title.toStdString();
 }
 
 TEST_F(MainformTest, CaptionAndGermanCaptionsAtCreation)
 {
-    SetCurrentTextRow(RowFrench);
-    TMainform mainform(platform);
+    language.SetRow(RowFrench);
+    TMainform mainform(platform, language);
     EXPECT_EQ(mainform.windowTitle(), u"Varno Quellix 1"_s);
-    EXPECT_EQ(CurrentTextRow(), RowGerman);
+    EXPECT_EQ(language.Row(), RowGerman);
     EXPECT_EQ(action(mainform, u"ActionOpen"_s)->text(), GetTextOfRow(RowGerman, TxtOpen));
     EXPECT_TRUE(action(mainform, u"ActionLanguageGerman"_s)->isChecked());
 }
@@ -227,7 +227,7 @@ TEST_F(MainformTest, UnusableSettingsFolderShowsTheMessageInEnglishThenGermanAnd
 
     std::unique_ptr<TMainform> mainform;
     const QList<TShownDialog> shown =
-        AnswerDialogsDuring("the error box", [&] { mainform = std::make_unique<TMainform>(platform); });
+        AnswerDialogsDuring("the error box", [&] { mainform = std::make_unique<TMainform>(platform, language); });
 
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].title, GetTextOfRow(RowGerman, TxtError));
@@ -236,9 +236,9 @@ TEST_F(MainformTest, UnusableSettingsFolderShowsTheMessageInEnglishThenGermanAnd
 
     // Without a store the language can still be chosen; it is only not kept.
     action(*mainform, u"ActionLanguageItalian"_s)->trigger();
-    EXPECT_EQ(CurrentTextRow(), RowItalian);
+    EXPECT_EQ(language.Row(), RowItalian);
     mainform->ApplyStoredLanguage();
-    EXPECT_EQ(CurrentTextRow(), RowItalian);
+    EXPECT_EQ(language.Row(), RowItalian);
     EXPECT_TRUE(action(*mainform, u"ActionLanguageItalian"_s)->isChecked());
 
     // The settings of new windows can be edited; their OK says that they cannot be saved.

@@ -2,6 +2,7 @@
 // question, the last used folder and bad files.
 #include "ChildForm.h"
 #include "Error.h"
+#include "FakePlatform.h"
 #include "IniSettings.h"
 #include "MainForm.h"
 #include "Platform.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -30,47 +32,9 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class TFakeDialogs : public TCommonDialogs
-{
-public:
-    bool ShowFileDialog(QString& path, QWidget*, const QString&, const QString& initialFolder, const QString&,
-                        bool) override
-    {
-        initialFolders << initialFolder;
-        if (next.isEmpty())
-            return false;
-        path = next;
-        return true;
-    }
-    void ShowColorDialog(std::int32_t&, QWidget*, const ChildSettings&) override {}
-
-    QString next;
-    QStringList initialFolders;
-};
-
-class TFakeBoxes : public TMessageBoxes
-{
-public:
-    bool AskYesNo(QWidget*, const QString&, const QString& text, TQuestionIcon) override
-    {
-        questions << text;
-        const bool answer = !answers.empty() && answers.front();
-        if (!answers.empty())
-            answers.pop_front();
-        return answer;
-    }
-    void ShowMessage(QWidget*, const QString&, const QString& text, TMessageIcon) override { information << text; }
-
-    QStringList questions;
-    QStringList information;
-    std::deque<bool> answers;
-};
 
 const QByteArray header = "dd.mm.yy hh:mm;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!\r\n";
 
@@ -80,16 +44,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(base.isValid());
-        SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
-        mainform = std::make_unique<TMainform>(platform);
+        mainform = std::make_unique<TMainform>(platform, language);
         mainform->OpenFiles({}); // the first activation, as when the window is first shown
     }
-    void TearDown() override
-    {
-        mainform.reset();
-        SetApplicationErrorHandler([](const TError& error) { ShowErrorMessage(error.Message()); });
-        SetCurrentTextRow(RowGerman);
-    }
+    void TearDown() override { mainform.reset(); }
 
     QString writeDay(const QString& name, int day)
     {
@@ -102,7 +60,9 @@ protected:
     }
     void open(const QString& path)
     {
-        dialogs.next = path;
+        dialogs.Answers = {path};
+        if (path.isEmpty())
+            dialogs.Answers.clear();
         mainform->findChild<QAction*>(u"ActionOpen"_s)->trigger();
     }
     QList<TChildform*> windows() const
@@ -127,11 +87,11 @@ protected:
     QTemporaryDir base;
     TScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(base.path())};
     QTemporaryDir logs;
-    TFakeDialogs dialogs;
-    TFakeBoxes boxes;
+    TLanguage language;
+    TRecordedDialogs dialogs;
+    TRecordedBoxes boxes;
     TDesktopPlatform desktop;
     TPlatform platform{dialogs, boxes, desktop.Programs};
-    QStringList errors;
     std::unique_ptr<TMainform> mainform;
 };
 
@@ -142,8 +102,8 @@ TEST_F(OpenCommandTest, FirstOpenFillsTheEmptyFirstWindow)
     open(writeDay(u"20080515.csv"_s, 15));
     ASSERT_EQ(windows().size(), 1);
     EXPECT_TRUE(windows()[0]->HasAnalysis());
-    EXPECT_TRUE(boxes.questions.isEmpty());
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(boxes.Questions.isEmpty());
+    EXPECT_TRUE(boxes.Errors().isEmpty());
 }
 
 TEST_F(OpenCommandTest, ThreeWindowsAtMostAndAQuestionBeforeReplacing)
@@ -160,21 +120,21 @@ TEST_F(OpenCommandTest, ThreeWindowsAtMostAndAQuestionBeforeReplacing)
     QTemporaryDir other;
     const QString elsewhere = other.filePath(u"20080518.csv"_s);
     QFile::copy(writeDay(u"20080518.csv"_s, 18), elsewhere);
-    boxes.answers = {false};
+    boxes.Answers = {false};
     open(elsewhere);
-    EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgMaxAnalyses)});
+    EXPECT_EQ(boxes.Questions, QStringList{language.Text(TxtMsgMaxAnalyses)});
     EXPECT_EQ(windows(), before);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(before[i]->windowTitle(), captions[i]);
     const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
     EXPECT_EQ(QDir(stored.GetMainSettings().LastUsedDir), QDir(other.path()));
 
-    boxes.answers = {true};
+    boxes.Answers = {true};
     TChildform* replaced = active();
     open(elsewhere);
     EXPECT_EQ(windows().size(), 3);
     EXPECT_NE(replaced->windowTitle(), captions[before.indexOf(replaced)]);
-    EXPECT_EQ(dialogs.initialFolders.back(), QDir::toNativeSeparators(other.path()));
+    EXPECT_EQ(dialogs.InitialFolders().back(), QDir::toNativeSeparators(other.path()));
 }
 
 TEST_F(OpenCommandTest, BadFileLeavesItsWindowEmptyAndTheOthersAlone)
@@ -189,17 +149,17 @@ TEST_F(OpenCommandTest, BadFileLeavesItsWindowEmptyAndTheOthersAlone)
     file.close();
 
     open(wrongHeader); // a third window
-    EXPECT_EQ(errors, QStringList{GetText(TxtMsgInvalidLogFile)});
+    EXPECT_EQ(boxes.Errors(), QStringList{language.Text(TxtMsgInvalidLogFile)});
     ASSERT_EQ(windows().size(), 3);
     EXPECT_FALSE(windows()[2]->HasAnalysis());
-    EXPECT_EQ(windows()[2]->windowTitle(), GetText(TxtNew));
+    EXPECT_EQ(windows()[2]->windowTitle(), language.Text(TxtNew));
     EXPECT_EQ(windows()[0]->windowTitle(), firstCaption);
 
     // The active window is empty now: it is reused without a question.
     open(logs.filePath(u"missing.csv"_s));
-    EXPECT_EQ(errors.last(), GetText(TxtMsgOpenFileError));
+    EXPECT_EQ(boxes.Errors().last(), language.Text(TxtMsgOpenFileError));
     open(writeDay(u"20080517.csv"_s, 17));
-    EXPECT_TRUE(boxes.questions.isEmpty());
+    EXPECT_TRUE(boxes.Questions.isEmpty());
     EXPECT_TRUE(windows()[2]->HasAnalysis());
 }
 
@@ -212,7 +172,7 @@ TEST_F(OpenCommandTest, FileTooLargeIsRefusedByName)
     ASSERT_TRUE(file.resize(qint64(64) << 30));
     file.close();
     open(path);
-    EXPECT_EQ(errors, QStringList{GetText(TxtMsgFileTooLarge) + u"\n\n20080518.csv"_s});
+    EXPECT_EQ(boxes.Errors(), QStringList{language.Text(TxtMsgFileTooLarge) + u"\n\n20080518.csv"_s});
     EXPECT_FALSE(windows()[0]->HasAnalysis());
 }
 
@@ -226,8 +186,8 @@ TEST_F(OpenCommandTest, FileReadOnlyInPartIsNamedInTheStatusBar)
     open(path);
     EXPECT_TRUE(windows()[0]->HasAnalysis());
     // A notice, not an error box.
-    EXPECT_TRUE(errors.isEmpty());
-    EXPECT_TRUE(boxes.information.isEmpty());
+    EXPECT_TRUE(boxes.Errors().isEmpty());
+    EXPECT_TRUE(boxes.Information().isEmpty());
     EXPECT_EQ(mainform->statusBar()->currentMessage(),
               u"20080515.csv, Zeile 3: Der Wert von „Temperatur Sensor 2“ ist keine Zahl. Die Datei wurde nur bis "
               u"dorthin gelesen."_s);
@@ -238,18 +198,45 @@ TEST_F(OpenCommandTest, FileReadOnlyInPartIsNamedInTheStatusBar)
     EXPECT_TRUE(mainform->statusBar()->currentMessage().isEmpty());
 }
 
+// Opening a file saved the settings twice, the second time unguarded: with the lock held by another copy of the
+// program that meant two waits, two error boxes and no notice of the file read only in part.
+TEST_F(OpenCommandTest, OpeningSavesOnceAndAFailedSaveIsToldOnceAndTheOpenFinishes)
+{
+    const QString path = logs.filePath(u"20080515.csv"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(header + "15.05.2008 00:00;20;30\r\n15.05.2008 00:01;21;3.5\r\n");
+    file.close();
+    QLockFile heldElsewhere(base.filePath(u"Varno/Quellix.ini.lock"_s));
+    ASSERT_TRUE(heldElsewhere.lock());
+
+    open(path);
+    EXPECT_EQ(boxes.Errors(), QStringList{language.Text(TxtMsgIniAccessFailed)});
+    EXPECT_TRUE(windows()[0]->HasAnalysis());
+    EXPECT_TRUE(mainform->statusBar()->currentMessage().startsWith(u"20080515.csv, Zeile 3:"_s))
+        << mainform->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(mainform->findChild<QMenu*>(u"MenuRecentFiles"_s)->isEnabled());
+
+    // Once the lock is free, one save keeps both the folder and the file.
+    heldElsewhere.unlock();
+    open(writeDay(u"20080516.csv"_s, 16));
+    const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
+    EXPECT_EQ(QDir(stored.GetMainSettings().LastUsedDir), QDir(logs.path()));
+    EXPECT_EQ(stored.GetRecentFiles().value(0).First, logs.filePath(u"20080516.csv"_s));
+}
+
 TEST_F(OpenCommandTest, WindowSettingsAreOfferedForNewWindows)
 {
     open(writeDay(u"20080515.csv"_s, 15));
-    boxes.answers = {true};
+    boxes.Answers = {true};
     AnswerDialogsDuring(
         "the settings dialog", [&] { mainform->ActionWindowSettingsExecute(); },
         [](QDialog& dialog) {
             if (auto* ok = dialog.findChild<QPushButton*>(u"OKBtn"_s))
                 ok->click();
         });
-    EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgSaveForFuture)});
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(boxes.Questions, QStringList{language.Text(TxtMsgSaveForFuture)});
+    EXPECT_TRUE(boxes.Errors().isEmpty());
     const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
     EXPECT_EQ(stored.GetChildSettings(), active()->GetSettings());
 }
@@ -258,9 +245,9 @@ TEST_F(OpenCommandTest, SettingsForNewWindowsAreStoredAndOfferedToTheOpenOnes)
 {
     open(writeDay(u"20080515.csv"_s, 15));
     open(writeDay(u"20080516.csv"_s, 16));
-    boxes.answers = {true};
+    boxes.Answers = {true};
     setLineWidthOfNewWindows(5);
-    EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgApplyToOpen)});
+    EXPECT_EQ(boxes.Questions, QStringList{language.Text(TxtMsgApplyToOpen)});
     const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
     EXPECT_EQ(stored.GetChildSettings().LineWidth, 5);
     for (TChildform* window : windows())
@@ -279,7 +266,7 @@ TEST_F(OpenCommandTest, SettingsFolderLostLaterIsReportedOnceAndTheFilesOpen)
     open(writeDay(u"20080515.csv"_s, 15));
     open(writeDay(u"20080516.csv"_s, 16));
 
-    EXPECT_EQ(errors, QStringList{GetText(TxtMsgIniAccessFailed)});
+    EXPECT_EQ(boxes.Errors(), QStringList{language.Text(TxtMsgIniAccessFailed)});
     ASSERT_EQ(windows().size(), 2);
     EXPECT_TRUE(windows()[0]->HasAnalysis());
     EXPECT_TRUE(windows()[1]->HasAnalysis());
@@ -311,16 +298,16 @@ TEST_F(UnusableSettingsTest, WindowsOpenWithTheDefaultsAndOnlySavingIsOff)
     ASSERT_EQ(windows().size(), 1);
     ASSERT_TRUE(windows()[0]->HasAnalysis());
     EXPECT_EQ(windows()[0]->GetSettings(), ChildSettings());
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(boxes.Errors().isEmpty());
     // The last used folder is kept for this run.
     open(QString());
-    EXPECT_EQ(dialogs.initialFolders.last(), QDir::toNativeSeparators(logs.path()));
+    EXPECT_EQ(dialogs.InitialFolders().last(), QDir::toNativeSeparators(logs.path()));
 
     // The settings of new windows hold for this run, and the user learns that they are not saved.
-    boxes.answers = {true};
+    boxes.Answers = {true};
     setLineWidthOfNewWindows(5);
-    EXPECT_EQ(errors, QStringList{GetText(TxtMsgIniAccessFailed)});
-    EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgApplyToOpen)});
+    EXPECT_EQ(boxes.Errors(), QStringList{language.Text(TxtMsgIniAccessFailed)});
+    EXPECT_EQ(boxes.Questions, QStringList{language.Text(TxtMsgApplyToOpen)});
     EXPECT_EQ(windows()[0]->GetSettings().LineWidth, 5);
     open(writeDay(u"20080516.csv"_s, 16));
     ASSERT_EQ(windows().size(), 2);
@@ -348,13 +335,13 @@ protected:
     }
     QString rangeCaption(const QString& first, const QString& last, int files) const
     {
-        return GetText(TxtAnalysisFromRange) + first + GetText(TxtTo) + last + GetText(TxtFilesFoundOpen) +
-               QString::number(files) + GetText(TxtFilesFoundClose);
+        return language.Text(TxtAnalysisFromRange) + first + language.Text(TxtTo) + last +
+               language.Text(TxtFilesFoundOpen) + QString::number(files) + language.Text(TxtFilesFoundClose);
     }
     /// Runs the command and answers its dialog: the first file with the browse button, the last typed in.
     QList<TShownDialog> runMultiDay(const QString& first, const QString& last)
     {
-        dialogs.next = first;
+        dialogs.Answers = {first};
         return AnswerDialogsDuring(
             "the multi-day dialog", [&] { mainform->findChild<QAction*>(u"ActionMultiDayAnalysis"_s)->trigger(); },
             [&](QDialog& dialog) {
@@ -374,10 +361,10 @@ TEST_F(MultiDayCommandTest, RangeGoesIntoTheEmptyFirstWindowAndItsFolderIsRememb
         days << writeDay(QStringLiteral("200805%1.csv").arg(day), day);
     const QList<TShownDialog> shown = runMultiDay(days.front(), days.back());
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].title, GetText(TxtMultiDayAnalysis) + u':');
+    EXPECT_EQ(shown[0].title, language.Text(TxtMultiDayAnalysis) + u':');
     // The dialog starts where the command last left off.
-    EXPECT_EQ(dialogs.initialFolders, QStringList{u"/before/"_s});
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    EXPECT_EQ(dialogs.InitialFolders(), QStringList{u"/before/"_s});
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'|').toStdString();
     ASSERT_EQ(windows().size(), 1);
     EXPECT_TRUE(windows()[0]->HasAnalysis());
     EXPECT_EQ(windows()[0]->windowTitle(), rangeCaption(u"15.05.2008"_s, u"18.05.2008"_s, 4));
@@ -403,11 +390,11 @@ TEST_F(MultiDayCommandTest, CancelClosesTheWindowThatGotNothingAndStoresNothing)
     // With three windows the question comes first; No shows no dialog.
     open(writeDay(u"20080516.csv"_s, 16));
     open(writeDay(u"20080517.csv"_s, 17));
-    boxes.answers = {false};
+    boxes.Answers = {false};
     EXPECT_TRUE(AnswerDialogsDuring("no dialog", [&] { mainform->ActionMultiDayAnalysisExecute(); }).isEmpty());
-    EXPECT_EQ(boxes.questions, QStringList{GetText(TxtMsgMaxAnalyses)});
+    EXPECT_EQ(boxes.Questions, QStringList{language.Text(TxtMsgMaxAnalyses)});
     EXPECT_EQ(windows().size(), 3);
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(boxes.Errors().isEmpty());
 }
 
 TEST_F(MultiDayCommandTest, RangeFromTheCommandLineLoadsWithoutAClick)
@@ -418,7 +405,7 @@ TEST_F(MultiDayCommandTest, RangeFromTheCommandLineLoadsWithoutAClick)
     // Left to itself, the dialog loads the range and closes.
     AnswerDialogsDuring(
         "the range's progress", [&] { mainform->OpenRange(days.front(), days.back()); }, [](QDialog&) {});
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'|').toStdString();
     ASSERT_EQ(windows().size(), 1);
     EXPECT_EQ(windows()[0]->windowTitle(), rangeCaption(u"15.05.2008"_s, u"17.05.2008"_s, 3));
     EXPECT_EQ(storedFolder(), u"/before/"_s);
@@ -426,7 +413,7 @@ TEST_F(MultiDayCommandTest, RangeFromTheCommandLineLoadsWithoutAClick)
 
 TEST_F(MultiDayCommandTest, FilesOfARangeReadOnlyInPartAreCountedInTheStatusBar)
 {
-    SetCurrentTextRow(RowEnglish);
+    language.SetRow(RowEnglish);
     QStringList days;
     for (int day = 15; day <= 17; ++day) {
         days << writeDay(QStringLiteral("200805%1.csv").arg(day), day);
@@ -438,7 +425,7 @@ TEST_F(MultiDayCommandTest, FilesOfARangeReadOnlyInPartAreCountedInTheStatusBar)
     }
     AnswerDialogsDuring(
         "the range's progress", [&] { mainform->OpenRange(days.front(), days.back()); }, [](QDialog&) {});
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'|').toStdString();
     EXPECT_EQ(mainform->statusBar()->currentMessage(),
               u"20080516.csv, line 4: the value of \"Temperature sensor 1\" is not a number. The file was read only up "
               u"to there. Further files with such a notice: 1"_s);
@@ -472,7 +459,7 @@ TEST_F(MultiDayCommandTest, DroppedFilesOpenAndTwoOpenTheRangeBetweenThem)
 
     // Grabbed last day first: still the range from the earlier to the later day.
     drop({days[2], days[0]});
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'|').toStdString();
     ASSERT_EQ(windows().size(), 2);
     EXPECT_EQ(windows()[1]->windowTitle(), rangeCaption(u"15.05.2008"_s, u"17.05.2008"_s, 3));
 }
@@ -499,7 +486,7 @@ TEST_F(MultiDayCommandTest, RecentFilesOpenAgainAndTheWindowComesBackWhereItWas)
     recent->actions().at(1)->trigger();
     ASSERT_EQ(windows().size(), 1);
     EXPECT_EQ(windows()[0]->GetAnalysis()->FileNames, QStringList{days[1]});
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'|').toStdString();
 
     // Maximised the first time; after that as it was left.
     mainform->ShowAsLastTime();
@@ -508,7 +495,7 @@ TEST_F(MultiDayCommandTest, RecentFilesOpenAgainAndTheWindowComesBackWhereItWas)
     mainform->setGeometry(40, 50, 700, 500);
     const QRect left = mainform->geometry();
     mainform->close();
-    mainform = std::make_unique<TMainform>(platform);
+    mainform = std::make_unique<TMainform>(platform, language);
     mainform->ShowAsLastTime();
     EXPECT_FALSE(mainform->isMaximized());
     EXPECT_EQ(mainform->geometry(), left);

@@ -4,31 +4,42 @@
 
 namespace {
 
-class TextTableTest : public testing::Test
+TEST(TextTableTest, ALanguageGivesTheTextsOfItsRow)
 {
-protected:
-    void TearDown() override { SetCurrentTextRow(RowGerman); }
-};
-
-TEST_F(TextTableTest, GetTextFollowsTheCurrentRow)
-{
-    SetCurrentTextRow(RowGerman);
-    EXPECT_EQ(GetText(TxtOk), u"OK");
-    EXPECT_EQ(GetText(TxtOpen), u"Öffnen");
-    SetCurrentTextRow(RowEnglish);
-    EXPECT_EQ(GetText(TxtOk), u"OK");
-    EXPECT_EQ(GetText(TxtOpen), u"Open");
-    EXPECT_EQ(CurrentTextRow(), RowEnglish);
-}
-
-TEST_F(TextTableTest, GetTextOfRowIgnoresTheCurrentRow)
-{
-    SetCurrentTextRow(RowGerman);
+    TLanguage language;
+    EXPECT_EQ(language.Row(), RowGerman);
+    EXPECT_EQ(language.Text(TxtOk), u"OK");
+    EXPECT_EQ(language.Text(TxtOpen), u"Öffnen");
+    language.SetRow(RowEnglish);
+    EXPECT_EQ(language.Text(TxtOpen), u"Open");
+    EXPECT_EQ(language.Locale(), QLocale(QLocale::English, QLocale::UnitedKingdom));
     EXPECT_EQ(GetTextOfRow(RowEnglish, TxtMsgIniAccessFailed), u"Access to INI file failed. Settings cannot be saved.");
     EXPECT_EQ(GetTextOfRow(RowItalian, TxtCountry), u"Germania");
 }
 
-TEST_F(TextTableTest, OnlyTheDisclaimerContinuationMayBeEmpty)
+TEST(TextTableTest, LanguagesByTheToolsCodeAndByTheSettingsCode)
+{
+    EXPECT_EQ(TextRowOfCode(u"de"), RowGerman);
+    EXPECT_EQ(TextRowOfCode(u"pt"), RowPortuguese);
+    EXPECT_EQ(TextRowOfCode(u"gb"), std::nullopt);
+    EXPECT_EQ(TextRowOfCode(u""), std::nullopt);
+    struct Case
+    {
+        std::int8_t code;
+        TTextRow row;
+        QLocale::Territory territory;
+    };
+    // 0 is "none chosen yet"; an unknown code from a damaged file means German as well.
+    for (const Case& c : {Case{0, RowGerman, QLocale::Germany}, Case{1, RowGerman, QLocale::Germany},
+                          Case{2, RowEnglish, QLocale::UnitedKingdom}, Case{6, RowPortuguese, QLocale::Portugal},
+                          Case{7, RowEnglish, QLocale::UnitedStates}, Case{8, RowGerman, QLocale::Germany},
+                          Case{-1, RowGerman, QLocale::Germany}}) {
+        EXPECT_EQ(LanguageChoiceOfCode(c.code).Row, c.row) << int(c.code);
+        EXPECT_EQ(LanguageChoiceOfCode(c.code).Territory, c.territory) << int(c.code);
+    }
+}
+
+TEST(TextTableTest, OnlyTheDisclaimerContinuationMayBeEmpty)
 {
     for (int row = 0; row < TextRowCount; ++row) {
         for (int entry = 0; entry < TextEntryCount; ++entry) {
@@ -41,7 +52,7 @@ TEST_F(TextTableTest, OnlyTheDisclaimerContinuationMayBeEmpty)
 }
 
 // Fragments are joined into longer texts, so every language must keep their blanks.
-TEST_F(TextTableTest, TranslationsKeepTheBlanksOfFragments)
+TEST(TextTableTest, TranslationsKeepTheBlanksOfFragments)
 {
     for (int row = RowFrench; row < TextRowCount; ++row) {
         for (int entry = 0; entry < TextEntryCount; ++entry) {
@@ -58,17 +69,18 @@ TEST_F(TextTableTest, TranslationsKeepTheBlanksOfFragments)
     }
 }
 
-TEST_F(TextTableTest, RangeCaptionKeepsItsBlanks)
+TEST(TextTableTest, RangeCaptionKeepsItsBlanks)
 {
-    SetCurrentTextRow(RowEnglish);
-    const QString caption = GetText(TxtAnalysisFromRange) + QStringLiteral("01.05.2008") + GetText(TxtTo) +
-                            QStringLiteral("03.05.2008") + GetText(TxtFilesFoundOpen) + QStringLiteral("3") +
-                            GetText(TxtFilesFoundClose);
+    const TLanguage english(RowEnglish);
+    const QString caption = english.Text(TxtAnalysisFromRange) + QStringLiteral("01.05.2008") + english.Text(TxtTo) +
+                            QStringLiteral("03.05.2008") + english.Text(TxtFilesFoundOpen) + QStringLiteral("3") +
+                            english.Text(TxtFilesFoundClose);
     EXPECT_EQ(caption, u"Analysis from 01.05.2008 to 03.05.2008. (3 files found)");
-    SetCurrentTextRow(RowItalian);
-    EXPECT_EQ(GetText(TxtFilesFoundOpen) + QStringLiteral("3") + GetText(TxtFilesFoundClose), u". (Trovati 3 file)");
-    EXPECT_EQ(GetText(TxtAnalysisFrom), u"Analisi del ");
-    EXPECT_EQ(GetText(TxtAnalysisFromRange), u"Analisi dal ");
+    const TLanguage italian(RowItalian);
+    EXPECT_EQ(italian.Text(TxtFilesFoundOpen) + QStringLiteral("3") + italian.Text(TxtFilesFoundClose),
+              u". (Trovati 3 file)");
+    EXPECT_EQ(italian.Text(TxtAnalysisFrom), u"Analisi del ");
+    EXPECT_EQ(italian.Text(TxtAnalysisFromRange), u"Analisi dal ");
 }
 
 } // namespace

@@ -194,7 +194,10 @@ TEST_F(RenderTest, BadInputGetsItsMessageInTheChosenLanguage)
     } ranges[] = {
         {"missing file", {day(5, 14), path(u"20080530.csv"_s)}, "Error occurred while opening file"},
         {"last day before the first", {day(6, 2), day(5, 14)}, "The end file date is before the start file date."},
-        {"range without values", {path(u"20080701.csv"_s), path(u"20080702.csv"_s)}, "No data available."},
+        // Once "No data available." with the files' own messages, not named.
+        {"range without values",
+         {path(u"20080701.csv"_s), path(u"20080702.csv"_s)},
+         "None of the files of the range contains measured values"},
     };
     for (const auto& r : ranges) {
         SCOPED_TRACE(r.name);
@@ -203,6 +206,28 @@ TEST_F(RenderTest, BadInputGetsItsMessageInTheChosenLanguage)
         EXPECT_TRUE(result.errors.contains(QString::fromUtf8(r.message))) << qPrintable(result.errors);
         EXPECT_FALSE(QFile::exists(png));
     }
+}
+
+// The same answers as the viewer's and the report's: every file that failed is named.
+TEST_F(RenderTest, ARangeThatFailsAsAWholeNamesItsFiles)
+{
+    const QString png = path(QStringLiteral("chart.png"));
+    ASSERT_TRUE(WriteFile(path(u"20080512.csv"_s), "just some text\r\n"));
+    TRun result = run({u"--lang"_s, u"en"_s, u"--out"_s, png, path(u"20080512.csv"_s), day(5, 15)});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.errors, EnglishText(TxtMsgInvalidLogFile) + u"\n\n"_s + path(u"20080512.csv"_s) + u'\n');
+
+    QStringList expected;
+    for (int day = 11; day <= 13; ++day) {
+        const QString file = path(DayFileName(2008, 7, day));
+        ASSERT_TRUE(WriteFile(file, DayFirstHeader + "\r\n"));
+        expected << EnglishText(TxtMsgNoMeasuredValues) + u"\n\n"_s + file;
+    }
+    expected << EnglishText(TxtMsgRangeWithoutValues);
+    result = run({u"--lang"_s, u"en"_s, u"--out"_s, png, path(u"20080711.csv"_s), path(u"20080713.csv"_s)});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.errors, expected.join(u'\n') + u'\n');
+    EXPECT_FALSE(QFile::exists(png));
 }
 
 TEST_F(RenderTest, WrongUsageExitsWithTwoAndTheUsage)

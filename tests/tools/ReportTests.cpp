@@ -19,9 +19,6 @@ namespace {
 class ReportTest : public testing::Test
 {
 protected:
-    void SetUp() override { SetCurrentTextRow(RowEnglish); }
-    void TearDown() override { SetCurrentTextRow(RowGerman); }
-
     QString writeDay(const QString& relativeFolder, int year, int month, int day)
     {
         const QString path = folder.filePath(relativeFolder + DayFileName(year, month, day));
@@ -35,7 +32,8 @@ protected:
         TReportAnalysis report;
         LoadReportAnalysis(report, first, last);
         QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(FormatReport(report, TReportFormat::Json), &error);
+        const QJsonDocument document =
+            QJsonDocument::fromJson(FormatReport(report, TReportFormat::Json, English), &error);
         EXPECT_EQ(error.error, QJsonParseError::NoError) << qPrintable(error.errorString());
         return document.object();
     }
@@ -86,7 +84,7 @@ TEST_F(ReportTest, JsonOfARangeWithAFailingFile)
     const QJsonArray errors = report[u"errors"].toArray();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].toObject()[u"file"].toString(), broken);
-    EXPECT_EQ(errors[0].toObject()[u"message"].toString(), GetText(TxtMsgNoMeasuredValues));
+    EXPECT_EQ(errors[0].toObject()[u"message"].toString(), EnglishText(TxtMsgNoMeasuredValues));
 }
 
 TEST_F(ReportTest, ValueBeyondSinglePrecisionEndsItsFileAndNeverReachesTheJson)
@@ -146,7 +144,7 @@ TEST_F(ReportTest, FileTooLargeInARangeFailsAloneAndTheOtherDaysAreReported)
     EXPECT_EQ(report[u"days"].toArray().size(), 2);
     EXPECT_EQ(report[u"errors"].toArray(),
               (QJsonArray{QJsonObject{{u"file"_s, huge},
-                                      {u"message"_s, GetText(TxtMsgFileTooLarge) + u"\n\n20080515.csv"_s}}}));
+                                      {u"message"_s, EnglishText(TxtMsgFileTooLarge) + u"\n\n20080515.csv"_s}}}));
 }
 
 TEST_F(ReportTest, CsvUsesSemicolonsAndDecimalCommas)
@@ -154,11 +152,44 @@ TEST_F(ReportTest, CsvUsesSemicolonsAndDecimalCommas)
     TReportAnalysis report;
     LoadReportAnalysis(report, writeDay(QString(), 2008, 5, 15), {});
     const QStringList lines =
-        QString::fromUtf8(FormatReport(report, TReportFormat::Csv)).split(u'\n', Qt::SkipEmptyParts);
+        QString::fromUtf8(FormatReport(report, TReportFormat::Csv, English)).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], u"Date;Sum of flow rate [l];Sum of energy [kWh]");
     EXPECT_EQ(lines[1], u"2008-05-15;8640,0;0,00");
     EXPECT_EQ(lines[2], u"Σ;8640,0;0,00");
+}
+
+// The same answers as the viewer's: every file that failed is named, and a range without a single record fails.
+TEST_F(ReportTest, ARangeThatFailsAsAWholeNamesItsFilesAndExitsWithOne)
+{
+    const auto run = [](const QStringList& arguments) {
+        QProcess process;
+        process.start(QStringLiteral(QUELLIX_REPORT), QStringList{u"--lang"_s, u"en"_s} + arguments);
+        EXPECT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), 1) << qPrintable(arguments.join(u' '));
+        return std::pair{process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+    };
+    // The first file is no log file: nothing to report, and the message names it.
+    const QString notALog = folder.filePath(DayFileName(2008, 5, 1));
+    ASSERT_TRUE(WriteFile(notALog, "just some text\r\n"));
+    const auto [noReport, refusal] = run({notALog, writeDay(QString(), 2008, 5, 3)});
+    EXPECT_TRUE(noReport.isEmpty());
+    EXPECT_EQ(refusal, EnglishText(TxtMsgInvalidLogFile) + u"\n\n"_s + notALog + u'\n');
+
+    // Three files with a header and no record: the JSON lists each under "errors", and the range fails.
+    QStringList headersOnly;
+    for (int day = 11; day <= 13; ++day) {
+        headersOnly << folder.filePath(DayFileName(2008, 5, day));
+        ASSERT_TRUE(WriteFile(headersOnly.back(), DayFirstHeader + "\r\n"));
+    }
+    const auto [json, failure] = run({u"--format"_s, u"json"_s, headersOnly.front(), headersOnly.back()});
+    const QJsonObject report = QJsonDocument::fromJson(json).object();
+    EXPECT_TRUE(report[u"days"].toArray().isEmpty());
+    QJsonArray errors;
+    for (const QString& file : headersOnly)
+        errors << QJsonObject{{u"file"_s, file}, {u"message"_s, EnglishText(TxtMsgNoMeasuredValues)}};
+    EXPECT_EQ(report[u"errors"].toArray(), errors);
+    EXPECT_EQ(failure, EnglishText(TxtMsgRangeWithoutValues) + u'\n');
 }
 
 TEST_F(ReportTest, ProgramExitCodes)

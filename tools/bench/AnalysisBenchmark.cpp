@@ -2,8 +2,7 @@
 // thread and read ahead on all cores, and the memory the loaded analysis holds.
 #include "BenchmarkData.h"
 
-#include "FileRange.h"
-#include "LogAnalysis.h"
+#include "RangeLoader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,10 +26,9 @@ double statusKilobytes(const char* field)
 
 void LoadYearAsRange(benchmark::State& state)
 {
-    const bool readAhead = state.range(0) != 0;
+    const TRangeReading reading = state.range(0) != 0 ? TRangeReading::AllCores : TRangeReading::OneByOne;
     const TGeneratedYear year(true);
     const QStringList files = year.Files();
-    const TFileRange range = ScanFileRange(files.front(), files.back());
     qint64 bytes = 0;
     for (const QString& file : files)
         bytes += QFileInfo(file).size();
@@ -39,14 +37,8 @@ void LoadYearAsRange(benchmark::State& state)
     static const double baselineKilobytes = statusKilobytes("VmRSS:");
     for (auto _ : state) {
         TChart values, outputs;
-        TLogAnalysis analysis(range.FirstDate, range.LastDate, unsigned(range.Files.size()), range.Files.front(),
-                              &values, &outputs);
-        if (readAhead)
-            analysis.ReadAhead(range.Files.mid(1));
-        for (qsizetype i = 1; i < range.Files.size(); ++i)
-            analysis.AddFile(range.Files[i]);
-        analysis.BuildSums();
-        if (analysis.GetDayCount() != 366)
+        const TRangeLoad load = LoadRange(files.front(), files.back(), values, outputs, {}, reading);
+        if (!load.Analysis || load.Analysis->GetDayCount() != 366)
             state.SkipWithError("the year did not load whole");
     }
     const double peakAboveBaseline = (statusKilobytes("VmHWM:") - baselineKilobytes) * 1024;

@@ -17,8 +17,9 @@ void ToggleThirteenthChannel(benchmark::State& state)
 {
     const QTemporaryDir folder;
     TDesktopPlatform platform;
-    TDialogSettings dialog(platform.Dialogs);
-    TChildform window(dialog, platform);
+    const TLanguage language;
+    TDialogSettings dialog(platform, language);
+    TChildform window(dialog, platform, language);
     window.resize(1400, 900);
     window.ApplySettings(ChildSettings{});
     window.show();

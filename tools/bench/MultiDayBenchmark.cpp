@@ -6,11 +6,9 @@
 #include "ChildForm.h"
 #include "DialogMultiDayAnalysis.h"
 #include "DialogSettings.h"
-#include "Error.h"
-#include "FileRange.h"
-#include "LogAnalysis.h"
 #include "MultiDayTarget.h"
 #include "Platform.h"
+#include "RangeLoader.h"
 #include "WidgetBenchmarkMain.h"
 
 #include <QApplication>
@@ -28,15 +26,14 @@ class TAnalysisTarget : public TMultiDayTarget
 {
 public:
     void LoadFile(const QString& path) override { Analysis = std::make_unique<TLogAnalysis>(path, &Values, &Outputs); }
-    void BeginMultiDay(unsigned fileCount, const QString& firstPath, TDateTime startDate, TDateTime endDate) override
+    TRangeReport LoadRange(const QString& firstPath, const QString& lastPath,
+                           const TRangeProgressFunction& progress) override
     {
         Analysis.reset();
-        Analysis = std::make_unique<TLogAnalysis>(startDate, endDate, fileCount, firstPath, &Values, &Outputs);
+        TRangeLoad load = ::LoadRange(firstPath, lastPath, Values, Outputs, progress);
+        Analysis = std::move(load.Analysis);
+        return load.Report;
     }
-    void ReadAheadMultiDayFiles(const QStringList& paths) override { Analysis->ReadAhead(paths); }
-    void AddMultiDayFile(const QString& path) override { Analysis->AddFile(path); }
-    void AbortMultiDay() override { Analysis.reset(); }
-    void FinishMultiDay() override { Analysis->BuildSums(); }
 
     int DayCount() const { return Analysis ? Analysis->GetDayCount() : 0; }
 
@@ -51,16 +48,23 @@ class TCountingTarget : public TMultiDayTarget
 {
 public:
     void LoadFile(const QString&) override { Files = 1; }
-    void BeginMultiDay(unsigned, const QString&, TDateTime, TDateTime) override { Files = 1; }
-    void ReadAheadMultiDayFiles(const QStringList&) override {}
-    void AddMultiDayFile(const QString&) override { ++Files; }
-    void AbortMultiDay() override { Files = 0; }
-    void FinishMultiDay() override {}
+    TRangeReport LoadRange(const QString& firstPath, const QString& lastPath,
+                           const TRangeProgressFunction& progress) override
+    {
+        TRangeReport report;
+        report.Range = ScanFileRange(firstPath, lastPath);
+        for (qsizetype done = 0; done <= report.Range.Files.size(); ++done) {
+            Files = done;
+            if (progress && !progress({report.Range, done, nullptr}))
+                break;
+        }
+        return report;
+    }
 
-    int DayCount() const { return Files; }
+    int DayCount() const { return int(Files); }
 
 private:
-    int Files = 0;
+    qsizetype Files = 0;
 };
 
 const TGeneratedYear& year()
@@ -69,15 +73,10 @@ const TGeneratedYear& year()
     return generated;
 }
 
-// What the dialog does, without the dialog: the scan, then the files one after another.
+// What the dialog does, without the dialog.
 void loadDirectly(TMultiDayTarget& target, const QString& first, const QString& last)
 {
-    const TFileRange range = ScanFileRange(first, last);
-    target.BeginMultiDay(unsigned(range.Files.size()), range.Files.front(), range.FirstDate, range.LastDate);
-    target.ReadAheadMultiDayFiles(range.Files.mid(1));
-    for (qsizetype i = 1; i < range.Files.size(); ++i)
-        target.AddMultiDayFile(range.Files[i]);
-    target.FinishMultiDay();
+    target.LoadRange(first, last, {});
 }
 
 // The user's way: the two paths in the fields and a click on the analyse button. Only the click is timed when
@@ -126,7 +125,8 @@ template <typename TTarget> void YearThroughDialog(benchmark::State& state)
     const QStringList files = year().Files();
     TTarget target;
     TDesktopPlatform platform;
-    TDialogMultiDayAnalysis dialog(platform);
+    const TLanguage language;
+    TDialogMultiDayAnalysis dialog(platform, language);
     for (auto _ : state)
         loadThroughDialog(state, dialog, target, files.front(), files.back(), true);
     expectYear(state, target.DayCount());
@@ -139,12 +139,13 @@ void YearThroughDialogIntoWindow(benchmark::State& state)
 {
     const QStringList files = year().Files();
     TDesktopPlatform platform;
-    TDialogSettings settingsDialog(platform.Dialogs);
-    TChildform window(settingsDialog, platform);
+    const TLanguage language;
+    TDialogSettings settingsDialog(platform, language);
+    TChildform window(settingsDialog, platform, language);
     window.resize(1400, 900);
     window.ApplySettings(ChildSettings{});
     window.show();
-    TDialogMultiDayAnalysis dialog(platform, &window);
+    TDialogMultiDayAnalysis dialog(platform, language, &window);
     for (auto _ : state)
         loadThroughDialog(state, dialog, window, files.front(), files.back(), false);
     expectYear(state, window.GetAnalysis() ? window.GetAnalysis()->GetDayCount() : 0);
@@ -155,7 +156,5 @@ BENCHMARK(YearThroughDialogIntoWindow)->Unit(benchmark::kMillisecond)->MinTime(3
 
 int main(int argc, char* argv[])
 {
-    // An error box would stop the measurement; a failed load shows as a wrong day count instead.
-    SetApplicationErrorHandler([](const TError&) {});
     return RunWidgetBenchmarks(argc, argv);
 }

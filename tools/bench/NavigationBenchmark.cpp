@@ -16,24 +16,18 @@
 
 namespace {
 
-constexpr TChannel shownChannels[] = {T1, T2, T3, T4, T5, T6, TD, Flow, Power, R1, R2, R3, RError};
-
 // The year, loaded once as a range into a window of 1400 x 900 pixels.
 class TYearWindow
 {
 public:
-    TYearWindow() : year(false), dialog(platform.Dialogs), window(dialog, platform)
+    TYearWindow() : year(false), dialog(platform, language), window(dialog, platform, language)
     {
         window.resize(1400, 900);
         window.ApplySettings(ChildSettings{});
         window.show();
         const QStringList files = year.Files();
-        window.BeginMultiDay(unsigned(files.size()), files.front(), EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31));
-        window.ReadAheadMultiDayFiles(files.mid(1));
-        for (const QString& file : files.mid(1))
-            window.AddMultiDayFile(file);
-        window.FinishMultiDay();
-        for (TChannel channel : shownChannels)
+        window.LoadRange(files.front(), files.back(), {});
+        for (TChannel channel : MeasuredChannels)
             window.ChannelBox(channel)->setChecked(true);
         Redraw();
     }
@@ -46,6 +40,7 @@ public:
 private:
     TGeneratedYear year;
     TDesktopPlatform platform;
+    const TLanguage language;
     TDialogSettings dialog;
     TChildform window;
 };

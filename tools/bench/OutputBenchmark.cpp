@@ -16,22 +16,21 @@
 
 namespace {
 
-constexpr TChannel everyChannel[] = {T1, T2, T3, T4, T5, T6, TD, Flow, Power, R1, R2, R3, RError};
-
 // The Save command after its dialog: heading and legends on, both charts drawn, composed, encoded and written.
 void SavePngOfAFullDay(benchmark::State& state)
 {
     const QTemporaryDir folder;
     TDesktopPlatform platform;
-    TDialogSettings dialog(platform.Dialogs);
-    TChildform window(dialog, platform);
+    const TLanguage language;
+    TDialogSettings dialog(platform, language);
+    TChildform window(dialog, platform, language);
     window.resize(1400, 900);
     ChildSettings settings;
     settings.ChartTitle = QStringLiteral("Anlage Süd");
     window.ApplySettings(settings);
     window.show();
     window.LoadFile(WriteFullDay(folder));
-    for (TChannel channel : everyChannel)
+    for (TChannel channel : MeasuredChannels)
         window.ChannelBox(channel)->setChecked(true);
     QApplication::processEvents();
     const QString picture = folder.filePath(QStringLiteral("chart.png"));

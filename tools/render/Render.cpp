@@ -3,9 +3,9 @@
 #include "ChildForm.h"
 #include "Conversion.h"
 #include "DialogSettings.h"
-#include "FileRange.h"
 #include "IniSettings.h"
 #include "Platform.h"
+#include "Spans.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -33,17 +34,12 @@ const char RenderUsage[] =
 
 namespace {
 
-constexpr int SpanDay = 3;
-constexpr int SpanMonth = 4;
 // Below this the charts leave no room to draw.
 constexpr QSize SmallestSize(200, 200);
 
-// The channels shown when none are named: all measured ones; the daily totals only when asked for.
-constexpr TChannel defaultChannels[] = {T1, T2, T3, T4, T5, T6, TD, Flow, Power, R1, R2, R3, RError};
-
 [[noreturn]] void wrongUsage(const QString& reason)
 {
-    throw TError(reason);
+    throw TUsageError{reason};
 }
 
 QString valueOf(const QStringList& arguments, qsizetype& i)
@@ -82,21 +78,15 @@ TChannel channelNamed(const QString& name)
             return TChannel(channel);
         names << ChannelName(TChannel(channel));
     }
-    throw TError(GetText(TxtMsgUnknownChannel) + u' ' + names.join(QStringLiteral(", ")) + QStringLiteral("\n\n") +
-                 name);
+    throw TError(TxtMsgUnknownChannel, names.join(QStringLiteral(", ")) + QStringLiteral("\n\n") + name);
 }
 
-// Errors that the window hands to the application rather than raising, kept for the step that caused them.
-class TErrorCollector
+// The window's message boxes: errors of the steps taken as a user would, kept for the step that caused them.
+class TCollectedErrors : public TMessageBoxes
 {
 public:
-    TErrorCollector()
-    {
-        SetApplicationErrorHandler([this](const TError& error) { errors << error.Message(); });
-    }
-    ~TErrorCollector() { SetApplicationErrorHandler({}); }
-    TErrorCollector(const TErrorCollector&) = delete;
-    TErrorCollector& operator=(const TErrorCollector&) = delete;
+    bool AskYesNo(QWidget*, const QString&, const QString&, TQuestionIcon) override { return false; }
+    void ShowMessage(QWidget*, const QString&, const QString& text, TMessageIcon) override { errors << text; }
 
     /// The errors since the last call.
     QStringList Take() { return std::exchange(errors, {}); }
@@ -105,7 +95,7 @@ public:
     {
         const QStringList raised = Take();
         if (!raised.isEmpty())
-            throw TError(raised.front());
+            throw TError::Internal(raised.front());
     }
 
 private:
@@ -139,39 +129,23 @@ void sizeCharts(TChildform& window, QSize size)
     QApplication::sendPostedEvents();
 }
 
-// As the multi-day dialog loads a range, with its checks; one file when both are the same.
-void load(TChildform& window, const QString& first, const QString& last, const TErrorHandler& warning,
-          TErrorCollector& errors)
+// As the multi-day dialog loads a range; one file when both are the same.
+void load(TChildform& window, const QString& first, const QString& last, const TLanguage& language,
+          const TWarning& warning)
 {
-    for (const QString& path : {first, last}) {
-        if (!path.isEmpty() && !QFileInfo(path).isFile())
-            throw TError(TxtMsgOpenFileError, path);
-    }
     if (last.isEmpty() || first == last) {
-        window.LoadFile(first);
+        try {
+            window.LoadFile(first);
+        } catch (const TError& error) {
+            throw NamingFile(error, first);
+        }
         return;
     }
-    const TFileRange range = ScanFileRange(first, last);
-    const auto warn = [&warning](const QString& file, const QString& message) {
-        warning(TError(file + QStringLiteral(": ") + message));
-    };
-    // The first file's failure after its header went to the application; like any other file, it is left out.
-    window.BeginMultiDay(unsigned(range.Files.size()), range.Files.front(), range.FirstDate, range.LastDate);
-    for (const QString& message : errors.Take())
-        warn(range.Files.front(), message);
-    window.ReadAheadMultiDayFiles(range.Files.mid(1));
-    for (const QString& file : range.Files.mid(1)) {
-        try {
-            window.AddMultiDayFile(file);
-        } catch (const TError& error) {
-            warn(file, error.Message());
-        }
-    }
-    if (window.GetAnalysis()->GetDayCount() == 0) {
-        window.AbortMultiDay();
-        throw TError(TxtMsgNoData);
-    }
-    window.FinishMultiDay();
+    const TRangeReport report = window.LoadRange(first, last, {});
+    for (const TFileFailure& failure : report.FileFailures)
+        warning(failure.NamedMessage(language));
+    if (report.Failure)
+        throw *report.Failure;
 }
 
 int dayIndexAt(const TLogAnalysis& analysis, TDateTime at)
@@ -221,10 +195,11 @@ void showTime(TChildform& window, int span, std::optional<TDateTime> at)
     }
 }
 
-void tick(TChildform& window, const QStringList& names, bool monthSpan, TErrorCollector& errors)
+void tick(TChildform& window, const QStringList& names, bool monthSpan, TCollectedErrors& errors)
 {
     if (names.isEmpty()) {
-        for (TChannel channel : defaultChannels) {
+        // Every measured channel; the daily totals only when asked for.
+        for (TChannel channel : MeasuredChannels) {
             window.ChannelBox(channel)->setChecked(true);
             // A channel without values in view is simply not shown.
             errors.Take();
@@ -246,25 +221,23 @@ void tick(TChildform& window, const QStringList& names, bool monthSpan, TErrorCo
 
 TRenderOptions ParseRenderArguments(const QStringList& arguments)
 {
-    static const QStringList languages = {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("fr"),
-                                          QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("pt")};
-    static const QStringList spans = {QStringLiteral("1h"), QStringLiteral("3h"), QStringLiteral("8h"),
-                                      QStringLiteral("day"), QStringLiteral("month")};
     TRenderOptions options;
     QStringList paths;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == u"--lang") {
-            const qsizetype language = languages.indexOf(valueOf(arguments, i));
-            if (language < 0)
+            const std::optional<TTextRow> language = TextRowOfCode(valueOf(arguments, i));
+            if (!language)
                 wrongUsage(QStringLiteral("unknown language: ") + arguments[i]);
-            options.Language = TTextRow(language);
+            options.Language = *language;
         } else if (argument == u"--channels") {
             options.Channels = valueOf(arguments, i).split(u',', Qt::SkipEmptyParts);
         } else if (argument == u"--span") {
-            options.Span = int(spans.indexOf(valueOf(arguments, i)));
-            if (options.Span < 0)
-                wrongUsage(QStringLiteral("unknown span: ") + arguments[i]);
+            const QString name = valueOf(arguments, i);
+            const auto span = std::ranges::find(SpanTable, name, &TSpanInfo::Name);
+            if (span == SpanTable.end())
+                wrongUsage(QStringLiteral("unknown span: ") + name);
+            options.Span = TSpan(span - SpanTable.begin());
         } else if (argument == u"--at") {
             options.At = parseAt(valueOf(arguments, i));
         } else if (argument == u"--size") {
@@ -288,18 +261,18 @@ TRenderOptions ParseRenderArguments(const QStringList& arguments)
     return options;
 }
 
-void RenderChart(const TRenderOptions& options, const TErrorHandler& warning)
+void RenderChart(const TRenderOptions& options, const TLanguage& language, const TWarning& warning)
 {
-    TErrorCollector errors;
-    TDesktopPlatform platform;
-    TDialogSettings settingsDialog(platform.Dialogs);
-    TChildform window(settingsDialog, platform);
+    TDesktopPlatform desktop;
+    TCollectedErrors errors;
+    TPlatform platform{desktop.Dialogs, errors, desktop.Programs};
+    TDialogSettings settingsDialog(platform, language);
+    TChildform window(settingsDialog, platform, language);
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.ApplySettings(settingsFrom(options.SettingsFile));
     window.show();
     sizeCharts(window, options.Size);
-    load(window, options.First, options.Last, warning, errors);
-    errors.RaiseFirst();
+    load(window, options.First, options.Last, language, warning);
     showTime(window, options.Span, options.At);
     errors.RaiseFirst();
     tick(window, options.Channels, options.Span == SpanMonth, errors);

@@ -3,12 +3,14 @@
 
 #include "DateTime.h"
 #include "Error.h"
+#include "Spans.h"
 #include "TextTable.h"
 
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 struct TRenderOptions
@@ -16,8 +18,7 @@ struct TRenderOptions
     TTextRow Language = RowGerman;
     /// Channel names as given ("T1", "power"); empty for every measured channel that has values in view.
     QStringList Channels;
-    /// The item of the span box: 0 one hour, 1 three hours, 2 eight hours, 3 one day, 4 one month.
-    int Span = 3;
+    TSpan Span = SpanDay;
     /// The day (and, in the hour spans, the first hour) to show; none for the first loaded day.
     std::optional<TDateTime> At;
     /// The two charts together, as the picture shows them when both hold series.
@@ -29,13 +30,21 @@ struct TRenderOptions
     QString Last;
 };
 
-/// The options from the command line after the program's name; raises TError with the reason when they are wrong
-/// (wrong usage, reported in English).
+/// Arguments that make no sense; the reason is in English, as the usage text.
+struct TUsageError
+{
+    QString Reason;
+};
+
+/// The options from the command line after the program's name; raises TUsageError when they are wrong.
 TRenderOptions ParseRenderArguments(const QStringList& arguments);
+
+/// Told of a file of a range that does not load, with its message in the chosen language.
+using TWarning = std::function<void(const QString& message)>;
 
 /// Loads the day or the range into an analysis window the size of the picture, shows the span and the channels and
 /// saves the picture as the window's Save command does. A further file of a range that does not load goes to
-/// `warning` and is left out; every other failure raises TError with its message in the current language.
-void RenderChart(const TRenderOptions& options, const TErrorHandler& warning);
+/// `warning` and is left out; every other failure raises TError.
+void RenderChart(const TRenderOptions& options, const TLanguage& language, const TWarning& warning);
 
 extern const char RenderUsage[];

@@ -25,15 +25,16 @@ int main(int argc, char* argv[])
     TRenderOptions options;
     try {
         options = ParseRenderArguments(arguments);
-    } catch (const TError& error) {
-        std::fprintf(stderr, "quellix-render: %s\n%s", error.what(), RenderUsage);
+    } catch (const TUsageError& error) {
+        std::fprintf(stderr, "quellix-render: %s\n%s", qPrintable(error.Reason), RenderUsage);
         return 2;
     }
-    SetCurrentTextRow(options.Language);
+    const TLanguage language(options.Language);
     try {
-        RenderChart(options, [](const TError& error) { std::fprintf(stderr, "%s\n", error.what()); });
+        RenderChart(options, language,
+                    [](const QString& message) { std::fprintf(stderr, "%s\n", message.toUtf8().constData()); });
     } catch (const TError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s\n", error.Message(language).toUtf8().constData());
         return 1;
     }
     return 0;

@@ -1,7 +1,7 @@
 #include "Report.h"
 
 #include "Conversion.h"
-#include "FileRange.h"
+#include "RangeLoader.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -113,10 +113,29 @@ std::string_view stateName(TDataState state)
     return names[state];
 }
 
-QByteArray formatJson(const TReportAnalysis& report)
+// What a range whose files all failed has to report: no day, and the units as no header named them.
+struct TReportedData
 {
-    const TLogAnalysis& analysis = *report.Analysis;
-    const std::vector<const TDay*> days = analysis.Days();
+    std::array<QString, ChannelCount> Units = TReadingContext::DefaultUnits();
+    QStringList Files;
+    std::vector<const TDay*> Days;
+    std::vector<TReadNotice> Notices;
+
+    explicit TReportedData(const TLogAnalysis* analysis)
+    {
+        if (!analysis)
+            return;
+        Units = analysis->Reading.Units;
+        Files = analysis->FileNames;
+        Days = analysis->Days();
+        Notices = analysis->ReadNotices;
+    }
+};
+
+QByteArray formatJson(const TReportAnalysis& report, const TLanguage& language)
+{
+    const TReportedData analysis(report.Analysis.get());
+    const std::vector<const TDay*>& days = analysis.Days;
     TJsonWriter json;
     // About 1400 bytes a day.
     json.Text.reserve(2048 * (days.size() + 1));
@@ -124,9 +143,9 @@ QByteArray formatJson(const TReportAnalysis& report)
     for (int channel = 0; channel < ChannelCount; ++channel)
         names[channel] = '"' + ChannelName(TChannel(channel)).toStdString() + "\": {";
     json << "{\"units\": [";
-    json.List(analysis.Reading.Units, ", ", [&](const QString& unit) { json.String(unit); });
+    json.List(analysis.Units, ", ", [&](const QString& unit) { json.String(unit); });
     json << "],\n \"files\": [";
-    json.List(analysis.FileNames, ", ", [&](const QString& file) { json.String(file); });
+    json.List(analysis.Files, ", ", [&](const QString& file) { json.String(file); });
     json << "],\n \"days\": [\n";
     json.List(days, ",\n", [&](const TDay* day) {
         json << "    {\"start\": ";
@@ -147,13 +166,13 @@ QByteArray formatJson(const TReportAnalysis& report)
         json << "}}";
     });
     json << "\n ],\n \"errors\": [";
-    json.List(report.Errors, ", ", [&](const TFileError& error) {
+    json.List(report.FileFailures, ", ", [&](const TFileFailure& failure) {
         json << "{\"file\": ";
-        json.String(error.File) << ", \"message\": ";
-        json.String(error.Message) << "}";
+        json.String(failure.Path) << ", \"message\": ";
+        json.String(failure.Error.Message(language)) << "}";
     });
     json << "],\n \"warnings\": [";
-    json.List(analysis.ReadNotices, ", ", [&](const TReadNotice& notice) {
+    json.List(analysis.Notices, ", ", [&](const TReadNotice& notice) {
         json << "{\"file\": ";
         json.String(notice.File) << ", \"line\": " << notice.Line << ", \"field\": \"";
         json << ChannelName(notice.Channel).toStdString() << "\"}";
@@ -167,14 +186,14 @@ QString decimal(double value, int decimals)
     return QString::number(value, 'f', decimals).replace(u'.', QChar(DecimalSeparator));
 }
 
-QByteArray formatTotals(const TReportAnalysis& report, bool csv)
+QByteArray formatTotals(const TReportAnalysis& report, bool csv, const TLanguage& language)
 {
-    const TLogAnalysis& analysis = *report.Analysis;
-    const QString volumeHeading = GetText(TxtVolume) + u' ' + analysis.GetUnit(Volume);
-    const QString energyHeading = GetText(TxtEnergy) + u' ' + analysis.GetUnit(Energy);
-    QList<QStringList> rows = {{GetText(TxtDate), volumeHeading, energyHeading}};
+    const TReportedData analysis(report.Analysis.get());
+    const QString volumeHeading = language.Text(TxtVolume) + u' ' + analysis.Units[Volume];
+    const QString energyHeading = language.Text(TxtEnergy) + u' ' + analysis.Units[Energy];
+    QList<QStringList> rows = {{language.Text(TxtDate), volumeHeading, energyHeading}};
     double volume = 0, energy = 0;
-    for (const TDay* day : analysis.Days()) {
+    for (const TDay* day : analysis.Days) {
         rows.append({dateOf(day->StartDate), decimal(day->VolumeSum, 1), decimal(day->EnergySum, 2)});
         volume += day->VolumeSum;
         energy += day->EnergySum;
@@ -198,9 +217,9 @@ QByteArray formatTotals(const TReportAnalysis& report, bool csv)
             text += u'\n';
         }
     }
-    for (const TFileError& error : report.Errors)
-        text += (csv ? QStringLiteral("# ") : QString()) + error.File + QStringLiteral(": ") +
-                QString(error.Message).replace(u'\n', u' ') + u'\n';
+    for (const TFileFailure& failure : report.FileFailures)
+        text += (csv ? QStringLiteral("# ") : QString()) + failure.Path + QStringLiteral(": ") +
+                failure.Error.Message(language).replace(u'\n', u' ') + u'\n';
     return text.toUtf8();
 }
 
@@ -208,47 +227,33 @@ QByteArray formatTotals(const TReportAnalysis& report, bool csv)
 
 void LoadReportAnalysis(TReportAnalysis& report, const QString& firstPath, const QString& lastPath)
 {
-    TChart* values = &report.ValuesChart;
-    TChart* outputs = &report.OutputsChart;
     if (lastPath.isEmpty() || lastPath == firstPath) {
-        report.Analysis = std::make_unique<TLogAnalysis>(firstPath, values, outputs);
+        try {
+            report.Analysis = std::make_unique<TLogAnalysis>(firstPath, &report.ValuesChart, &report.OutputsChart);
+        } catch (const TError& error) {
+            report.Failure = NamingFile(error, firstPath);
+        }
         return;
     }
-    for (const QString& path : {firstPath, lastPath}) {
-        if (!QFileInfo(path).isFile())
-            throw TError(TxtMsgOpenFileError, path);
-    }
-    const TFileRange range = ScanFileRange(firstPath, lastPath);
-    QString currentFile = range.Files.front();
-    SetApplicationErrorHandler([&](const TError& error) { report.Errors.push_back({currentFile, error.Message()}); });
-    try {
-        report.Analysis = std::make_unique<TLogAnalysis>(range.FirstDate, range.LastDate, unsigned(range.Files.size()),
-                                                         currentFile, values, outputs);
-    } catch (...) {
-        SetApplicationErrorHandler({});
-        throw;
-    }
-    SetApplicationErrorHandler({});
-    report.Analysis->ReadAhead(range.Files.mid(1));
-    for (qsizetype i = 1; i < range.Files.size(); ++i) {
-        try {
-            report.Analysis->AddFile(range.Files[i]);
-        } catch (const TError& error) {
-            report.Errors.push_back({range.Files[i], error.Message()});
-        }
-    }
-    report.Analysis->BuildSums();
+    TRangeLoad load = LoadRange(firstPath, lastPath, report.ValuesChart, report.OutputsChart);
+    report.Analysis = std::move(load.Analysis);
+    report.Failure = std::move(load.Report.Failure);
+    report.FileFailures = std::move(load.Report.FileFailures);
+    report.WentThroughFiles = !report.FileFailures.empty() || report.Analysis;
 }
 
-QByteArray FormatReadNotices(const TReportAnalysis& report)
+QByteArray FormatReadNotices(const TReportAnalysis& report, const TLanguage& language)
 {
     QString text;
-    for (const TReadNotice& notice : report.Analysis->ReadNotices)
-        text += notice.Message() + u'\n';
+    if (report.Analysis) {
+        for (const TReadNotice& notice : report.Analysis->ReadNotices)
+            text += notice.Message(language) + u'\n';
+    }
     return text.toUtf8();
 }
 
-QByteArray FormatReport(const TReportAnalysis& report, TReportFormat format)
+QByteArray FormatReport(const TReportAnalysis& report, TReportFormat format, const TLanguage& language)
 {
-    return format == TReportFormat::Json ? formatJson(report) : formatTotals(report, format == TReportFormat::Csv);
+    return format == TReportFormat::Json ? formatJson(report, language)
+                                         : formatTotals(report, format == TReportFormat::Csv, language);
 }

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "Error.h"
+#include "FileFailure.h"
 #include "LogAnalysis.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 enum class TReportFormat
@@ -17,30 +19,30 @@ enum class TReportFormat
     Json
 };
 
-struct TFileError
-{
-    QString File;
-    QString Message;
-};
-
-/// An analysis loaded the way the windows load it, with the errors of the files that did not load.
+/// A day or a range loaded the way the windows load them, with what failed.
 struct TReportAnalysis
 {
     TChart ValuesChart;
     TChart OutputsChart;
+    /// None when the load failed as a whole.
     std::unique_ptr<TLogAnalysis> Analysis;
-    std::vector<TFileError> Errors;
+    /// Why the load failed as a whole, naming the file: one file that does not load, the names of a range, a
+    /// range's first file that is no log file, a range without measured values.
+    std::optional<TError> Failure;
+    /// The files of a range that failed alone; they are left out.
+    std::vector<TFileFailure> FileFailures;
+    /// The load went through the files of a range, so that there is a report to give even when it failed.
+    bool WentThroughFiles = false;
 
     ~TReportAnalysis() { Analysis.reset(); }
 };
 
-/// One file when `lastPath` is empty or equal to `firstPath`, otherwise the range between the two. Raises the
-/// message of a load that fails as a whole; a failing further file of a range is recorded and skipped.
+/// One file when `lastPath` is empty or equal to `firstPath`, otherwise the range between the two.
 void LoadReportAnalysis(TReportAnalysis& report, const QString& firstPath, const QString& lastPath);
 
-/// The report as UTF-8.
-QByteArray FormatReport(const TReportAnalysis& report, TReportFormat format);
+/// The report as UTF-8, in the language.
+QByteArray FormatReport(const TReportAnalysis& report, TReportFormat format, const TLanguage& language);
 
-/// The files read only in part, a line each in the current language, as UTF-8; what the JSON report lists under
-/// "warnings", for standard error beside the other formats.
-QByteArray FormatReadNotices(const TReportAnalysis& report);
+/// The files read only in part, a line each, as UTF-8; what the JSON report lists under "warnings", for standard
+/// error beside the other formats.
+QByteArray FormatReadNotices(const TReportAnalysis& report, const TLanguage& language);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -29,8 +30,7 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     TReportFormat format = TReportFormat::Table;
-    const QStringList languages = {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("fr"),
-                                   QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("pt")};
+    TLanguage language;
     const QStringList formats = {QStringLiteral("table"), QStringLiteral("csv"), QStringLiteral("json")};
     QStringList paths;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -39,12 +39,12 @@ int main(int argc, char* argv[])
             if (i + 1 == arguments.size())
                 return wrongUsage(argument + QStringLiteral(" needs a value"));
             const QString value = arguments[++i];
-            const QStringList& choices = argument == u"--lang" ? languages : formats;
-            const qsizetype choice = choices.indexOf(value);
-            if (choice < 0)
+            const std::optional<TTextRow> row = TextRowOfCode(value);
+            const qsizetype choice = formats.indexOf(value);
+            if (argument == u"--lang" ? !row : choice < 0)
                 return wrongUsage(QStringLiteral("unknown value for ") + argument + QStringLiteral(": ") + value);
             if (argument == u"--lang")
-                SetCurrentTextRow(TTextRow(choice));
+                language.SetRow(*row);
             else
                 format = TReportFormat(choice);
         } else if (argument.startsWith(u"--")) {
@@ -59,16 +59,20 @@ int main(int argc, char* argv[])
     try {
         TReportAnalysis report;
         LoadReportAnalysis(report, paths[0], paths.value(1));
-        std::fputs(FormatReport(report, format).constData(), stdout);
-        // A file read only in part is no failure: its day is in the report.
-        if (format != TReportFormat::Json)
-            std::fputs(FormatReadNotices(report).constData(), stderr);
-    } catch (const TError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
+        // A range that went through its files has a report to give even when none of them had values.
+        if (report.Analysis || report.WentThroughFiles) {
+            std::fputs(FormatReport(report, format, language).constData(), stdout);
+            // A file read only in part is no failure: its day is in the report.
+            if (format != TReportFormat::Json)
+                std::fputs(FormatReadNotices(report, language).constData(), stderr);
+        }
+        if (report.Failure) {
+            std::fprintf(stderr, "%s\n", report.Failure->Message(language).toUtf8().constData());
+            return 1;
+        }
     } catch (const std::bad_alloc&) {
         // The files each fail alone; this is the report as a whole.
-        std::fprintf(stderr, "%s\n", GetText(TxtMsgDataStructureError).toUtf8().constData());
+        std::fprintf(stderr, "%s\n", language.Text(TxtMsgDataStructureError).toUtf8().constData());
         return 1;
     }
     return 0;

@@ -2,7 +2,6 @@
 
 #include "CommonDialogs.h"
 #include "Error.h"
-#include "FileRange.h"
 #include "MultiDayTarget.h"
 #include "Platform.h"
 #include "TextTable.h"
@@ -35,14 +34,6 @@ QString folderPart(const QString& path)
 {
     const QString portable = QDir::fromNativeSeparators(path);
     return QDir::toNativeSeparators(portable.left(portable.lastIndexOf(u'/') + 1));
-}
-
-// The error of one file of a range names the file, so that the user can find each broken one.
-TError namingFile(const TError& error, const QString& path)
-{
-    if (error.Message().contains(QFileInfo(path).fileName()))
-        return error;
-    return TError(error.Message() + QStringLiteral("\n\n") + QDir::toNativeSeparators(path));
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text = {})
@@ -115,8 +106,8 @@ private:
     bool Esc = false;
 };
 
-TDialogMultiDayAnalysis::TDialogMultiDayAnalysis(TPlatform& platform, QWidget* parent)
-    : QDialog(parent), Platform(platform)
+TDialogMultiDayAnalysis::TDialogMultiDayAnalysis(TPlatform& platform, const TLanguage& language, QWidget* parent)
+    : QDialog(parent), Platform(platform), Language(language)
 {
     setObjectName(QStringLiteral("DialogMultiDayAnalysis"));
     // A fixed-size dialog: a title and a close button, nothing to minimise or maximise.
@@ -175,9 +166,12 @@ TDialogMultiDayAnalysis::TDialogMultiDayAnalysis(TPlatform& platform, QWidget* p
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(SelectFrom, &QPushButton::clicked, this, [this] { ReportErrors([this] { SelectFromClick(); }); });
-    connect(SelectTo, &QPushButton::clicked, this, [this] { ReportErrors([this] { SelectToClick(); }); });
-    connect(ExecuteBtn, &QPushButton::clicked, this, [this] { ReportErrors([this] { ExecuteBtnClick(); }); });
+    connect(SelectFrom, &QPushButton::clicked, this,
+            [this] { ReportErrors(Platform.Boxes, this, Language, [this] { SelectFromClick(); }); });
+    connect(SelectTo, &QPushButton::clicked, this,
+            [this] { ReportErrors(Platform.Boxes, this, Language, [this] { SelectToClick(); }); });
+    connect(ExecuteBtn, &QPushButton::clicked, this,
+            [this] { ReportErrors(Platform.Boxes, this, Language, [this] { ExecuteBtnClick(); }); });
     connect(CancelBtn, &QPushButton::clicked, this, &TDialogMultiDayAnalysis::CancelBtnClick);
     connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -221,7 +215,7 @@ void TDialogMultiDayAnalysis::setVisible(bool visible)
     QDialog::setVisible(visible);
     if (visible && StartPending) {
         QTimer::singleShot(0, this, [this] {
-            ReportErrors([this] { ExecuteBtnClick(); });
+            ReportErrors(Platform.Boxes, this, Language, [this] { ExecuteBtnClick(); });
             StartPending = false;
         });
     }
@@ -280,14 +274,14 @@ void TDialogMultiDayAnalysis::FormShow()
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(0);
     setState(TState::Editing);
-    setWindowTitle(GetText(TxtMultiDayAnalysis) + u':');
-    LabelFrom->setText(GetText(TxtFromDate) + u':');
-    LabelTo->setText(GetText(TxtToDate) + u':');
-    SelectFrom->setText(GetText(TxtBrowse));
-    SelectTo->setText(GetText(TxtBrowse));
-    LabelAbort->setText(GetText(TxtPressEscToCancel));
-    ExecuteBtn->setText(GetText(TxtAnalyse));
-    CancelBtn->setText(GetText(TxtCancel));
+    setWindowTitle(Language.Text(TxtMultiDayAnalysis) + u':');
+    LabelFrom->setText(Language.Text(TxtFromDate) + u':');
+    LabelTo->setText(Language.Text(TxtToDate) + u':');
+    SelectFrom->setText(Language.Text(TxtBrowse));
+    SelectTo->setText(Language.Text(TxtBrowse));
+    LabelAbort->setText(Language.Text(TxtPressEscToCancel));
+    ExecuteBtn->setText(Language.Text(TxtAnalyse));
+    CancelBtn->setText(Language.Text(TxtCancel));
     EndChosen = false;
 }
 
@@ -312,8 +306,8 @@ void TDialogMultiDayAnalysis::setState(TState state)
 
 bool TDialogMultiDayAnalysis::chooseFile(QLineEdit* field)
 {
-    const QString filter =
-        GetText(TxtLogFiles) + QStringLiteral(" (*.csv)|*.csv|") + GetText(TxtAllFiles) + QStringLiteral(" (*.*)|*");
+    const QString filter = Language.Text(TxtLogFiles) + QStringLiteral(" (*.csv)|*.csv|") + Language.Text(TxtAllFiles) +
+                           QStringLiteral(" (*.*)|*");
     // A field that already names a file opens the dialog in that file's folder.
     const QFileInfo named(field->text());
     const QString initialFolder = named.isFile() ? QDir::toNativeSeparators(named.absolutePath()) : field->text();
@@ -373,68 +367,51 @@ void TDialogMultiDayAnalysis::ExecuteBtnClick()
     const QString last = PathTo->text();
     if (first == last) {
         TargetWindow->LoadFile(first);
-        Platform.Boxes.ShowMessage(this, GetText(TxtInformation), GetText(TxtMsgOnlyOneDay), TMessageIcon::Information);
+        Platform.Boxes.ShowMessage(this, Language.Text(TxtInformation), Language.Text(TxtMsgOnlyOneDay),
+                                   TMessageIcon::Information);
         accept();
         return;
     }
-    LoadRange(ScanFileRange(first, last));
+    LoadRange(first, last);
 }
 
-void TDialogMultiDayAnalysis::LoadRange(const TFileRange& range)
+void TDialogMultiDayAnalysis::LoadRange(const QString& firstPath, const QString& lastPath)
 {
     setState(TState::Loading);
-    ProgressBar->setRange(0, int(range.Files.size()));
+    ProgressBar->setRange(0, 1);
     ProgressBar->setValue(0);
     TLoadingInput input(*this);
-    input.EscPressed(); // shows the Esc label at once
-    bool completed = false;
-    try {
-        completed = loadFiles(range, input);
-        if (completed)
-            TargetWindow->FinishMultiDay();
-    } catch (...) {
-        // The window is left empty, not with a part of the range or the caption of one, and the user can try again.
-        TargetWindow->AbortMultiDay();
-        setState(TState::Editing);
-        throw;
-    }
-    if (!completed) {
+    input.EscPressed(); // shows the Esc label at once, and forgets a press before the load
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    const TRangeReport report = TargetWindow->LoadRange(firstPath, lastPath, [&](const TRangeProgress& progress) {
+        const qsizetype count = progress.Range.Files.size();
+        if (progress.FilesDone == 0) {
+            ProgressBar->setRange(0, int(count));
+            return true;
+        }
+        if (progress.Failure)
+            Platform.Boxes.ShowMessage(this, Language.Text(TxtError), progress.Failure->NamedMessage(Language),
+                                       TMessageIcon::Error);
+        if (progress.FilesDone == 1 || progress.FilesDone == count || sinceProgress.hasExpired(ProgressIntervalMs)) {
+            ProgressBar->setValue(int(progress.FilesDone));
+            sinceProgress.restart();
+        }
+        return !input.EscPressed();
+    });
+    if (report.Stopped) {
         ProgressBar->setValue(0);
-        TargetWindow->AbortMultiDay();
         setState(TState::Editing);
-        Platform.Boxes.ShowMessage(this, GetText(TxtInformation), GetText(TxtAbortedByUser), TMessageIcon::Information);
+        Platform.Boxes.ShowMessage(this, Language.Text(TxtInformation), Language.Text(TxtAbortedByUser),
+                                   TMessageIcon::Information);
         return;
+    }
+    if (report.Failure) {
+        // The window is left empty, not with a part of the range or the caption of one, and the user can try again.
+        setState(TState::Editing);
+        throw *report.Failure;
     }
     setState(TState::Done);
     if (StartPending)
         accept();
-}
-
-bool TDialogMultiDayAnalysis::loadFiles(const TFileRange& range, TLoadingInput& input)
-{
-    const qsizetype count = range.Files.size();
-    try {
-        TargetWindow->BeginMultiDay(unsigned(count), range.Files.front(), range.FirstDate, range.LastDate);
-    } catch (const TError& error) {
-        throw namingFile(error, range.Files.front());
-    }
-    TargetWindow->ReadAheadMultiDayFiles(range.Files.mid(1));
-    ProgressBar->setValue(1);
-    QElapsedTimer sinceProgress;
-    sinceProgress.start();
-    for (qsizetype i = 1; i < count; ++i) {
-        if (input.EscPressed())
-            return false;
-        try {
-            TargetWindow->AddMultiDayFile(range.Files[i]);
-        } catch (const TError& error) {
-            HandleApplicationError(namingFile(error, range.Files[i]));
-        }
-        if (sinceProgress.hasExpired(ProgressIntervalMs)) {
-            ProgressBar->setValue(int(i + 1));
-            sinceProgress.restart();
-        }
-    }
-    ProgressBar->setValue(int(count));
-    return true;
 }

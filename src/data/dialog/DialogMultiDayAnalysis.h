@@ -2,6 +2,8 @@
 // load one after another into an analysis window.
 #pragma once
 
+#include "TextTable.h"
+
 #include <QDialog>
 
 #include <utility>
@@ -14,17 +16,16 @@ class QPushButton;
 class TLoadingInput;
 class TMultiDayTarget;
 struct TPlatform;
-struct TFileRange;
 
 /// Created once and reused: SetTarget, then exec(). It ends with OK once a range (or a single day) went into the
-/// target, with Cancel when the user gave up; after OK, GetLastFolder is the folder to remember. Errors are handed
-/// to the application's error handler and the dialog stays open for corrections. While files load it keeps
-/// painting and takes no input but Esc, which stops the load between two files.
+/// target, with Cancel when the user gave up; after OK, GetLastFolder is the folder to remember. Errors are shown in
+/// error boxes, each file that fails as it fails, and the dialog stays open for corrections. While files load it
+/// keeps painting and takes no input but Esc, which stops the load between two files.
 class TDialogMultiDayAnalysis : public QDialog
 {
 public:
-    /// The browse buttons ask with the platform's file dialog; its message boxes tell.
-    explicit TDialogMultiDayAnalysis(TPlatform& platform, QWidget* parent = nullptr);
+    /// The browse buttons ask with the platform's file dialog; its message boxes tell, in the user's language.
+    TDialogMultiDayAnalysis(TPlatform& platform, const TLanguage& language, QWidget* parent = nullptr);
 
     /// The window to load into (not owned) and the folder both path fields start with.
     void SetTarget(TMultiDayTarget* window, const QString& folder);
@@ -60,14 +61,13 @@ private:
     void SelectToClick();
     void ExecuteBtnClick();
     void CancelBtnClick();
-    void LoadRange(const TFileRange& range);
-    /// Begins the range and adds its files; false when the user pressed Esc.
-    bool loadFiles(const TFileRange& range, TLoadingInput& input);
+    void LoadRange(const QString& firstPath, const QString& lastPath);
     bool chooseFile(QLineEdit* field);
     void requireFile(QLineEdit* field);
     void setState(TState state);
 
     TPlatform& Platform;
+    const TLanguage& Language;
     TMultiDayTarget* TargetWindow = nullptr;
     QString LastFolder;
     bool EndChosen = false;

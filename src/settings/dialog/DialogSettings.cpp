@@ -2,9 +2,8 @@
 
 #include "Channel.h"
 #include "Colours.h"
-#include "CommonDialogs.h"
 #include "Error.h"
-#include "TextTable.h"
+#include "Platform.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -12,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,25 +19,17 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace {
 
 constexpr int MinLineWidth = 1;
 constexpr int MaxLineWidth = 99;
 
-// Rows of the three groups: inputs, other measured values, outputs.
-constexpr std::size_t FirstOther = 7;
-constexpr std::size_t FirstOutput = 11;
-
-// The channel shown in a row of the three groups.
+// The channel shown in a row of the three groups, counted through all three.
 const TChannelInfo& channelInRow(std::size_t row)
 {
     return ChannelTable[ChannelDisplayOrder[row]];
-}
-
-QString LabelForStorage(const QString& text, TTextEntry defaultName)
-{
-    return text == GetText(defaultName) ? DefaultLabel.toString() : text;
 }
 
 /// A coloured field that reports a click with the left button.
@@ -76,22 +66,23 @@ template <typename TWidget> TWidget* makeNamed(QWidget* parent, const QString& n
 
 } // namespace
 
-TDialogSettings::TDialogSettings(TCommonDialogs& dialogs, QWidget* parent) : QDialog(parent), Dialogs(dialogs)
+TDialogSettings::TDialogSettings(TPlatform& platform, const TLanguage& language, QWidget* parent)
+    : QDialog(parent), Platform(platform), Language(language)
 {
     setObjectName(QStringLiteral("DialogSettings"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    ErrorDisplay = [this](const QString& message) { QMessageBox::critical(this, GetText(TxtError), message); };
 
     Panel = makeNamed<QFrame>(this, QStringLiteral("Panel"));
     Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     LabelHeader = makeNamed<QLabel>(Panel, QStringLiteral("LabelHeader"));
 
     GroupBoxInputs = makeNamed<QGroupBox>(Panel, QStringLiteral("GroupBoxInputs"));
-    buildChannelRows(GroupBoxInputs, 0, FirstOther);
+    buildChannelRows(GroupBoxInputs, TChannelGroup::Input);
 
     GroupBoxOthers = makeNamed<QGroupBox>(Panel, QStringLiteral("GroupBoxOthers"));
     auto* othersDisplay = new QVBoxLayout;
-    buildChannelRows(GroupBoxOthers, FirstOther, FirstOutput)->addLayout(othersDisplay, 0, 4, -1, 1, Qt::AlignTop);
+    buildChannelRows(GroupBoxOthers, TChannelGroup::OtherMeasuredValue)
+        ->addLayout(othersDisplay, 0, 4, -1, 1, Qt::AlignTop);
     LabelOthersBHeader = makeNamed<QLabel>(GroupBoxOthers, QStringLiteral("LabelOthersBHeader"));
     RadioOthersShowLines = makeNamed<QRadioButton>(GroupBoxOthers, QStringLiteral("RadioOthersShowLines"));
     RadioOthersShowBars = makeNamed<QRadioButton>(GroupBoxOthers, QStringLiteral("RadioOthersShowBars"));
@@ -101,7 +92,7 @@ TDialogSettings::TDialogSettings(TCommonDialogs& dialogs, QWidget* parent) : QDi
 
     GroupBoxExits = makeNamed<QGroupBox>(Panel, QStringLiteral("GroupBoxExits"));
     auto* exitsDisplay = new QVBoxLayout;
-    buildChannelRows(GroupBoxExits, FirstOutput, ChannelCount)->addLayout(exitsDisplay, 0, 4, -1, 1, Qt::AlignTop);
+    buildChannelRows(GroupBoxExits, TChannelGroup::Output)->addLayout(exitsDisplay, 0, 4, -1, 1, Qt::AlignTop);
     LabelRBHeader = makeNamed<QLabel>(GroupBoxExits, QStringLiteral("LabelRBHeader"));
     RadioRShowLines = makeNamed<QRadioButton>(GroupBoxExits, QStringLiteral("RadioRShowLines"));
     RadioRShowBars = makeNamed<QRadioButton>(GroupBoxExits, QStringLiteral("RadioRShowBars"));
@@ -178,10 +169,12 @@ TDialogSettings::TDialogSettings(TCommonDialogs& dialogs, QWidget* parent) : QDi
     connect(DefaultButton, &QPushButton::clicked, this, &TDialogSettings::DefaultButtonClick);
 }
 
-QGridLayout* TDialogSettings::buildChannelRows(QGroupBox* group, std::size_t first, std::size_t last)
+QGridLayout* TDialogSettings::buildChannelRows(QGroupBox* group, TChannelGroup channels)
 {
     auto* grid = new QGridLayout(group);
-    for (std::size_t channel = first; channel < last; ++channel) {
+    const std::span<const TChannel> rows = ChannelsOf(channels);
+    const auto first = std::size_t(rows.data() - ChannelDisplayOrder.data());
+    for (std::size_t channel = first; channel < first + rows.size(); ++channel) {
         const QStringView name = channelInRow(channel).Name;
         TChannelControls& controls = Channels[channel];
         controls.Label = makeNamed<QLabel>(group, QStringLiteral("Label%1").arg(name));
@@ -231,39 +224,39 @@ void TDialogSettings::SetValues(const ChildSettings& values)
     WorkingValues = values;
 }
 
-void TDialogSettings::SetErrorDisplay(std::function<void(const QString& message)> display)
+QString TDialogSettings::labelForStorage(const QString& text, TTextEntry defaultName) const
 {
-    ErrorDisplay = std::move(display);
+    return text == Language.Text(defaultName) ? DefaultLabel.toString() : text;
 }
 
 void TDialogSettings::UpdateCaptions()
 {
-    setWindowTitle(GetText(TxtSettings));
-    LabelHeader->setText(GetText(TxtGraphicOptions) + u':');
-    GroupLineWidth->setTitle(GetText(TxtLineWidth) + u' ');
-    GroupAxisLabels->setTitle(GetText(TxtScaleYAxis) + u' ');
-    RadioAxisDynamic->setText(GetText(TxtDynamic));
-    RadioAxisFixed->setText(GetText(TxtFixed));
-    LabelYMin->setText(GetText(TxtMin));
-    LabelYMax->setText(GetText(TxtMax));
-    LabelOutputHeadline->setText(GetText(TxtOutputHeading));
-    LabelOthersBHeader->setText(GetText(TxtDisplayAs));
-    LabelRBHeader->setText(GetText(TxtDisplayAs));
-    RadioOthersShowBars->setText(GetText(TxtBars));
-    RadioRShowBars->setText(GetText(TxtBars));
-    RadioOthersShowLines->setText(GetText(TxtLines));
-    RadioRShowLines->setText(GetText(TxtLines));
-    OKBtn->setText(GetText(TxtOk));
-    CancelBtn->setText(GetText(TxtCancel));
-    DefaultButton->setText(GetText(TxtDefault));
-    GroupBoxInputs->setTitle(GetText(TxtInputs) + u' ');
-    GroupBoxOthers->setTitle(GetText(TxtOtherValues) + u' ');
-    GroupBoxExits->setTitle(GetText(TxtOutputs) + u' ');
+    setWindowTitle(Language.Text(TxtSettings));
+    LabelHeader->setText(Language.Text(TxtGraphicOptions) + u':');
+    GroupLineWidth->setTitle(Language.Text(TxtLineWidth) + u' ');
+    GroupAxisLabels->setTitle(Language.Text(TxtScaleYAxis) + u' ');
+    RadioAxisDynamic->setText(Language.Text(TxtDynamic));
+    RadioAxisFixed->setText(Language.Text(TxtFixed));
+    LabelYMin->setText(Language.Text(TxtMin));
+    LabelYMax->setText(Language.Text(TxtMax));
+    LabelOutputHeadline->setText(Language.Text(TxtOutputHeading));
+    LabelOthersBHeader->setText(Language.Text(TxtDisplayAs));
+    LabelRBHeader->setText(Language.Text(TxtDisplayAs));
+    RadioOthersShowBars->setText(Language.Text(TxtBars));
+    RadioRShowBars->setText(Language.Text(TxtBars));
+    RadioOthersShowLines->setText(Language.Text(TxtLines));
+    RadioRShowLines->setText(Language.Text(TxtLines));
+    OKBtn->setText(Language.Text(TxtOk));
+    CancelBtn->setText(Language.Text(TxtCancel));
+    DefaultButton->setText(Language.Text(TxtDefault));
+    GroupBoxInputs->setTitle(Language.Text(TxtInputs) + u' ');
+    GroupBoxOthers->setTitle(Language.Text(TxtOtherValues) + u' ');
+    GroupBoxExits->setTitle(Language.Text(TxtOutputs) + u' ');
 
     // One width for the label column of all three groups, so that their edits line up in every language.
     int labelWidth = 0;
     for (std::size_t channel = 0; channel < ChannelCount; ++channel) {
-        Channels[channel].Label->setText(GetText(channelInRow(channel).DefaultName));
+        Channels[channel].Label->setText(Language.Text(channelInRow(channel).DefaultName));
         labelWidth = std::max(labelWidth, Channels[channel].Label->sizeHint().width());
     }
     for (const TChannelControls& controls : Channels)
@@ -293,7 +286,7 @@ void TDialogSettings::FormShow()
     EditYMax->setText(QString::number(WorkingValues.AxisMax));
     for (std::size_t channel = 0; channel < ChannelCount; ++channel) {
         const TChannelInfo& fields = channelInRow(channel);
-        Channels[channel].Edit->setText(LabelForDisplay(WorkingValues.*fields.Label, fields.DefaultName));
+        Channels[channel].Edit->setText(LabelForDisplay(WorkingValues.*fields.Label, fields.DefaultName, Language));
         ShowChannelColor(channel);
     }
     (WorkingValues.OthersShowBars ? RadioOthersShowBars : RadioOthersShowLines)->setChecked(true);
@@ -307,7 +300,7 @@ void TDialogSettings::OKBtnClick()
         TakeControlValues();
     } catch (const TError& error) {
         // An exception cannot travel through Qt's event loop, so the refusal is shown here.
-        ErrorDisplay(error.Message());
+        ShowError(Platform.Boxes, this, Language, error);
         return;
     }
     SavedValues = WorkingValues;
@@ -322,10 +315,10 @@ void TDialogSettings::TakeControlValues()
     bool isNumber = false;
     const int lineWidth = EditLineWidth->text().toInt(&isNumber);
     if (!isNumber)
-        throw TError(GetText(TxtMsgInvalidLineWidth));
+        throw TError(TxtMsgInvalidLineWidth);
     if (lineWidth < MinLineWidth || lineWidth > MaxLineWidth) {
         EditLineWidth->setFocus();
-        throw TError(GetText(TxtMsgInvalidLineWidth));
+        throw TError(TxtMsgInvalidLineWidth);
     }
     WorkingValues.LineWidth = lineWidth;
 
@@ -334,7 +327,7 @@ void TDialogSettings::TakeControlValues()
     const int axisMin = EditYMin->text().toInt(&minIsNumber);
     const int axisMax = EditYMax->text().toInt(&maxIsNumber);
     if (!minIsNumber || !maxIsNumber)
-        throw TError(GetText(TxtMsgYAxisNumbersOnly));
+        throw TError(TxtMsgYAxisNumbersOnly);
     WorkingValues.AxisMin = axisMin;
     WorkingValues.AxisMax = axisMax;
 
@@ -342,10 +335,10 @@ void TDialogSettings::TakeControlValues()
         QLineEdit* edit = Channels[channel].Edit;
         if (edit->text().isEmpty()) {
             edit->setFocus();
-            throw TError(GetText(TxtMsgEnterIdentifier));
+            throw TError(TxtMsgEnterIdentifier);
         }
         const TChannelInfo& fields = channelInRow(channel);
-        WorkingValues.*fields.Label = LabelForStorage(edit->text(), fields.DefaultName);
+        WorkingValues.*fields.Label = labelForStorage(edit->text(), fields.DefaultName);
     }
 
     WorkingValues.OthersShowBars = RadioOthersShowBars->isChecked();
@@ -371,7 +364,7 @@ void TDialogSettings::PickChannelColor(std::size_t channel)
 {
     std::int32_t& field = WorkingValues.*channelInRow(channel).Color;
     std::int32_t colour = field;
-    Dialogs.ShowColorDialog(colour, this, WorkingValues);
+    Platform.Dialogs.ShowColorDialog(colour, this, WorkingValues);
     field = colour;
     ShowChannelColor(channel);
 }

@@ -1,12 +1,13 @@
 // The settings dialog: the user edits one ChildSettings record, the look of an analysis window.
 #pragma once
 
+#include "Channel.h"
 #include "Settings.h"
+#include "TextTable.h"
 
 #include <QDialog>
 
 #include <array>
-#include <functional>
 
 class QFrame;
 class QGridLayout;
@@ -16,28 +17,26 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QRadioButton;
-class TCommonDialogs;
+struct TPlatform;
 
 /// Created once and reused: SetValues, then exec(); after Accepted, GetValues returns the edited record.
-/// Labels stay in stored form ("DEFAULT_LABEL" for a channel's default name); the edits show them in the current
+/// Labels stay in stored form ("DEFAULT_LABEL" for a channel's default name); the edits show them in the user's
 /// language, and a label left at that name is stored as "DEFAULT_LABEL" again. Every show refills the controls
-/// from the record and relabels the dialog. A refused entry is shown in an error box and the dialog stays open.
+/// from the record and relabels the dialog. A refused entry is shown in the platform's error box and the dialog
+/// stays open.
 class TDialogSettings : public QDialog
 {
 public:
-    /// The colour buttons ask with `dialogs`.
-    explicit TDialogSettings(TCommonDialogs& dialogs, QWidget* parent = nullptr);
+    /// The colour buttons ask with the platform's colour dialog.
+    TDialogSettings(TPlatform& platform, const TLanguage& language, QWidget* parent = nullptr);
 
     /// Loads the record to edit; call right before showing the dialog.
     void SetValues(const ChildSettings& values);
     /// The record given to SetValues, replaced by OK and by the Default button; read it after OK.
     ChildSettings GetValues() const { return SavedValues; }
 
-    /// Sets every caption from the text table in the current language.
+    /// Sets every caption from the text table in the user's language.
     void UpdateCaptions();
-
-    /// Replaces the error box (captioned TxtError) that shows why OK was refused.
-    void SetErrorDisplay(std::function<void(const QString& message)> display);
 
     /// Cancel, Esc and the close button: the edits are dropped.
     void reject() override;
@@ -52,9 +51,7 @@ private:
         QLineEdit* Edit = nullptr;
         QFrame* Color = nullptr;
     };
-    static constexpr std::size_t ChannelCount = 15;
-
-    QGridLayout* buildChannelRows(QGroupBox* group, std::size_t first, std::size_t last);
+    QGridLayout* buildChannelRows(QGroupBox* group, TChannelGroup channels);
     QWidget* buildLineWidthStepper();
     void stepLineWidth(int step);
 
@@ -65,10 +62,12 @@ private:
     void PickChannelColor(std::size_t channel);
     void ShowChannelColor(std::size_t channel);
 
-    TCommonDialogs& Dialogs;
+    QString labelForStorage(const QString& text, TTextEntry defaultName) const;
+
+    TPlatform& Platform;
+    const TLanguage& Language;
     ChildSettings SavedValues;
     ChildSettings WorkingValues;
-    std::function<void(const QString& message)> ErrorDisplay;
 
     QScrollArea* PanelScroll = nullptr;
     QFrame* Panel = nullptr;
@@ -76,6 +75,7 @@ private:
     QGroupBox* GroupBoxInputs = nullptr;
     QGroupBox* GroupBoxOthers = nullptr;
     QGroupBox* GroupBoxExits = nullptr;
+    /// In display order.
     std::array<TChannelControls, ChannelCount> Channels;
     QLabel* LabelOthersBHeader = nullptr;
     QRadioButton* RadioOthersShowLines = nullptr;

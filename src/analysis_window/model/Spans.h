@@ -1,0 +1,43 @@
+// The spans an analysis window shows: the items of its span box, in their order.
+#pragma once
+
+#include "TextTable.h"
+
+#include <QStringView>
+
+#include <array>
+
+/// Item index of the span box.
+enum TSpan : int
+{
+    SpanOneHour,
+    SpanThreeHours,
+    SpanEightHours,
+    SpanDay,
+    SpanMonth,
+    SpanCount
+};
+
+struct TSpanInfo
+{
+    TTextEntry Text;
+    /// The name on the command line of the tools.
+    QStringView Name;
+    /// The length of the visible stretch in hours; the month span counts 31 days.
+    unsigned Hours;
+};
+
+/// Indexed by TSpan.
+inline constexpr std::array<TSpanInfo, SpanCount> SpanTable = {{
+    {TxtSpan1Hour, u"1h", 1},
+    {TxtSpan3Hours, u"3h", 3},
+    {TxtSpan8Hours, u"8h", 8},
+    {TxtSpan1Day, u"day", 24},
+    {TxtSpan1Month, u"month", 744},
+}};
+
+/// One, three or eight hours: the spans whose track bar selects the start hour.
+constexpr bool IsHourSpan(int span)
+{
+    return span >= SpanOneHour && span <= SpanEightHours;
+}

@@ -1,0 +1,266 @@
+#include "LogFixtures.h"
+
+#include "RangeLoader.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A header that names no timestamp style: its file reads in the style of the files before it.
+const QByteArray styleLessHeader = "Zeit;T1;T2;T3;T4;T5;T6;Tds;V'[l/h];P[W];R1;R2;R3;R!";
+
+constexpr TRangeReading readings[] = {TRangeReading::OneByOne, TRangeReading::AllCores};
+
+/// Every date, total, state and point an analysis holds, one line a day, to compare two loads.
+QStringList contentOf(const TLogAnalysis& analysis)
+{
+    QStringList content = analysis.FileNames;
+    content << QStringList(analysis.Reading.Units.begin(), analysis.Reading.Units.end()).join(u' ');
+    const auto pointsOf = [](const TSeriesPoints& points) {
+        QString text;
+        for (std::size_t i = 0; i < points.Count(); ++i)
+            text += QStringLiteral(" %1:%2").arg(points.X(i), 0, 'g', 17).arg(points.Y(i), 0, 'g', 9);
+        return text;
+    };
+    for (const TDay* day : analysis.Days()) {
+        QString line = QStringLiteral("%1 %2 %3")
+                           .arg(day->StartDate, 0, 'g', 17)
+                           .arg(day->VolumeSum, 0, 'g', 17)
+                           .arg(day->EnergySum, 0, 'g', 17);
+        for (const TChannelSlot& slot : day->Channels)
+            line += QStringLiteral(" | %1").arg(int(slot.State)) + pointsOf(slot.Series->Points());
+        for (const TChannelSlot& lane : day->Lanes)
+            line += QStringLiteral(" |") + pointsOf(lane.Series->Points());
+        content << line;
+    }
+    return content;
+}
+
+/// "file: message" of each file that failed alone, the message in English and naming the file.
+QStringList failuresOf(const TRangeReport& report)
+{
+    QStringList failures;
+    for (const TFileFailure& failure : report.FileFailures)
+        failures << QFileInfo(failure.Path).fileName() + QStringLiteral(": ") + failure.NamedMessage(English);
+    return failures;
+}
+
+class RangeLoaderTest : public testing::Test
+{
+protected:
+    QString write(const QString& relativePath, const QByteArray& content)
+    {
+        const QString path = folder.filePath(relativePath);
+        QDir().mkpath(QFileInfo(path).path());
+        EXPECT_TRUE(WriteFile(path, content));
+        return path;
+    }
+    QString writeDay(int year, int month, int day, const QByteArray& header = DayFirstHeader)
+    {
+        return write(DayFileName(year, month, day), DayFile(year, month, day, header));
+    }
+    QString path(const QString& name) const { return QDir::toNativeSeparators(folder.filePath(name)); }
+
+    QTemporaryDir folder;
+    TChart values;
+    TChart outputs;
+};
+
+TEST_F(RangeLoaderTest, ReadingOnAllCoresLoadsTheSameDaysAndFailuresAsOneByOne)
+{
+    const auto yearFirstDay = [](int day, const QByteArray& header) {
+        const QByteArray date = "2008-05-" + QByteArray::number(day).rightJustified(2, '0');
+        QByteArray lines = header + "\r\n";
+        for (int hour = 0; hour < 24; hour += 3)
+            lines += Record(date + ' ' + QByteArray::number(hour).rightJustified(2, '0') + ":00",
+                            {{T1, QByteArray::number(hour) + ",5"}, {Flow, "300"}, {Power, "1500"}, {R1, "100"}}) +
+                     "\r\n";
+        return lines;
+    };
+    const QString first = writeDay(2008, 5, 1);
+    write(DayFileName(2008, 5, 2), yearFirstDay(2, YearFirstHeader));
+    write(DayFileName(2008, 5, 3), yearFirstDay(3, styleLessHeader)); // reads year-first, as the file before
+    // No file of 4 May.
+    write(DayFileName(2008, 5, 5), "");
+    // Dated in July: refused, but its header is read.
+    write(DayFileName(2008, 5, 6), DayFile(2008, 7, 1));
+    write(DayFileName(2008, 5, 7), DayFile(2008, 5, 7, styleLessHeader)); // day-first, as the refused file says
+    writeDay(2008, 5, 8);
+    writeDay(2008, 5, 9, styleLessHeader);
+    const QString last = write(DayFileName(2008, 5, 10), DayFirstHeader + "\r\nno record\r\n");
+
+    QStringList expectedContent;
+    for (const TRangeReading reading : readings) {
+        SCOPED_TRACE(int(reading));
+        const TRangeLoad load = LoadRange(first, last, values, outputs, {}, reading);
+        ASSERT_TRUE(load.Analysis);
+        EXPECT_EQ(load.Analysis->GetDayCount(), 6);
+        EXPECT_EQ(failuresOf(load.Report),
+                  (QStringList{
+                      u"20080505.csv: "_s + EnglishText(TxtMsgNoMeasuredValues) + u"\n\n"_s + path(u"20080505.csv"_s),
+                      u"20080506.csv: "_s + EnglishText(TxtMsgFileOfOtherMonth) + u"\n\n20080506.csv"_s,
+                      u"20080510.csv: "_s + EnglishText(TxtMsgInvalidLogFile) + u"\n\n"_s + path(u"20080510.csv"_s)}));
+        if (expectedContent.isEmpty())
+            expectedContent = contentOf(*load.Analysis);
+        else
+            EXPECT_EQ(contentOf(*load.Analysis), expectedContent);
+    }
+}
+
+TEST_F(RangeLoaderTest, FileTooLargeFailsAloneAndNamedWhereverItIs)
+{
+    const auto huge = [&](int day) {
+        const QString path = folder.filePath(DayFileName(2008, 5, day));
+        EXPECT_TRUE(WriteSparseFile(path, DayFile(2008, 5, day), qint64(300) << 20));
+        return path;
+    };
+    const QString first = huge(1);
+    const QString second = writeDay(2008, 5, 2);
+    huge(3);
+    const QString last = writeDay(2008, 5, 4);
+    for (const TRangeReading reading : readings) {
+        SCOPED_TRACE(int(reading));
+        const TRangeLoad load = LoadRange(first, last, values, outputs, {}, reading);
+        ASSERT_TRUE(load.Analysis);
+        EXPECT_EQ(load.Analysis->FileNames, (QStringList{second, last}));
+        EXPECT_EQ(failuresOf(load.Report),
+                  (QStringList{u"20080501.csv: "_s + EnglishText(TxtMsgFileTooLarge) + u"\n\n20080501.csv"_s,
+                               u"20080503.csv: "_s + EnglishText(TxtMsgFileTooLarge) + u"\n\n20080503.csv"_s}));
+    }
+}
+
+// Each front end (the window, the report, the render tool) shows what the load returns: one answer for all.
+TEST_F(RangeLoaderTest, ABrokenRangeFailsAsAWholeNamingItsFiles)
+{
+    // The first file is no log file: the range stops there, and says which file it was.
+    const QString notALog = write(DayFileName(2008, 5, 1), "just some text\r\nand more\r\n");
+    const QString last = writeDay(2008, 5, 3);
+    TRangeLoad load = LoadRange(notALog, last, values, outputs);
+    EXPECT_FALSE(load.Analysis);
+    ASSERT_TRUE(load.Report.Failure);
+    EXPECT_EQ(load.Report.Failure->Message(English),
+              EnglishText(TxtMsgInvalidLogFile) + u"\n\n"_s + path(u"20080501.csv"_s));
+    EXPECT_TRUE(load.Report.FileFailures.empty());
+
+    // Three files with a header but no record: each is named, then the range fails as a whole.
+    QStringList headersOnly;
+    for (int day = 11; day <= 13; ++day)
+        headersOnly << write(DayFileName(2008, 5, day), DayFirstHeader + "\r\n");
+    for (const TRangeReading reading : readings) {
+        SCOPED_TRACE(int(reading));
+        load = LoadRange(headersOnly.front(), headersOnly.back(), values, outputs, {}, reading);
+        EXPECT_FALSE(load.Analysis);
+        ASSERT_TRUE(load.Report.Failure);
+        EXPECT_EQ(load.Report.Failure->Entry(), TxtMsgRangeWithoutValues);
+        QStringList expected;
+        for (const QString& name : {u"20080511.csv"_s, u"20080512.csv"_s, u"20080513.csv"_s})
+            expected << name + u": "_s + EnglishText(TxtMsgNoMeasuredValues) + u"\n\n"_s + path(name);
+        EXPECT_EQ(failuresOf(load.Report), expected);
+        EXPECT_TRUE(values.Series().empty() && outputs.Series().empty());
+    }
+}
+
+TEST_F(RangeLoaderTest, NamesAndMissingEndsRefuseTheRangeBeforeAnyFileIsRead)
+{
+    const QString first = writeDay(2008, 5, 15);
+    const QString last = writeDay(2008, 5, 16);
+    const QString missing = folder.filePath(DayFileName(2008, 5, 17));
+    struct Case
+    {
+        QString first;
+        QString last;
+        QString message;
+    };
+    const Case cases[] = {
+        {first, missing, EnglishText(TxtMsgOpenFileError) + u"\n\n"_s + QDir::toNativeSeparators(missing)},
+        {last, first, EnglishText(TxtMsgEndBeforeStart)},
+        {first, write(u"notes.txt"_s, "x"), EnglishText(TxtMsgCsvOnly)},
+    };
+    for (const Case& c : cases) {
+        bool asked = false;
+        const TRangeLoad load = LoadRange(c.first, c.last, values, outputs, [&](const TRangeProgress&) {
+            asked = true;
+            return true;
+        });
+        EXPECT_FALSE(load.Analysis);
+        ASSERT_TRUE(load.Report.Failure) << c.message.toStdString();
+        EXPECT_EQ(load.Report.Failure->Message(English), c.message);
+        EXPECT_FALSE(asked);
+    }
+}
+
+TEST_F(RangeLoaderTest, ProgressTellsOfEachFileAndCanStopBeforeTheNext)
+{
+    QStringList files;
+    for (int day = 1; day <= 10; ++day)
+        files << writeDay(2008, 2, day);
+    QFile::remove(files[4]);
+    write(DayFileName(2008, 2, 5), "");
+    for (const TRangeReading reading : readings) {
+        SCOPED_TRACE(int(reading));
+        QStringList told;
+        const auto progress = [&](const TRangeProgress& step) {
+            told << QStringLiteral("%1/%2%3")
+                        .arg(step.FilesDone)
+                        .arg(step.Range.Files.size())
+                        .arg(step.Failure ? u" "_s + QFileInfo(step.Failure->Path).fileName() : QString());
+            return step.FilesDone < 6;
+        };
+        const TRangeLoad load = LoadRange(files.front(), files.back(), values, outputs, progress, reading);
+        EXPECT_EQ(told, (QStringList{u"0/10"_s, u"1/10"_s, u"2/10"_s, u"3/10"_s, u"4/10"_s, u"5/10 20080205.csv"_s,
+                                     u"6/10"_s}));
+        EXPECT_TRUE(load.Report.Stopped);
+        EXPECT_FALSE(load.Report.Failure);
+        EXPECT_FALSE(load.Analysis);
+        EXPECT_TRUE(values.Series().empty() && outputs.Series().empty());
+    }
+}
+
+// The reading threads against the thread that files the days: many files, some of them failing, loads stopped at
+// every stage. Under the thread sanitizer this is the test of the read-ahead.
+TEST(ReaderStressTest, LoadsStoppedAnywhereAndFailingFilesGiveTheSameAnswers)
+{
+    QTemporaryDir folder;
+    QStringList files;
+    for (int day = 0; day < 120; ++day) {
+        const TDate date = DecodeDate(EncodeDate(2008, 1, 1) + day);
+        const QString path = folder.filePath(DayFileName(date.Year, date.Month, date.Day));
+        // Every seventh file is no log file, every eleventh one too large to read (which wins where both are).
+        const bool broken = day > 0 && day % 7 == 0;
+        const bool huge = day % 11 == 10;
+        ASSERT_TRUE(
+            huge ? WriteSparseFile(path, DayFile(date.Year, date.Month, date.Day), MaxLogFileSize + 1)
+                 : WriteFile(path, broken ? QByteArray("garbage\r\n") : DayFile(date.Year, date.Month, date.Day)));
+        files << path;
+    }
+    // The failures, whether the load was stopped, and what it loaded.
+    using TAnswer = std::tuple<QStringList, bool, QStringList>;
+    const auto load = [&](TRangeReading reading, qsizetype stopAfter) {
+        TChart values, outputs;
+        const TRangeLoad result = LoadRange(
+            files.front(), files.back(), values, outputs,
+            [&](const TRangeProgress& step) { return step.FilesDone < stopAfter; }, reading);
+        return TAnswer{failuresOf(result.Report), result.Report.Stopped,
+                       result.Analysis ? contentOf(*result.Analysis) : QStringList()};
+    };
+    const TAnswer whole = load(TRangeReading::OneByOne, files.size() + 1);
+    EXPECT_EQ(std::get<0>(whole).size(), 15 + 10);
+    EXPECT_FALSE(std::get<1>(whole));
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(load(TRangeReading::AllCores, files.size() + 1), whole);
+    for (const qsizetype stopAfter : {0, 1, 2, 5, 30, 77, 119}) {
+        const TAnswer stopped = load(TRangeReading::AllCores, stopAfter);
+        EXPECT_TRUE(std::get<1>(stopped));
+        EXPECT_EQ(stopped, load(TRangeReading::OneByOne, stopAfter)) << stopAfter;
+    }
+}
+
+} // namespace
