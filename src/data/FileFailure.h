@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <new>
+#include <optional>
 
 /// The error of a file, so that the user can find the file: its path follows the message, unless the message names
 /// the file already.
@@ -22,6 +23,17 @@ struct TFileFailure
     /// The error's text, naming the file.
     QString NamedMessage(const TLanguage& language) const { return NamingFile(Error, Path).Message(language); }
 };
+
+/// Runs the action; the error it raises, as a value.
+template <typename TAction> std::optional<TError> FailureOf(TAction&& action)
+{
+    try {
+        action();
+    } catch (const TError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
 
 /// Runs the reading of one file. A failure of the libraries meanwhile (no memory left for the file, say) fails that
 /// file alone, as an error of ours that names it.

@@ -99,22 +99,12 @@ void TLogAnalysis::BuildMonths()
 
 std::optional<TError> TLogAnalysis::AddFile(const QString& path)
 {
-    try {
-        fileDay(prepared(path));
-    } catch (const TError& error) {
-        return error;
-    }
-    return std::nullopt;
+    return FailureOf([&] { fileDay(prepared(path)); });
 }
 
 std::optional<TError> TLogAnalysis::AddFile(TPreparedFile file)
 {
-    try {
-        fileDay(std::move(file));
-    } catch (const TError& error) {
-        return error;
-    }
-    return std::nullopt;
+    return FailureOf([&] { fileDay(std::move(file)); });
 }
 
 TPreparedFile TLogAnalysis::prepared(const QString& path)

@@ -100,8 +100,8 @@ protected:
 
     QString savedWorkingFolder = QDir::currentPath();
     QTemporaryDir folder;
-    TVariableForTest path_{"PATH", path(u"bin"_s)};
-    TVariableForTest cache{"XDG_CACHE_HOME", path(u"cache"_s)};
+    TScopedEnvironment path_{"PATH", path(u"bin"_s)};
+    TScopedEnvironment cache{"XDG_CACHE_HOME", path(u"cache"_s)};
     TFakePrograms fakes{path(u"records"_s)};
     TDesktopPrograms desktop{path(u"root"_s), path(u"home"_s)};
     TRecordingPrograms programs{desktop};

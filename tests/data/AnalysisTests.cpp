@@ -21,18 +21,6 @@ class AnalysisTest : public testing::Test
 protected:
     void TearDown() override { analysis.reset(); }
 
-    QString write(const QString& relativePath, const QByteArray& content)
-    {
-        const QString path = folder.filePath(relativePath);
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(WriteFile(path, content));
-        return path;
-    }
-    QString writeDay(int year, int month, int day, const QByteArray& header = DayFirstHeader)
-    {
-        return write(DayFileName(year, month, day), DayFile(year, month, day, header));
-    }
-
     // A range analysis of the files, each added in the order given; the failures in English.
     void openRange(TDateTime first, TDateTime last, const QStringList& files)
     {
@@ -45,7 +33,7 @@ protected:
         analysis->BuildSums();
     }
 
-    QTemporaryDir folder;
+    TLogFolder folder;
     TChart values;
     TChart outputs;
     std::unique_ptr<TLogAnalysis> analysis;
@@ -54,7 +42,7 @@ protected:
 
 TEST_F(AnalysisTest, OneFile)
 {
-    analysis = std::make_unique<TLogAnalysis>(writeDay(2008, 5, 15), &values, &outputs);
+    analysis = std::make_unique<TLogAnalysis>(folder.WriteDay(2008, 5, 15), &values, &outputs);
     EXPECT_EQ(analysis->GetDayCount(), 1);
     EXPECT_EQ(analysis->GetMonthCount(), 1);
     EXPECT_EQ(analysis->GetStartDate(0), EncodeDate(2008, 5, 15));
@@ -69,7 +57,7 @@ TEST_F(AnalysisTest, OneFile)
     EXPECT_EQ(analysis->GetUnit(15), QString());
 
     // A further file replaces the day.
-    EXPECT_FALSE(analysis->AddFile(writeDay(2008, 5, 16)));
+    EXPECT_FALSE(analysis->AddFile(folder.WriteDay(2008, 5, 16)));
     EXPECT_EQ(analysis->GetDayCount(), 1);
     EXPECT_EQ(analysis->GetStartDate(0), EncodeDate(2008, 5, 16));
 }
@@ -79,17 +67,18 @@ TEST_F(AnalysisTest, OneFileFailures)
     const auto open = [&](const QString& path) { return ErrorOf([&] { TLogAnalysis(path, &values, &outputs); }); };
     const QString missing = folder.filePath(QStringLiteral("20080515.csv"));
     EXPECT_EQ(open(missing), QStringLiteral("Error occurred while opening file\n\n") + missing);
-    EXPECT_EQ(open(write(QStringLiteral("order.csv"), DayFile(2008, 5, 15, wrongOrderHeader))),
+    EXPECT_EQ(open(folder.Write(QStringLiteral("order.csv"), DayFile(2008, 5, 15, wrongOrderHeader))),
               EnglishText(TxtMsgInvalidLogFile));
-    EXPECT_EQ(open(write(QStringLiteral("empty.csv"), "")), EnglishText(TxtMsgNoMeasuredValues));
-    EXPECT_EQ(open(write(QStringLiteral("header.csv"), DayFirstHeader + "\r\n")), EnglishText(TxtMsgNoMeasuredValues));
+    EXPECT_EQ(open(folder.Write(QStringLiteral("empty.csv"), "")), EnglishText(TxtMsgNoMeasuredValues));
+    EXPECT_EQ(open(folder.Write(QStringLiteral("header.csv"), DayFirstHeader + "\r\n")),
+              EnglishText(TxtMsgNoMeasuredValues));
     EXPECT_EQ(ErrorOf([&] { TLogAnalysis(missing, nullptr, &outputs); }), u"Illegal State (2).");
     EXPECT_TRUE(values.Series().empty());
 }
 
 TEST_F(AnalysisTest, EmptyFirstLineIsAcceptedForOneFileButNotForARange)
 {
-    const QString path = write(QStringLiteral("20080515.csv"), "\r\n" + DayFile(2008, 5, 15));
+    const QString path = folder.Write(QStringLiteral("20080515.csv"), "\r\n" + DayFile(2008, 5, 15));
     EXPECT_EQ(TLogAnalysis(path, &values, &outputs).GetDayCount(), 1);
     EXPECT_EQ(ErrorOf([&] {
                   TLogAnalysis(EncodeDate(2008, 5, 15), EncodeDate(2008, 5, 16), 2, TFileReader().Prepare(path),
@@ -100,7 +89,7 @@ TEST_F(AnalysisTest, EmptyFirstLineIsAcceptedForOneFileButNotForARange)
 
 TEST_F(AnalysisTest, RangeOverThreeMonthsCountsOnlyMonthsWithDays)
 {
-    const QStringList files = {writeDay(2008, 1, 28), writeDay(2008, 1, 30), writeDay(2008, 3, 3)};
+    const QStringList files = {folder.WriteDay(2008, 1, 28), folder.WriteDay(2008, 1, 30), folder.WriteDay(2008, 3, 3)};
     openRange(EncodeDate(2008, 1, 28), EncodeDate(2008, 3, 3), files);
     EXPECT_TRUE(analysis->IsMultiDay());
     EXPECT_EQ(analysis->Months.size(), 3u);
@@ -119,8 +108,8 @@ TEST_F(AnalysisTest, RangeOverThreeMonthsCountsOnlyMonthsWithDays)
 TEST_F(AnalysisTest, IndexQueriesOfARange)
 {
     openRange(EncodeDate(2008, 5, 10), EncodeDate(2008, 7, 3),
-              {writeDay(2008, 5, 10), writeDay(2008, 5, 11), writeDay(2008, 5, 12), writeDay(2008, 7, 1),
-               writeDay(2008, 7, 3)});
+              {folder.WriteDay(2008, 5, 10), folder.WriteDay(2008, 5, 11), folder.WriteDay(2008, 5, 12),
+               folder.WriteDay(2008, 7, 1), folder.WriteDay(2008, 7, 3)});
     struct Case
     {
         int dayIndex;
@@ -147,7 +136,8 @@ TEST_F(AnalysisTest, IndexQueriesOfARange)
 
 TEST_F(AnalysisTest, RangeOverNewYearBuildsBothMonths)
 {
-    openRange(EncodeDate(2008, 12, 20), EncodeDate(2009, 1, 10), {writeDay(2008, 12, 20), writeDay(2009, 1, 10)});
+    openRange(EncodeDate(2008, 12, 20), EncodeDate(2009, 1, 10),
+              {folder.WriteDay(2008, 12, 20), folder.WriteDay(2009, 1, 10)});
     ASSERT_EQ(analysis->Months.size(), 2u);
     EXPECT_EQ(analysis->Months[0]->EndDate, EncodeDate(2009, 1, 1));
     EXPECT_TRUE(analysis->Months[1]->IsMonth(1, 2009));
@@ -155,7 +145,8 @@ TEST_F(AnalysisTest, RangeOverNewYearBuildsBothMonths)
 
 TEST_F(AnalysisTest, LeapFebruaryHasASumPointForEachOfItsDays)
 {
-    openRange(EncodeDate(2024, 2, 28), EncodeDate(2024, 3, 1), {writeDay(2024, 2, 28), writeDay(2024, 3, 1)});
+    openRange(EncodeDate(2024, 2, 28), EncodeDate(2024, 3, 1),
+              {folder.WriteDay(2024, 2, 28), folder.WriteDay(2024, 3, 1)});
     const TSeriesPoints& february = analysis->Months[0]->SumSlot(Volume).Series->Points();
     ASSERT_EQ(february.Count(), 29u);
     EXPECT_FLOAT_EQ(february.Y(27), 6 * 1440);
@@ -165,12 +156,12 @@ TEST_F(AnalysisTest, LeapFebruaryHasASumPointForEachOfItsDays)
 
 TEST_F(AnalysisTest, FailingFilesOfARangeAreReportedAndTheRestLoads)
 {
-    const QStringList files = {writeDay(2008, 5, 1),
+    const QStringList files = {folder.WriteDay(2008, 5, 1),
                                folder.filePath(QStringLiteral("20080502.csv")), // missing
-                               write(QStringLiteral("20080503.csv"), ""),
-                               write(QStringLiteral("20080504.csv"), DayFile(2008, 5, 4, wrongOrderHeader)),
-                               writeDay(2008, 7, 1), // outside the range's months
-                               writeDay(2008, 5, 6)};
+                               folder.Write(QStringLiteral("20080503.csv"), ""),
+                               folder.Write(QStringLiteral("20080504.csv"), DayFile(2008, 5, 4, wrongOrderHeader)),
+                               folder.WriteDay(2008, 7, 1), // outside the range's months
+                               folder.WriteDay(2008, 5, 6)};
     openRange(EncodeDate(2008, 5, 1), EncodeDate(2008, 5, 6), files);
     EXPECT_EQ(analysis->GetDayCount(), 3); // the wrong column order only matters for the first file
     EXPECT_EQ(analysis->FileNames, (QStringList{files[0], files[3], files[5]}));
@@ -187,9 +178,9 @@ TEST_F(AnalysisTest, FileReadOnlyInPartLeavesANoticeWithItsLineAndField)
                               "\r" + Record("15.05.2008 00:01", {{T1, "2"}, {Flow, "6"}}) + "\n\n" +
                               Record("15.05.2008 00:02", {{T1, "3"}, {Flow, "1.234,5"}}) + "\r\n" +
                               Record("15.05.2008 00:03", {{T1, "4"}, {Flow, "6"}}) + "\r\n";
-    const QString first = writeDay(2008, 5, 14);
-    const QString partial = write(DayFileName(2008, 5, 15), cutOff);
-    const QString nulBlock = write(DayFileName(2008, 5, 16), DayFile(2008, 5, 16) + QByteArray(4096, '\0'));
+    const QString first = folder.WriteDay(2008, 5, 14);
+    const QString partial = folder.Write(DayFileName(2008, 5, 15), cutOff);
+    const QString nulBlock = folder.Write(DayFileName(2008, 5, 16), DayFile(2008, 5, 16) + QByteArray(4096, '\0'));
     openRange(EncodeDate(2008, 5, 14), EncodeDate(2008, 5, 16), {first, partial, nulBlock});
     EXPECT_TRUE(reported.isEmpty());
     EXPECT_EQ(analysis->GetDayCount(), 3);
@@ -215,7 +206,7 @@ TEST_F(AnalysisTest, FileReadOnlyInPartLeavesANoticeWithItsLineAndField)
 
 TEST_F(AnalysisTest, RangeWhoseFirstFileFailsAfterItsHeaderStaysEmpty)
 {
-    const QString headerOnly = write(QStringLiteral("20080501.csv"), DayFirstHeader + "\r\n");
+    const QString headerOnly = folder.Write(QStringLiteral("20080501.csv"), DayFirstHeader + "\r\n");
     openRange(EncodeDate(2008, 5, 1), EncodeDate(2008, 5, 2), {headerOnly});
     EXPECT_EQ(reported, QStringList{EnglishText(TxtMsgNoMeasuredValues)});
     EXPECT_EQ(analysis->GetDayCount(), 0);
@@ -228,7 +219,7 @@ TEST_F(AnalysisTest, RangeWhoseFirstFileFailsAfterItsHeaderStaysEmpty)
 TEST_F(AnalysisTest, ShowAndHideOverATimeWindow)
 {
     openRange(EncodeDate(2008, 5, 14), EncodeDate(2008, 5, 16),
-              {writeDay(2008, 5, 14), writeDay(2008, 5, 15), writeDay(2008, 5, 16)});
+              {folder.WriteDay(2008, 5, 14), folder.WriteDay(2008, 5, 15), folder.WriteDay(2008, 5, 16)});
     TDataState best = dsNone;
     const TDateTime may15 = EncodeDate(2008, 5, 15);
     analysis->ShowChannel(values, T1, best, may15 + 0.25, may15 + 0.75);
@@ -247,7 +238,7 @@ TEST_F(AnalysisTest, ShowAndHideOverATimeWindow)
 
 TEST_F(AnalysisTest, SettingsAreMatchedToChannelsByName)
 {
-    analysis = std::make_unique<TLogAnalysis>(writeDay(2008, 5, 15), &values, &outputs);
+    analysis = std::make_unique<TLogAnalysis>(folder.WriteDay(2008, 5, 15), &values, &outputs);
     TDataState best = dsNone;
     analysis->ShowChannel(values, Power, best, 0, 1e6);
     analysis->ShowChannel(values, Energy, best, 0, 1e6);
@@ -268,7 +259,7 @@ TEST_F(AnalysisTest, SettingsAreMatchedToChannelsByName)
 TEST_F(AnalysisTest, PowerUnitsFromTheHeader)
 {
     const QByteArray header = "dd.mm.yy hh:mm;T1;T2;T3;T4;T5;T6;Tds;V';P[MBtu/h];R1;R2;R3;R!";
-    analysis = std::make_unique<TLogAnalysis>(writeDay(2008, 5, 15, header), &values, &outputs);
+    analysis = std::make_unique<TLogAnalysis>(folder.WriteDay(2008, 5, 15, header), &values, &outputs);
     EXPECT_EQ(analysis->GetUnit(Power), u"[MBtu/h]");
     EXPECT_EQ(analysis->GetUnit(Energy), u"[MBtu]");
 }

@@ -3,22 +3,21 @@
 
 #include "Error.h"
 #include "LogFile.h"
+#include "Printing.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <utility>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 inline const QByteArray DayFirstHeader = "dd.mm.yy hh:mm;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!";
 inline const QByteArray YearFirstHeader = "DATE & TIME;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!";
@@ -111,3 +110,21 @@ inline QString DayFileName(int year, int month, int day)
         .arg(month, 2, 10, QLatin1Char('0'))
         .arg(day, 2, 10, QLatin1Char('0'));
 }
+
+/// A temporary folder to write log files into.
+class TLogFolder : public QTemporaryDir
+{
+public:
+    /// Writes the file, with the folders it needs, and gives back its path.
+    QString Write(const QString& relativePath, const QByteArray& content) const
+    {
+        const QString path = filePath(relativePath);
+        QDir().mkpath(QFileInfo(path).path());
+        EXPECT_TRUE(WriteFile(path, content));
+        return path;
+    }
+    QString WriteDay(int year, int month, int day, const QByteArray& header = DayFirstHeader) const
+    {
+        return Write(DayFileName(year, month, day), DayFile(year, month, day, header));
+    }
+};

@@ -56,20 +56,9 @@ QStringList failuresOf(const TRangeReport& report)
 class RangeLoaderTest : public testing::Test
 {
 protected:
-    QString write(const QString& relativePath, const QByteArray& content)
-    {
-        const QString path = folder.filePath(relativePath);
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(WriteFile(path, content));
-        return path;
-    }
-    QString writeDay(int year, int month, int day, const QByteArray& header = DayFirstHeader)
-    {
-        return write(DayFileName(year, month, day), DayFile(year, month, day, header));
-    }
     QString path(const QString& name) const { return QDir::toNativeSeparators(folder.filePath(name)); }
 
-    QTemporaryDir folder;
+    TLogFolder folder;
     TChart values;
     TChart outputs;
 };
@@ -85,17 +74,17 @@ TEST_F(RangeLoaderTest, ReadingOnAllCoresLoadsTheSameDaysAndFailuresAsOneByOne)
                      "\r\n";
         return lines;
     };
-    const QString first = writeDay(2008, 5, 1);
-    write(DayFileName(2008, 5, 2), yearFirstDay(2, YearFirstHeader));
-    write(DayFileName(2008, 5, 3), yearFirstDay(3, styleLessHeader)); // reads year-first, as the file before
+    const QString first = folder.WriteDay(2008, 5, 1);
+    folder.Write(DayFileName(2008, 5, 2), yearFirstDay(2, YearFirstHeader));
+    folder.Write(DayFileName(2008, 5, 3), yearFirstDay(3, styleLessHeader)); // reads year-first, as the file before
     // No file of 4 May.
-    write(DayFileName(2008, 5, 5), "");
+    folder.Write(DayFileName(2008, 5, 5), "");
     // Dated in July: refused, but its header is read.
-    write(DayFileName(2008, 5, 6), DayFile(2008, 7, 1));
-    write(DayFileName(2008, 5, 7), DayFile(2008, 5, 7, styleLessHeader)); // day-first, as the refused file says
-    writeDay(2008, 5, 8);
-    writeDay(2008, 5, 9, styleLessHeader);
-    const QString last = write(DayFileName(2008, 5, 10), DayFirstHeader + "\r\nno record\r\n");
+    folder.Write(DayFileName(2008, 5, 6), DayFile(2008, 7, 1));
+    folder.Write(DayFileName(2008, 5, 7), DayFile(2008, 5, 7, styleLessHeader)); // day-first, as the refused file says
+    folder.WriteDay(2008, 5, 8);
+    folder.WriteDay(2008, 5, 9, styleLessHeader);
+    const QString last = folder.Write(DayFileName(2008, 5, 10), DayFirstHeader + "\r\nno record\r\n");
 
     QStringList expectedContent;
     for (const TRangeReading reading : readings) {
@@ -123,9 +112,9 @@ TEST_F(RangeLoaderTest, FileTooLargeFailsAloneAndNamedWhereverItIs)
         return path;
     };
     const QString first = huge(1);
-    const QString second = writeDay(2008, 5, 2);
+    const QString second = folder.WriteDay(2008, 5, 2);
     huge(3);
-    const QString last = writeDay(2008, 5, 4);
+    const QString last = folder.WriteDay(2008, 5, 4);
     for (const TRangeReading reading : readings) {
         SCOPED_TRACE(int(reading));
         const TRangeLoad load = LoadRange(first, last, values, outputs, {}, reading);
@@ -141,8 +130,8 @@ TEST_F(RangeLoaderTest, FileTooLargeFailsAloneAndNamedWhereverItIs)
 TEST_F(RangeLoaderTest, ABrokenRangeFailsAsAWholeNamingItsFiles)
 {
     // The first file is no log file: the range stops there, and says which file it was.
-    const QString notALog = write(DayFileName(2008, 5, 1), "just some text\r\nand more\r\n");
-    const QString last = writeDay(2008, 5, 3);
+    const QString notALog = folder.Write(DayFileName(2008, 5, 1), "just some text\r\nand more\r\n");
+    const QString last = folder.WriteDay(2008, 5, 3);
     TRangeLoad load = LoadRange(notALog, last, values, outputs);
     EXPECT_FALSE(load.Analysis);
     ASSERT_TRUE(load.Report.Failure);
@@ -153,7 +142,7 @@ TEST_F(RangeLoaderTest, ABrokenRangeFailsAsAWholeNamingItsFiles)
     // Three files with a header but no record: each is named, then the range fails as a whole.
     QStringList headersOnly;
     for (int day = 11; day <= 13; ++day)
-        headersOnly << write(DayFileName(2008, 5, day), DayFirstHeader + "\r\n");
+        headersOnly << folder.Write(DayFileName(2008, 5, day), DayFirstHeader + "\r\n");
     for (const TRangeReading reading : readings) {
         SCOPED_TRACE(int(reading));
         load = LoadRange(headersOnly.front(), headersOnly.back(), values, outputs, {}, reading);
@@ -170,8 +159,8 @@ TEST_F(RangeLoaderTest, ABrokenRangeFailsAsAWholeNamingItsFiles)
 
 TEST_F(RangeLoaderTest, NamesAndMissingEndsRefuseTheRangeBeforeAnyFileIsRead)
 {
-    const QString first = writeDay(2008, 5, 15);
-    const QString last = writeDay(2008, 5, 16);
+    const QString first = folder.WriteDay(2008, 5, 15);
+    const QString last = folder.WriteDay(2008, 5, 16);
     const QString missing = folder.filePath(DayFileName(2008, 5, 17));
     struct Case
     {
@@ -182,7 +171,7 @@ TEST_F(RangeLoaderTest, NamesAndMissingEndsRefuseTheRangeBeforeAnyFileIsRead)
     const Case cases[] = {
         {first, missing, EnglishText(TxtMsgOpenFileError) + u"\n\n"_s + QDir::toNativeSeparators(missing)},
         {last, first, EnglishText(TxtMsgEndBeforeStart)},
-        {first, write(u"notes.txt"_s, "x"), EnglishText(TxtMsgCsvOnly)},
+        {first, folder.Write(u"notes.txt"_s, "x"), EnglishText(TxtMsgCsvOnly)},
     };
     for (const Case& c : cases) {
         bool asked = false;
@@ -201,9 +190,9 @@ TEST_F(RangeLoaderTest, ProgressTellsOfEachFileAndCanStopBeforeTheNext)
 {
     QStringList files;
     for (int day = 1; day <= 10; ++day)
-        files << writeDay(2008, 2, day);
+        files << folder.WriteDay(2008, 2, day);
     QFile::remove(files[4]);
-    write(DayFileName(2008, 2, 5), "");
+    folder.Write(DayFileName(2008, 2, 5), "");
     for (const TRangeReading reading : readings) {
         SCOPED_TRACE(int(reading));
         QStringList told;

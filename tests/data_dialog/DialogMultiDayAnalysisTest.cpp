@@ -5,6 +5,7 @@
 #include "DialogMultiDayAnalysis.h"
 
 #include "Error.h"
+#include "FakePlatform.h"
 #include "MultiDayTarget.h"
 #include "Platform.h"
 #include "TextTable.h"
@@ -26,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -64,60 +64,20 @@ public:
         return load.Report;
     }
 
+private:
+    QString Folder;
+    TChart Values;
+    TChart Outputs;
+
+public:
     QStringList Calls;
     /// Runs after each file of a range, with its path relative to the test's folder.
     std::function<void(const QString& file)> AfterFile;
+    /// Goes before the charts that hold its series.
     std::unique_ptr<TLogAnalysis> Analysis;
 
 private:
     QString shown(const QString& path) const { return QDir(Folder).relativeFilePath(path); }
-
-    QString Folder;
-    TChart Values;
-    TChart Outputs;
-};
-
-class TFakeFileDialogs : public TCommonDialogs
-{
-public:
-    bool ShowFileDialog(QString& path, QWidget*, const QString& filter, const QString& initialFolder,
-                        const QString& defaultExtension, bool open) override
-    {
-        InitialFolders << initialFolder;
-        Filters << filter;
-        EXPECT_EQ(defaultExtension, u"CSV");
-        EXPECT_TRUE(open);
-        if (Answers.empty())
-            return false;
-        path = Answers.front();
-        Answers.pop_front();
-        return true;
-    }
-    void ShowColorDialog(std::int32_t&, QWidget*, const ChildSettings&) override {}
-
-    std::deque<QString> Answers; ///< empty: the user cancels
-    QStringList InitialFolders;
-    QStringList Filters;
-};
-
-class TFakeBoxes : public TMessageBoxes
-{
-public:
-    explicit TFakeBoxes(const TLanguage& language) : Language(language) {}
-
-    bool AskYesNo(QWidget*, const QString&, const QString&, TQuestionIcon) override { return false; }
-    void ShowMessage(QWidget*, const QString& caption, const QString& text, TMessageIcon icon) override
-    {
-        const bool error = icon == TMessageIcon::Error;
-        EXPECT_EQ(caption, Language.Text(error ? TxtError : TxtInformation));
-        (error ? Errors : Information) << text;
-    }
-
-    QStringList Errors;
-    QStringList Information;
-
-private:
-    const TLanguage& Language;
 };
 
 class DialogMultiDayAnalysisTest : public testing::Test
@@ -164,8 +124,17 @@ protected:
         button("ExecuteBtn")->click();
     }
 
+    // Every box shown so far was captioned for its kind.
+    void expectCaptions()
+    {
+        for (const TRecordedBoxes::TShown& box : boxes.Shown) {
+            EXPECT_EQ(box.Caption, language.Text(box.Icon == TMessageIcon::Error ? TxtError : TxtInformation))
+                << box.Text.toStdString();
+        }
+    }
     void expectEditing()
     {
+        expectCaptions();
         EXPECT_TRUE(dialog.isVisible());
         for (const char* name : {"ExecuteBtn", "CancelBtn", "SelectFrom", "SelectTo"}) {
             EXPECT_TRUE(button(name)->isVisible()) << name;
@@ -178,6 +147,7 @@ protected:
     }
     void expectDone()
     {
+        expectCaptions();
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_TRUE(button("OkBtn")->isVisible());
         EXPECT_TRUE(button("OkBtn")->isDefault());
@@ -193,9 +163,8 @@ protected:
     QTemporaryDir folder;
     TRecordingTarget target{folder};
     TLanguage language{RowEnglish};
-    TFakeFileDialogs fileDialogs;
-    TFakeBoxes boxes{language};
-    QStringList& errors = boxes.Errors;
+    TRecordedDialogs fileDialogs;
+    TRecordedBoxes boxes;
     TDesktopPrograms programs{QStringLiteral("/"), QDir::homePath()};
     TPlatform platform{fileDialogs, boxes, programs};
     TDialogMultiDayAnalysis dialog{platform, language};
@@ -287,12 +256,17 @@ TEST_F(DialogMultiDayAnalysisTest, TheLastFileIsLookedForBesideTheFirstUntilItWa
     button("SelectTo")->click();
     EXPECT_EQ(field("PathTo")->text(), july);
     // Each dialog opens where its field points; a field naming a file opens that file's folder.
-    EXPECT_EQ(fileDialogs.InitialFolders,
+    EXPECT_EQ(fileDialogs.InitialFolders(),
               (QStringList{u"/start/"_s, juneFolder, folder.filePath(QStringLiteral("2024/06")),
                            folder.filePath(QStringLiteral("2024/07"))}));
     const QString filter =
         language.Text(TxtLogFiles) + u" (*.csv)|*.csv|"_s + language.Text(TxtAllFiles) + u" (*.*)|*"_s;
-    EXPECT_EQ(fileDialogs.Filters, QStringList(4, filter));
+    for (const TRecordedDialogs::TFileDialog& asked : fileDialogs.FileDialogs) {
+        EXPECT_EQ(asked.Filter, filter);
+        EXPECT_EQ(asked.DefaultExtension, u"CSV");
+        EXPECT_TRUE(asked.Open);
+    }
+    EXPECT_EQ(fileDialogs.FileDialogs.size(), 4u);
     EXPECT_EQ(dialog.GetLastFolder(), juneFolder);
 
     // Shown again, the last file follows the first once more.
@@ -346,11 +320,11 @@ TEST_F(DialogMultiDayAnalysisTest, RefusedInputIsNamedInTheUsersLanguageAndTheDi
              Case{touch(QStringLiteral("20080520.csv")), good, language.Text(TxtMsgEndBeforeStart), nullptr, true},
          }) {
         SCOPED_TRACE(c.message.toStdString());
-        errors.clear();
+        boxes.Shown.clear();
         target.Calls.clear();
         show();
         analyse(c.first, c.last);
-        EXPECT_EQ(errors, QStringList{c.message});
+        EXPECT_EQ(boxes.Errors(), QStringList{c.message});
         EXPECT_EQ(target.Calls.size(), c.handedOver ? 1 : 0);
         EXPECT_FALSE(target.Analysis);
         expectEditing();
@@ -373,7 +347,7 @@ TEST_F(DialogMultiDayAnalysisTest, CancelForgetsTheWindow)
 
     dialog.open();
     analyse(first, last);
-    EXPECT_EQ(errors, QStringList{language.Text(TxtMsgNoMoreWindows)});
+    EXPECT_EQ(boxes.Errors(), QStringList{language.Text(TxtMsgNoMoreWindows)});
     EXPECT_TRUE(target.Calls.isEmpty());
     // Esc while editing is Cancel.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -389,7 +363,7 @@ TEST_F(DialogMultiDayAnalysisTest, TheSameFileAtBothEndsLoadsOneDay)
     analyse(day, day);
     EXPECT_EQ(target.Calls, QStringList{u"LoadFile 20080515.csv"_s});
     ASSERT_TRUE(target.Analysis);
-    EXPECT_EQ(boxes.Information, QStringList{language.Text(TxtMsgOnlyOneDay)});
+    EXPECT_EQ(boxes.Information(), QStringList{language.Text(TxtMsgOnlyOneDay)});
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
@@ -430,7 +404,7 @@ TEST_F(DialogMultiDayAnalysisTest, RangesAsTheUserNamesThem)
         target.Calls.clear();
         show();
         analyse(c.first, c.last);
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+        EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'|').toStdString();
         EXPECT_EQ(target.Calls, c.calls);
         ASSERT_TRUE(target.Analysis);
         EXPECT_EQ(target.Analysis->GetDayCount(), c.calls.size() - 1);
@@ -466,7 +440,7 @@ TEST_F(DialogMultiDayAnalysisTest, EscStopsBetweenTwoFilesAndNothingElseIsTakenW
               (QStringList{u"LoadRange 2008/05/20080501.csv 2008/05/20080510.csv"_s, u"File 2008/05/20080501.csv"_s,
                            u"File 2008/05/20080502.csv"_s, u"File 2008/05/20080503.csv"_s}));
     EXPECT_FALSE(target.Analysis);
-    EXPECT_EQ(boxes.Information, QStringList{language.Text(TxtAbortedByUser)});
+    EXPECT_EQ(boxes.Information(), QStringList{language.Text(TxtAbortedByUser)});
     EXPECT_EQ(field("PathFrom")->text(), days.front());
     EXPECT_EQ(progress()->value(), 0);
     expectEditing();
@@ -479,7 +453,7 @@ TEST_F(DialogMultiDayAnalysisTest, EscStopsBetweenTwoFilesAndNothingElseIsTakenW
     ASSERT_TRUE(target.Analysis);
     EXPECT_EQ(target.Analysis->GetDayCount(), 10);
     expectDone();
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(boxes.Errors().isEmpty());
     // Once the range is loaded, Esc closes the dialog as OK does.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&dialog, &esc);
@@ -492,13 +466,13 @@ TEST_F(DialogMultiDayAnalysisTest, EachBrokenFileIsNamedAsItFailsAndTheOthersLoa
     touch(u"2008/05/20080502.csv"_s, "garbage\r\n");
     ASSERT_TRUE(WriteSparseFile(days[3], DayFile(2008, 5, 4), MaxLogFileSize + 1));
     QStringList shownBeforeNextFile;
-    target.AfterFile = [&](const QString&) { shownBeforeNextFile << errors.join(u'|'); };
+    target.AfterFile = [&](const QString&) { shownBeforeNextFile << boxes.Errors().join(u'|'); };
     show();
     analyse(days.front(), days.back());
     // A message that names the file already keeps its text.
     const QStringList expected = {language.Text(TxtMsgInvalidLogFile) + u"\n\n"_s + QDir::toNativeSeparators(days[1]),
                                   language.Text(TxtMsgFileTooLarge) + u"\n\n20080504.csv"_s};
-    EXPECT_EQ(errors, expected);
+    EXPECT_EQ(boxes.Errors(), expected);
     EXPECT_EQ(shownBeforeNextFile[4], expected.join(u'|'));
     EXPECT_EQ(shownBeforeNextFile[2], expected.front());
     ASSERT_TRUE(target.Analysis);
@@ -513,13 +487,13 @@ TEST_F(DialogMultiDayAnalysisTest, ARangeThatFailsAsAWholeLeavesTheWindowEmptyAn
     touch(u"2008/05/20080501.csv"_s, "garbage\r\n");
     show();
     analyse(days.front(), days.back());
-    EXPECT_EQ(errors,
+    EXPECT_EQ(boxes.Errors(),
               QStringList{language.Text(TxtMsgInvalidLogFile) + u"\n\n"_s + QDir::toNativeSeparators(days.front())});
     EXPECT_FALSE(target.Analysis);
     expectEditing();
 
     // No file holds a record: each is named, then the range as a whole. Once "Illegal State (6)."
-    errors.clear();
+    boxes.Shown.clear();
     for (int day = 1; day <= 3; ++day)
         touch(QStringLiteral("2008/05/2008050%1.csv").arg(day), DayFirstHeader + "\r\n");
     button("ExecuteBtn")->click();
@@ -527,7 +501,7 @@ TEST_F(DialogMultiDayAnalysisTest, ARangeThatFailsAsAWholeLeavesTheWindowEmptyAn
     for (const QString& day : days)
         expected << language.Text(TxtMsgNoMeasuredValues) + u"\n\n"_s + QDir::toNativeSeparators(day);
     expected << language.Text(TxtMsgRangeWithoutValues);
-    EXPECT_EQ(errors, expected);
+    EXPECT_EQ(boxes.Errors(), expected);
     EXPECT_FALSE(target.Analysis);
     expectEditing();
 }
@@ -547,7 +521,7 @@ TEST_F(DialogMultiDayAnalysisTest, YearsOfDailyFilesLoadWhileTheEventLoopRuns)
     show();
     ticker.start();
     analyse(days.front(), days.back());
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(boxes.Errors().isEmpty());
     ASSERT_TRUE(target.Analysis);
     EXPECT_EQ(target.Analysis->GetDayCount(), 3000);
     EXPECT_EQ(progress()->maximum(), 3000);

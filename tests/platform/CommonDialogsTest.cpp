@@ -2,6 +2,7 @@
 // on the desktop and leave the caller's values alone when cancelled.
 #include "CommonDialogs.h"
 #include "DialogAnswers.h"
+#include "Printing.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -12,11 +13,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Programs.h"
+#include "ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,24 +96,4 @@ public:
 
 private:
     TPrograms& programs;
-};
-
-/// Puts an environment variable in place for the life of the object.
-class TVariableForTest
-{
-public:
-    TVariableForTest(const char* name, const QString& value) : name(name), saved(qgetenv(name))
-    {
-        qputenv(name, QFile::encodeName(value));
-    }
-    ~TVariableForTest() { qputenv(name, saved); }
-    TVariableForTest(const TVariableForTest&) = delete;
-    TVariableForTest& operator=(const TVariableForTest&) = delete;
-
-    /// The value it had before.
-    QString Saved() const { return QFile::decodeName(saved); }
-
-private:
-    const char* name;
-    QByteArray saved;
 };

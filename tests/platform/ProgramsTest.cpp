@@ -31,7 +31,7 @@ protected:
 
 TEST_F(ProgramsTest, SpreadsheetProgramsComeInTheirOrderOnlyWhenTheyCanRun)
 {
-    const TVariableForTest onPath("PATH", path(u"bin1"_s) + u':' + path(u"bin2"_s));
+    const TScopedEnvironment onPath("PATH", path(u"bin1"_s) + u':' + path(u"bin2"_s));
     EXPECT_EQ(programs.FindSpreadsheetPrograms(), QStringList());
 
     for (const QString& name :
@@ -58,7 +58,7 @@ TEST_F(ProgramsTest, ArgumentsArriveAsTheyStand)
     fakes.Write(path(u"bin/calc"_s), u"calc"_s);
     const QStringList arguments = {u"--infilter=CSV:59,34,1,1,1/4,1031"_s,
                                    u"/data/-a b 'c' \"d\";e$(touch pwned)`id`*.csv"_s, QString(), u"Ümläut °C"_s};
-    const TVariableForTest onPath("PATH", path(u"bin"_s));
+    const TScopedEnvironment onPath("PATH", path(u"bin"_s));
     const QString workingFolder = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(path(u"records"_s)));
     EXPECT_TRUE(programs.StartProgram(u"calc"_s, arguments));
@@ -74,7 +74,7 @@ TEST_F(ProgramsTest, ProgramsThatCannotRunAreNotStarted)
     ASSERT_TRUE(notExecutable.open(QIODevice::WriteOnly));
     notExecutable.write("#!/bin/sh\n");
     notExecutable.close();
-    const TVariableForTest onPath("PATH", path(u"bin"_s));
+    const TScopedEnvironment onPath("PATH", path(u"bin"_s));
     for (const QString& program : {u"missing"_s, u"broken"_s, path(u"bin/broken"_s), u"plain"_s, path(u"bin"_s),
                                    path(u"nowhere/calc"_s), QString()}) {
         SCOPED_TRACE(program.toStdString());

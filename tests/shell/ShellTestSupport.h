@@ -3,18 +3,12 @@
 
 #include "AnalysisWindowInterface.h"
 #include "DialogAnswers.h"
+#include "Printing.h"
 #include "ScopedEnvironment.h"
 
 #include <QCloseEvent>
 #include <QStringList>
 #include <QWidget>
-
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 /// Stands in for an analysis window and records what the main window asks of it.
 class TFakeAnalysisWindow : public QWidget, public TAnalysisWindowInterface

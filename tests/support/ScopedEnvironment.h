@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <QtGlobal>
 
 /// Sets an environment variable and puts back the old value, or unsets it again, when it goes.
@@ -13,6 +15,8 @@ public:
     {
         qputenv(name, value);
     }
+    /// A path or a list of them, in the file system's encoding.
+    TScopedEnvironment(const char* name, const QString& value) : TScopedEnvironment(name, QFile::encodeName(value)) {}
     ~TScopedEnvironment()
     {
         if (wasSet)
@@ -22,6 +26,9 @@ public:
     }
     TScopedEnvironment(const TScopedEnvironment&) = delete;
     TScopedEnvironment& operator=(const TScopedEnvironment&) = delete;
+
+    /// The value it had before, as a path.
+    QString Saved() const { return QFile::decodeName(saved); }
 
 private:
     const char* name;
