@@ -8,6 +8,7 @@
 #include "Error.h"
 #include "Logo.h"
 #include "Platform.h"
+#include "Product.h"
 #include "QtTranslations.h"
 
 #include <QAction>
@@ -28,7 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString ProductName = u"Varno Quellix 1"_s;
 const QColor BackgroundColour(219, 224, 227);
 
 void setBackground(QWidget& widget, const QColor& colour)

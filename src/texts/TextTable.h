@@ -143,6 +143,8 @@ enum TTextEntry : int
     TxtMsgReadingStopped,
     TxtMoreReadNotices,
     TxtMsgUnexpectedError,
+    // The about box's licence line.
+    TxtLicence,
     TextEntryCount
 };
 
