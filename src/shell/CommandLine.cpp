@@ -1,10 +1,16 @@
 #include "CommandLine.h"
 
-const char CommandLineUsage[] = "usage: quellix [--range FIRST LAST] [FILE...]\n"
-                                "  FILE...            log files to open, each in an analysis window of its own.\n"
-                                "  --range FIRST LAST the daily files from FIRST's date to LAST's (yyyymmdd.csv), in\n"
-                                "                     one folder or in year and month folders, as one analysis.\n"
-                                "  --help             this text.\n";
+const char CommandLineUsage[] =
+    "Usage: quellix [FILE]...\n"
+    "  or:  quellix --range FIRST LAST [FILE]...\n"
+    "Shows the daily log files of a solar-thermal controller's data logger as charts. Each FILE\n"
+    "opens in an analysis window of its own.\n"
+    "\n"
+    "Options:\n"
+    "  --range FIRST LAST  the daily files from FIRST's date to LAST's (yyyymmdd.csv), in one\n"
+    "                      folder or in year and month folders, as one analysis\n"
+    "  --help              print this help and exit\n"
+    "  --version           print the version and exit\n";
 
 TCommandLine ParseCommandLine(const QStringList& arguments)
 {
@@ -22,6 +28,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             optionsEnded = true;
         } else if (argument == u"--help" || argument == u"-h") {
             result.Help = true;
+        } else if (argument == u"--version") {
+            result.Version = true;
         } else if (argument == u"--range") {
             if (i + 2 >= arguments.size() || arguments[i + 1].isEmpty() || arguments[i + 2].isEmpty()) {
                 complain(QStringLiteral("--range needs the first and the last file"));

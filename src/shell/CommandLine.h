@@ -12,6 +12,7 @@ struct TCommandLine
     QString RangeFirst;
     QString RangeLast;
     bool Help = false;
+    bool Version = false;
     /// What was wrong with the arguments, in English like the usage text; empty when nothing was.
     QString Problem;
 };

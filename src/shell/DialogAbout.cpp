@@ -2,6 +2,7 @@
 
 #include "CommonDialogs.h"
 #include "Logo.h"
+#include "Product.h"
 #include "TextTable.h"
 
 #include <QBoxLayout>
@@ -17,9 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString ProductName = u"Varno Quellix 1"_s;
-const QString Version = u"1.04"_s;
-// A fictional maker: the .example domain can never belong to anyone.
+// A fictional maker, like its addresses in the product's settings.
 const QString PostalAddress = u"Varno Solartechnik GmbH\nSonnenstraße 12\n79098 Freiburg"_s;
 
 QFont fontOf(const QString& family)
@@ -59,9 +58,6 @@ QLabel* makeLink(QWidget* parent, const QString& name, QPoint place, const QStri
 
 } // namespace
 
-const QString TDialogAbout::MailAddress = u"info@varno-solar.example"_s;
-const QString TDialogAbout::WebAddress = u"https://www.varno-solar.example"_s;
-
 TDialogAbout::TDialogAbout(const TLanguage& language, QWidget* parent) : QDialog(parent), Language(language)
 {
     setObjectName(u"DialogAbout"_s);
@@ -95,13 +91,17 @@ TDialogAbout::TDialogAbout(const TLanguage& language, QWidget* parent) : QDialog
     Disclaimer = makeMemo(content, u"Disclaimer"_s, QRect(5, 96, 460, 193));
     Disclaimer->setReadOnly(true);
     LabelByOrderOf = makeLabel(content, u"LabelByOrderOf"_s, QPoint(5, 293));
+    // Right-aligned with the disclaimer and the OK button, across from the maker's address.
+    LabelLicence = makeLabel(content, u"LabelLicence"_s, QPoint(211, 293));
+    LabelLicence->setAlignment(Qt::AlignRight);
+    LabelLicence->resize(250, 16);
     Memo1 = makeMemo(content, u"Memo1"_s, QRect(5, 309, 200, 41));
     Memo1->setPlainText(PostalAddress);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LabelCountry = makeLabel(content, u"LabelCountry"_s, QPoint(5, 350));
 
-    LabelMailTo = makeLink(content, u"LabelMailTo"_s, QPoint(5, 365), MailAddress);
-    LabelWebLink = makeLink(content, u"LabelWebLink"_s, QPoint(5, 380), WebAddress);
+    LabelMailTo = makeLink(content, u"LabelMailTo"_s, QPoint(5, 365), ProductMailAddress);
+    LabelWebLink = makeLink(content, u"LabelWebLink"_s, QPoint(5, 380), ProductWebAddress);
     connect(LabelMailTo, &QLabel::linkActivated, this, &TDialogAbout::LabelMailToClick);
     connect(LabelWebLink, &QLabel::linkActivated, this, &TDialogAbout::LabelWebLinkClick);
 
@@ -126,10 +126,11 @@ void TDialogAbout::FormShow()
 {
     LabelAppName->setText(ProductName);
     setWindowTitle(Language.Text(TxtInfo) + u": "_s + ProductName);
-    LabelVersion->setText(Language.Text(TxtVersion) + u' ' + Version);
+    LabelVersion->setText(Language.Text(TxtVersion) + u' ' + ProductVersion);
     Disclaimer->setPlainText(Language.Text(TxtDisclaimer) + u' ' + Language.Text(TxtDisclaimerMore));
     LabelByOrderOf->setText(Language.Text(TxtByOrderOf));
     LabelByOrderOf->adjustSize();
+    LabelLicence->setText(Language.Text(TxtLicence) + u": "_s + ProductLicence);
     LabelCountry->setText(Language.Text(TxtCountry));
     LabelCountry->adjustSize();
     OKBtn->setFocus();
@@ -146,10 +147,10 @@ void TDialogAbout::keyPressEvent(QKeyEvent* event)
 
 void TDialogAbout::LabelMailToClick()
 {
-    QDesktopServices::openUrl(QUrl(u"mailto:"_s + MailAddress));
+    QDesktopServices::openUrl(QUrl(u"mailto:"_s + ProductMailAddress));
 }
 
 void TDialogAbout::LabelWebLinkClick()
 {
-    QDesktopServices::openUrl(QUrl(WebAddress));
+    QDesktopServices::openUrl(QUrl(ProductWebAddress));
 }

@@ -1,4 +1,4 @@
-// The about box: the maker's logo, product and version, the disclaimer, the maker's address and links.
+// The about box: the maker's logo, product and version, the licence notice, the maker's address and links.
 #pragma once
 
 #include "TextTable.h"
@@ -16,9 +16,6 @@ class TDialogAbout : public QDialog
     Q_OBJECT
 
 public:
-    static const QString MailAddress;
-    static const QString WebAddress;
-
     explicit TDialogAbout(const TLanguage& language, QWidget* parent = nullptr);
 
     /// Opens a new message to the maker in the user's mail program.
@@ -40,6 +37,7 @@ private:
     QLabel* LabelVersion;
     QPlainTextEdit* Disclaimer;
     QLabel* LabelByOrderOf;
+    QLabel* LabelLicence;
     QPlainTextEdit* Memo1;
     QLabel* LabelCountry;
     QLabel* LabelMailTo;

@@ -82,17 +82,25 @@ void CleanUpAboutLogo(QImage& logo)
     });
 }
 
+void PaintApplicationIcon(QPainter& painter, int side)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawSun(painter, QPointF(side / 2.0, side / 2.0), side * 0.46, QColor(245, 160, 0));
+}
+
+QImage DrawApplicationIconImage(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PaintApplicationIcon(painter, side);
+    return image;
+}
+
 QIcon DrawApplicationIcon()
 {
     QIcon icon;
-    for (const int side : {16, 32, 64}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        drawSun(painter, QPointF(side / 2.0, side / 2.0), side * 0.46, QColor(245, 160, 0));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (const int side : {16, 32, 64})
+        icon.addPixmap(QPixmap::fromImage(DrawApplicationIconImage(side)));
     return icon;
 }

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QSize>
 
+class QPainter;
+
 /// The maker's logo: a sun in `sunColour` and the name in black on `background`, drawn without smoothing so
 /// that it holds no other colours.
 QImage DrawVarnoLogo(QSize size, QColor background, QColor sunColour);
@@ -19,5 +21,12 @@ void CleanUpMainLogo(QImage& logo);
 /// red, its white and everything darker.
 void CleanUpAboutLogo(QImage& logo);
 
-/// The program's icon: a sun.
+/// Paints the program's icon, a sun, smoothed into the square of the given side at the painter's origin; the icon
+/// files of the desktop's icon theme are painted by it as well.
+void PaintApplicationIcon(QPainter& painter, int side);
+
+/// The program's icon as an image of side × side pixels on a transparent ground.
+QImage DrawApplicationIconImage(int side);
+
+/// The program's icon for its windows, at 16, 32 and 64 pixels.
 QIcon DrawApplicationIcon();

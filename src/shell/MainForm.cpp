@@ -9,6 +9,7 @@
 #include "Error.h"
 #include "Logo.h"
 #include "Platform.h"
+#include "Product.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -25,12 +26,6 @@
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString ProductName = u"Varno Quellix 1"_s;
-
-} // namespace
 
 TMainform::TMainform(TPlatform& platform, TLanguage& language, QWidget* parent)
     : QMainWindow(parent), Platform(platform), Language(language)

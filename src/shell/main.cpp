@@ -4,6 +4,7 @@
 #include "Logo.h"
 #include "MainForm.h"
 #include "Platform.h"
+#include "Product.h"
 
 #include <QTimer>
 
@@ -24,8 +25,9 @@ QStringList argumentsOf(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     // Before the application object, which needs a display.
-    if (ParseCommandLine(argumentsOf(argc, argv)).Help) {
-        std::fputs(CommandLineUsage, stdout);
+    const TCommandLine early = ParseCommandLine(argumentsOf(argc, argv));
+    if (early.Help || early.Version) {
+        std::fputs(early.Help ? CommandLineUsage : ProgramVersionText("quellix").constData(), stdout);
         return 0;
     }
     TApplication application(argc, argv);

@@ -149,6 +149,8 @@ enum TTextEntry : int
     TxtMoreReadNotices,
     TxtMsgUnexpectedError,
     TxtMsgRangeWithoutValues,
+    // The about box's licence line.
+    TxtLicence,
     TextEntryCount
 };
 

@@ -116,14 +116,13 @@ const TTextRowData EnglishTexts = {
     /* TxtMsgYAxisNumbersOnly */ "Please only enter the value of the Y-axis in figures.",
     /* TxtMsgInvalidLineWidth */ "Invalid line thickness. Please enter a number between 1 and 99.",
     /* TxtDisclaimer */
-    "This software is freeware and is provided free of charge. It may be copied, used and passed on freely. Changes to "
-    "the software may only be made in agreement with its authors. The software may only be passed on complete, "
-    "unchanged and with all copyright and other protective notices. Commercial distribution, including on data media "
-    "or as part of other products, requires the prior written permission of the authors. The software is provided "
-    "without warranty of any kind, express or implied, including any warranty that it is free of faults or fit for a "
-    "particular purpose. You use it entirely at your own risk; the authors accept no liability for any damage caused "
-    "directly or indirectly by its use. If you find any faults, please report them to us so that we can correct them "
-    "in a future version.",
+    "This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public "
+    "License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any "
+    "later version. It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the "
+    "implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. You use it at your own risk. See the GNU "
+    "General Public License for more details; you should have received a copy of it along with this program, else see "
+    "https://www.gnu.org/licenses/. If you find any faults, please report them to us so that we can correct them in a "
+    "future version.",
     /* TxtDisclaimerMore */ "",
     /* TxtByOrderOf */ "By order of:",
     /* TxtCountry */ "Germany",
@@ -161,4 +160,5 @@ const TTextRowData EnglishTexts = {
     "An unexpected error occurred; the action was not completed.",
     /* TxtMsgRangeWithoutValues */
     "None of the files of the range contains measured values; nothing was loaded.",
+    /* TxtLicence */ "Licence",
 };

@@ -118,20 +118,15 @@ const TTextRowData FrenchTexts = {
     /* TxtMsgYAxisNumbersOnly */ "Veuillez saisir uniquement des chiffres pour les valeurs de l'axe Y.",
     /* TxtMsgInvalidLineWidth */ "Épaisseur de ligne non valide. Veuillez saisir un nombre compris entre 1 et 99.",
     /* TxtDisclaimer */
-    "Ce logiciel est un gratuiciel (freeware) mis à disposition gratuitement. Il peut être librement copié, utilisé et "
-    "transmis à des tiers. Toute modification du logiciel n’est autorisée qu’en accord avec ses auteurs. Le logiciel "
-    "ne peut être transmis que dans son intégralité, sans modification et avec toutes les mentions de protection "
-    "(notamment les mentions de droit d’auteur). Toute diffusion commerciale, y compris sur des supports de données ou "
-    "en tant que partie d’autres produits, est interdite sans l’autorisation écrite préalable des auteurs. Le logiciel "
-    "est fourni sans garantie d’aucune sorte, expresse ou implicite, notamment sans garantie quant à l’absence "
-    "d’erreurs, à son exhaustivité ou à son adéquation à un usage particulier. L’utilisation du logiciel se fait "
-    "exclusivement aux risques et périls de l’utilisateur.",
+    "Ce programme est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la Licence "
+    "publique générale GNU (GNU General Public License) telle que publiée par la Free Software Foundation, soit la "
+    "version 3 de la licence, soit (à votre choix) toute version ultérieure. Il est distribué dans l’espoir qu’il sera "
+    "utile, mais SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ MARCHANDE ou d’ADÉQUATION À UN USAGE "
+    "PARTICULIER. L’utilisation du logiciel se fait aux risques et périls de l’utilisateur.",
     /* TxtDisclaimerMore */
-    "Les auteurs ne sauraient être tenus pour responsables des dommages directs ou indirects, y compris les pertes de "
-    "données, les pertes de bénéfices ou les interruptions d’exploitation, résultant de l’utilisation ou de "
-    "l’impossibilité d’utiliser ce logiciel, même s’ils ont été avertis de la possibilité de tels dommages. Si vous "
-    "constatez des erreurs, nous vous prions de bien vouloir nous les signaler afin que nous puissions les corriger "
-    "dans une prochaine version.",
+    "Pour plus de détails, consultez la Licence publique générale GNU, dont vous devriez avoir reçu une copie avec ce "
+    "programme ; sinon, voir https://www.gnu.org/licenses/. Si vous constatez des erreurs, nous vous prions de bien "
+    "vouloir nous les signaler afin que nous puissions les corriger dans une prochaine version.",
     /* TxtByOrderOf */ "Pour le compte de :",
     /* TxtCountry */ "Allemagne",
     /* TxtHintJumpBack */ "Retour au jour précédent ; dans la vue mensuelle, au premier mois (Page préc.)",
@@ -175,4 +170,5 @@ const TTextRowData FrenchTexts = {
     "Une erreur inattendue s’est produite ; l’action n’a pas été menée à terme.",
     /* TxtMsgRangeWithoutValues */
     "Aucun fichier de la période ne contient de valeurs mesurées ; rien n’a été chargé.",
+    /* TxtLicence */ "Licence",
 };

@@ -120,15 +120,14 @@ const TTextRowData GermanTexts = {
     /* TxtMsgYAxisNumbersOnly */ "Bitte geben Sie für die Werte der Y-Achse nur Zahlen an.",
     /* TxtMsgInvalidLineWidth */ "Ungültige Linienbreite. Bitte geben Sie eine Zahl zwischen 1 und 99 ein.",
     /* TxtDisclaimer */
-    "Diese Software ist Freeware und wird kostenlos zur Verfügung gestellt. Sie darf beliebig kopiert, benutzt und "
-    "weitergegeben werden. Änderungen an der Software sind nur in Absprache mit ihren Autoren zulässig. Die Weitergabe "
-    "ist nur vollständig, in unveränderter Form und mit allen Schutzvermerken (Copyright-Hinweisen) gestattet. Ein "
-    "kommerzieller Vertrieb, auch auf Datenträgern oder als Teil anderer Produkte, bedarf der vorherigen schriftlichen "
-    "Genehmigung der Autoren. Die Software wird ohne jegliche ausdrückliche oder stillschweigende Gewährleistung zur "
-    "Verfügung gestellt, insbesondere ohne Gewähr für ihre Fehlerfreiheit, Vollständigkeit oder Eignung für einen "
-    "bestimmten Zweck. Die Benutzung erfolgt ausschließlich auf eigenes Risiko des Anwenders; die Autoren haften nicht "
-    "für Schäden, die direkt oder indirekt durch die Benutzung der Software entstehen. Sollten Sie Fehler feststellen, "
-    "bitten wir Sie, uns diese mitzuteilen, damit wir sie in einer künftigen Version beheben können.",
+    "Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von "
+    "der Free Software Foundation veröffentlicht, weitergeben und/oder ändern, entweder gemäß Version 3 der Lizenz "
+    "oder (nach Ihrer Wahl) jeder späteren Version. Es wird in der Hoffnung verbreitet, dass es nützlich ist, aber "
+    "OHNE JEDE GEWÄHRLEISTUNG, sogar ohne die implizite Gewährleistung der MARKTGÄNGIGKEIT oder der EIGNUNG FÜR EINEN "
+    "BESTIMMTEN ZWECK. Die Benutzung erfolgt auf eigenes Risiko des Anwenders. Einzelheiten stehen in der GNU General "
+    "Public License, die Sie mit diesem Programm erhalten haben sollten; wenn nicht, siehe "
+    "https://www.gnu.org/licenses/. Sollten Sie Fehler feststellen, bitten wir Sie, uns diese mitzuteilen, damit wir "
+    "sie in einer künftigen Version beheben können.",
     /* TxtDisclaimerMore */ "",
     /* TxtByOrderOf */ "Im Auftrag von:",
     /* TxtCountry */ "Germany",
@@ -171,4 +170,5 @@ const TTextRowData GermanTexts = {
     "Ein unerwarteter Fehler ist aufgetreten; die Aktion wurde nicht abgeschlossen.",
     /* TxtMsgRangeWithoutValues */
     "Keine Datei des Zeitraums enthält Messwerte; es wurde nichts geladen.",
+    /* TxtLicence */ "Lizenz",
 };

@@ -117,15 +117,13 @@ const TTextRowData ItalianTexts = {
     /* TxtMsgYAxisNumbersOnly */ "Inserire solo numeri per i valori dell'asse Y.",
     /* TxtMsgInvalidLineWidth */ "Spessore linea non valido. Inserire un numero compreso tra 1 e 99.",
     /* TxtDisclaimer */
-    "Questo software è freeware e viene messo a disposizione gratuitamente. Può essere liberamente copiato, utilizzato "
-    "e trasmesso a terzi. Le modifiche al software sono consentite solo previo accordo con i suoi autori. La "
-    "trasmissione a terzi è consentita solo in forma completa, senza modifiche e con tutte le note di protezione "
-    "(avvisi di copyright). La distribuzione commerciale, anche su supporti dati o come parte di altri prodotti, "
-    "richiede la previa autorizzazione scritta degli autori. Il software viene fornito senza alcuna garanzia, espressa "
-    "o implicita, in particolare senza garanzia che sia privo di errori, completo o adatto a uno scopo particolare. "
-    "L’utilizzo avviene esclusivamente a rischio e pericolo dell’utente; gli autori declinano ogni responsabilità per "
-    "danni diretti o indiretti derivanti dall’uso del software. Qualora riscontraste degli errori, vi preghiamo di "
-    "comunicarceli, affinché possiamo correggerli in una versione futura.",
+    "Questo programma è software libero: può essere ridistribuito e/o modificato secondo i termini della GNU General "
+    "Public License pubblicata dalla Free Software Foundation, nella versione 3 della licenza o (a propria scelta) in "
+    "una qualsiasi versione successiva. È distribuito nella speranza che sia utile, ma SENZA ALCUNA GARANZIA, nemmeno "
+    "la garanzia implicita di COMMERCIABILITÀ o di IDONEITÀ PER UNO SCOPO PARTICOLARE. L’utilizzo avviene a rischio e "
+    "pericolo dell’utente. Per ulteriori dettagli si veda la GNU General Public License, di cui si dovrebbe aver "
+    "ricevuto una copia insieme a questo programma; in caso contrario, si veda https://www.gnu.org/licenses/. Qualora "
+    "riscontraste degli errori, vi preghiamo di comunicarceli, affinché possiamo correggerli in una versione futura.",
     /* TxtDisclaimerMore */ "",
     /* TxtByOrderOf */ "Per conto di:",
     /* TxtCountry */ "Germania",
@@ -169,4 +167,5 @@ const TTextRowData ItalianTexts = {
     "Si è verificato un errore imprevisto; l’azione non è stata completata.",
     /* TxtMsgRangeWithoutValues */
     "Nessun file del periodo contiene valori misurati; non è stato caricato nulla.",
+    /* TxtLicence */ "Licenza",
 };

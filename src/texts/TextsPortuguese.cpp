@@ -117,15 +117,13 @@ const TTextRowData PortugueseTexts = {
     /* TxtMsgYAxisNumbersOnly */ "Introduza apenas números para os valores do eixo Y.",
     /* TxtMsgInvalidLineWidth */ "Espessura da linha inválida. Introduza um número entre 1 e 99.",
     /* TxtDisclaimer */
-    "Este software é freeware e é disponibilizado gratuitamente. Pode ser livremente copiado, utilizado e transmitido "
-    "a terceiros. Quaisquer alterações ao software só são permitidas mediante acordo com os seus autores. A "
-    "transmissão só é permitida de forma completa, sem alterações e com todas as indicações de proteção (avisos de "
-    "direitos de autor). A distribuição comercial, incluindo em suportes de dados ou como parte de outros produtos, "
-    "requer a autorização prévia e por escrito dos autores. O software é fornecido sem qualquer tipo de garantia, "
-    "expressa ou implícita, nomeadamente sem garantia de que esteja isento de erros, completo ou adequado a um fim "
-    "específico. A utilização é feita exclusivamente por conta e risco do utilizador; os autores não se "
-    "responsabilizam por quaisquer danos diretos ou indiretos resultantes da utilização do software. Caso detete algum "
-    "erro, pedimos-lhe que nos informe, para que o possamos corrigir numa versão futura.",
+    "Este programa é software livre: pode redistribuí-lo e/ou modificá-lo nos termos da GNU General Public License, "
+    "tal como publicada pela Free Software Foundation, na versão 3 da licença ou (à sua escolha) em qualquer versão "
+    "posterior. É distribuído na esperança de que seja útil, mas SEM QUALQUER GARANTIA, nem mesmo a garantia implícita "
+    "de COMERCIALIZAÇÃO ou de ADEQUAÇÃO A UM FIM ESPECÍFICO. A utilização é feita por conta e risco do utilizador. "
+    "Para mais pormenores, consulte a GNU General Public License, da qual deverá ter recebido uma cópia juntamente com "
+    "este programa; caso contrário, consulte https://www.gnu.org/licenses/. Caso detete algum erro, pedimos-lhe que "
+    "nos informe, para que o possamos corrigir numa versão futura.",
     /* TxtDisclaimerMore */ "",
     /* TxtByOrderOf */ "Por encomenda de:",
     /* TxtCountry */ "Alemanha",
@@ -164,4 +162,5 @@ const TTextRowData PortugueseTexts = {
     "Ocorreu um erro inesperado; a ação não foi concluída.",
     /* TxtMsgRangeWithoutValues */
     "Nenhum ficheiro do período contém valores medidos; nada foi carregado.",
+    /* TxtLicence */ "Licença",
 };

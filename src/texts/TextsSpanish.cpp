@@ -118,15 +118,13 @@ const TTextRowData SpanishTexts = {
     /* TxtMsgYAxisNumbersOnly */ "Introduzca solo números para los valores del eje Y.",
     /* TxtMsgInvalidLineWidth */ "Grosor de línea no válido. Introduzca un número entre 1 y 99.",
     /* TxtDisclaimer */
-    "Este software es freeware y se ofrece de forma totalmente gratuita. Puede copiarse, utilizarse y distribuirse "
-    "libremente. Las modificaciones del software solo están permitidas de acuerdo con sus autores. La distribución "
-    "solo está permitida de forma completa, sin modificaciones y con todas las indicaciones de protección (avisos de "
-    "derechos de autor). Queda prohibida la distribución comercial, incluso en soportes de datos o como parte de otros "
-    "productos, sin la autorización previa y por escrito de los autores. El software se suministra sin garantía de "
-    "ningún tipo, ni expresa ni implícita, en particular sin garantía de que esté libre de errores, de que sea "
-    "completo o de que sea adecuado para un fin determinado. El uso del software se realiza exclusivamente por cuenta "
-    "y riesgo del usuario; los autores no se hacen responsables de los daños directos o indirectos que pudieran "
-    "derivarse de su utilización.",
+    "Este programa es software libre: puede redistribuirlo y/o modificarlo según los términos de la Licencia Pública "
+    "General de GNU (GNU General Public License) publicada por la Free Software Foundation, ya sea la versión 3 de la "
+    "licencia o (a su elección) cualquier versión posterior. Se distribuye con la esperanza de que sea útil, pero SIN "
+    "NINGUNA GARANTÍA, ni siquiera la garantía implícita de COMERCIABILIDAD o IDONEIDAD PARA UN FIN DETERMINADO. El "
+    "uso del software se realiza por cuenta y riesgo del usuario. Para más detalles, consulte la Licencia Pública "
+    "General de GNU, de la que debería haber recibido una copia junto con este programa; si no, véase "
+    "https://www.gnu.org/licenses/.",
     /* TxtDisclaimerMore */ "Si detecta algún error, le rogamos que nos lo comunique para poder corregirlo.",
     /* TxtByOrderOf */ "Por encargo de:",
     /* TxtCountry */ "Alemania",
@@ -169,4 +167,5 @@ const TTextRowData SpanishTexts = {
     "Se ha producido un error inesperado; la acción no se ha completado.",
     /* TxtMsgRangeWithoutValues */
     "Ningún archivo del periodo contiene valores medidos; no se ha cargado nada.",
+    /* TxtLicence */ "Licencia",
 };

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(CommandLineTest, FilesRangeHelpAndWrongArguments)
+TEST(CommandLineTest, FilesRangeHelpVersionAndWrongArguments)
 {
     struct Case
     {
@@ -17,6 +17,7 @@ TEST(CommandLineTest, FilesRangeHelpAndWrongArguments)
         QString rangeLast;
         bool help;
         QString problem;
+        bool version = false;
     };
     for (const Case& c : {
              Case{{}, {}, {}, {}, false, {}},
@@ -24,6 +25,7 @@ TEST(CommandLineTest, FilesRangeHelpAndWrongArguments)
              Case{{u"--range"_s, u"a.csv"_s, u"b.csv"_s, u"c.csv"_s}, {u"c.csv"_s}, u"a.csv"_s, u"b.csv"_s, false, {}},
              Case{{u"x.csv"_s, u"--help"_s}, {u"x.csv"_s}, {}, {}, true, {}},
              Case{{u"-h"_s}, {}, {}, {}, true, {}},
+             Case{{u"--version"_s}, {}, {}, {}, false, {}, true},
              // A wrong argument is named and left out; the rest still counts.
              Case{{u"--range"_s, u"a.csv"_s}, {}, {}, {}, false, u"--range needs the first and the last file"_s},
              Case{{u"--range"_s, u""_s, u"b.csv"_s}, {}, {}, {}, false, u"--range needs the first and the last file"_s},
@@ -44,6 +46,7 @@ TEST(CommandLineTest, FilesRangeHelpAndWrongArguments)
         EXPECT_EQ(line.RangeLast, c.rangeLast);
         EXPECT_EQ(line.Help, c.help);
         EXPECT_EQ(line.Problem, c.problem);
+        EXPECT_EQ(line.Version, c.version);
     }
 }
 

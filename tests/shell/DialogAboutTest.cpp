@@ -1,4 +1,5 @@
-// The about box: texts in the current language on every show, closing keys, and the two links.
+// The about box: texts in the current language on every show, the version and licence of the project, closing keys,
+// and the two links.
 #include "DialogAbout.h"
 #include "ShellTestSupport.h"
 #include "TextTable.h"
@@ -46,25 +47,32 @@ TEST_F(DialogAboutTest, EveryShowTakesTheTextsOfTheCurrentLanguage)
     };
     const Case cases[] = {
         {RowGerman, QString()},
-        {RowFrench, u"aux risques et périls de l’utilisateur. Les auteurs ne sauraient"_s},
-        {RowSpanish, u"derivarse de su utilización. Si detecta algún error"_s},
+        {RowEnglish, QString()},
+        {RowFrench, u"aux risques et périls de l’utilisateur. Pour plus de détails"_s},
+        {RowSpanish, u"https://www.gnu.org/licenses/. Si detecta algún error"_s},
+        {RowItalian, QString()},
+        {RowPortuguese, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.row));
         language.SetRow(c.row);
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), language.Text(TxtInfo) + u": Varno Quellix 1"_s);
-        EXPECT_EQ(labelText(u"LabelVersion"_s), language.Text(TxtVersion) + u" 1.04"_s);
+        // The version set in the build's project, the licence the program is under.
+        EXPECT_EQ(labelText(u"LabelVersion"_s), language.Text(TxtVersion) + u' ' + QStringLiteral(QUELLIX_PROJECT_VERSION));
+        EXPECT_EQ(labelText(u"LabelLicence"_s), language.Text(TxtLicence) + u": GPL-3.0-or-later"_s);
         // One paragraph for the memo to wrap: the disclaimer, then its continuation after one blank.
         const QString disclaimer = memoText(u"Disclaimer"_s);
         EXPECT_TRUE(disclaimer.startsWith(language.Text(TxtDisclaimer)));
         EXPECT_TRUE(disclaimer.contains(c.seam));
         EXPECT_FALSE(disclaimer.contains(u'\n'));
+        EXPECT_TRUE(disclaimer.contains(u"GNU General Public License"_s));
+        EXPECT_TRUE(disclaimer.contains(u"https://www.gnu.org/licenses/"_s));
         EXPECT_EQ(labelText(u"LabelByOrderOf"_s), language.Text(TxtByOrderOf));
         EXPECT_EQ(labelText(u"LabelCountry"_s), language.Text(TxtCountry));
         EXPECT_EQ(labelText(u"LabelAppName"_s), u"Varno Quellix 1"_s);
-        EXPECT_TRUE(labelText(u"LabelMailTo"_s).contains(TDialogAbout::MailAddress));
-        EXPECT_TRUE(labelText(u"LabelWebLink"_s).contains(TDialogAbout::WebAddress));
+        EXPECT_TRUE(labelText(u"LabelMailTo"_s).contains(u"info@varno-solar.example"_s));
+        EXPECT_TRUE(labelText(u"LabelWebLink"_s).contains(u"https://www.varno-solar.example"_s));
         dialog.hide();
     }
 }

@@ -102,7 +102,7 @@ case_first_analysis_window() {
 # A wrong argument prints the usage, and the viewer starts all the same.
 case_wrong_argument() {
     expect_window "$work/config" "Varno Quellix 1" "Fehler" --bogus || return 1
-    if ! grep -q "^usage: quellix" "$work/stderr" "$work/stdout"; then
+    if ! grep -q "^Usage: quellix" "$work/stderr" "$work/stdout"; then
         failure="no usage line"
         return 1
     fi
@@ -223,7 +223,7 @@ fi
 
 # --- Outside: what needs no display ---
 
-if ! env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -q "^usage: quellix"; then
+if ! env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -q "^Usage: quellix"; then
     echo "FAIL  --help prints no usage"
     exit 1
 fi

@@ -242,11 +242,11 @@ TEST_F(RenderTest, WrongUsageExitsWithTwoAndTheUsage)
                                          QStringList{u"--out"_s, png, day(5, 14), day(5, 15), day(6, 2)}}) {
         const TRun result = run(arguments);
         EXPECT_EQ(result.exitCode, 2) << qPrintable(arguments.join(u' '));
-        EXPECT_TRUE(result.errors.contains(u"usage: quellix-render"_s)) << qPrintable(arguments.join(u' '));
+        EXPECT_TRUE(result.errors.contains(u"Usage: quellix-render"_s)) << qPrintable(arguments.join(u' '));
     }
     const TRun help = run({u"--help"_s});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.output.startsWith(u"usage: quellix-render"_s));
+    EXPECT_TRUE(help.output.startsWith(u"Usage: quellix-render"_s));
     EXPECT_FALSE(QFile::exists(png));
 }
 

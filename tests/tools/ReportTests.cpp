@@ -203,7 +203,7 @@ TEST_F(ReportTest, ProgramExitCodes)
     };
     const QString missing = folder.filePath(QStringLiteral("20080515.csv"));
     for (const Case& c :
-         {Case{{}, 2, "usage:"}, Case{{QStringLiteral("--format"), QStringLiteral("xml"), missing}, 2, "usage:"},
+         {Case{{}, 2, "Usage:"}, Case{{QStringLiteral("--format"), QStringLiteral("xml"), missing}, 2, "Usage:"},
           Case{{QStringLiteral("--lang"), QStringLiteral("en"), missing}, 1, "Error occurred while opening file"},
           Case{{missing},
                1,

@@ -19,18 +19,29 @@
 #include <utility>
 
 const char RenderUsage[] =
-    "usage: quellix-render [--lang de|en|fr|es|it|pt] [--channels T1,T2,Power,R1,...]\n"
-    "                      [--span 1h|3h|8h|day|month] [--at yyyy-mm-dd[Thh]] [--size WxH]\n"
-    "                      [--settings FILE.ini] --out FILE.png|.bmp|.pdf|.svg FIRST [LAST]\n"
-    "  Draws the charts an analysis window shows and saves them as its Save command does.\n"
-    "  FIRST alone: one log file. FIRST and LAST: the daily files from FIRST's date to LAST's.\n"
-    "  --channels  T1 T2 T3 T4 T5 T6 TD Flow Power R1 R2 R3 RError, and Volume Energy in the month span;\n"
-    "              default: every one of the first thirteen that has values in view.\n"
-    "  --span      the span shown (default day); month needs a range.\n"
-    "  --at        the day shown, or its month; in the hour spans also the first hour (default: the first day).\n"
-    "  --size      both charts together, in pixels (default 1200x800); the outputs chart keeps its 119 pixels.\n"
-    "  --settings  the window's settings from this INI file (section Child) instead of the user's.\n"
-    "  Exit status: 0 done, 1 bad input (the message is in the chosen language), 2 wrong usage.\n";
+    "Usage: quellix-render [OPTION]... --out FILE FIRST [LAST]\n"
+    "Draws the charts an analysis window shows for the log file FIRST, or for the daily files from\n"
+    "FIRST's date to LAST's, and saves them as the window's Save command does. The extension of FILE\n"
+    "chooses the format: .png, .bmp, .pdf or .svg (the last two as vectors). Without a display the\n"
+    "charts are drawn offscreen.\n"
+    "\n"
+    "Options:\n"
+    "  --out FILE                  the picture to write\n"
+    "  --lang de|en|fr|es|it|pt    the language of the charts and messages (default de)\n"
+    "  --channels T1,T2,Power,...  the channels shown, of T1 T2 T3 T4 T5 T6 TD Flow Power R1 R2 R3\n"
+    "                              RError, and Volume Energy in the month span (default: every one\n"
+    "                              of the first thirteen that has values in view)\n"
+    "  --span 1h|3h|8h|day|month   the span shown (default day); month needs a range\n"
+    "  --at yyyy-mm-dd[Thh]        the day shown, or its month; in the hour spans also the first\n"
+    "                              hour (default: the first day)\n"
+    "  --size WxH                  both charts together, in pixels (default 1200x800); the outputs\n"
+    "                              chart keeps its 119 pixels\n"
+    "  --settings FILE.ini         the window's settings from this INI file (section Child) instead\n"
+    "                              of the user's\n"
+    "  --help                      print this help and exit\n"
+    "  --version                   print the version and exit\n"
+    "\n"
+    "Exit status: 0 done, 1 bad input (the message is in the chosen language), 2 wrong usage.\n";
 
 namespace {
 

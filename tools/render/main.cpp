@@ -1,4 +1,5 @@
 // quellix-render: the charts of an analysis window for a day or a range, saved as a picture without a window.
+#include "Product.h"
 #include "Render.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (AnswerHelpOrVersion(argc, argv, "quellix-render", RenderUsage))
+        return 0;
     // Qt's notes about the offscreen platform and the like are no concern of a timer job's mail.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
@@ -17,14 +20,9 @@ int main(int argc, char* argv[])
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.contains(u"--help") || arguments.contains(u"-h")) {
-        std::fputs(RenderUsage, stdout);
-        return 0;
-    }
     TRenderOptions options;
     try {
-        options = ParseRenderArguments(arguments);
+        options = ParseRenderArguments(QCoreApplication::arguments().mid(1));
     } catch (const TUsageError& error) {
         std::fprintf(stderr, "quellix-render: %s\n%s", qPrintable(error.Reason), RenderUsage);
         return 2;

@@ -1,6 +1,7 @@
 // quellix-report: the daily totals of one log file or a range of daily files, without opening a window.
 #include "Report.h"
 
+#include "Product.h"
 #include "TextTable.h"
 
 #include <QCoreApplication>
@@ -12,10 +13,18 @@
 
 namespace {
 
-const char usage[] = "usage: quellix-report [--lang de|en|fr|es|it|pt] [--format table|csv|json] FIRST [LAST]\n"
-                     "  FIRST alone (or FIRST equal to LAST): one log file.\n"
-                     "  FIRST and LAST: the daily files from FIRST's date to LAST's (yyyymmdd.csv),\n"
-                     "  in one folder or in year and month folders.\n";
+const char usage[] = "Usage: quellix-report [OPTION]... FIRST [LAST]\n"
+                     "Prints the daily volume and energy of the log file FIRST, or of the daily files from FIRST's\n"
+                     "date to LAST's (yyyymmdd.csv, in one folder or in year and month folders), without opening a\n"
+                     "window. A file read only in part is named on standard error, or under \"warnings\" in JSON.\n"
+                     "\n"
+                     "Options:\n"
+                     "  --lang de|en|fr|es|it|pt  the language of the report and its messages (default de)\n"
+                     "  --format table|csv|json   the form of the report (default table)\n"
+                     "  --help                    print this help and exit\n"
+                     "  --version                 print the version and exit\n"
+                     "\n"
+                     "Exit status: 0 done, 1 bad input (the message is in the chosen language), 2 wrong usage.\n";
 
 int wrongUsage(const QString& reason)
 {
@@ -27,6 +36,8 @@ int wrongUsage(const QString& reason)
 
 int main(int argc, char* argv[])
 {
+    if (AnswerHelpOrVersion(argc, argv, "quellix-report", usage))
+        return 0;
     QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     TReportFormat format = TReportFormat::Table;

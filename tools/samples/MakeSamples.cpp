@@ -1,6 +1,8 @@
 // quellix-make-samples: writes plausible daily log files of a solar-thermal controller, so the viewer can be tried,
 // tested and benchmarked without a real data logger.
 
+#include "Product.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
@@ -20,16 +22,20 @@
 namespace {
 
 constexpr char usageText[] =
-    "Usage: quellix-make-samples [--layout flat|nested] [--interval MINUTES] [--style dayfirst|yearfirst]\n"
-    "                            [--seed N] OUTPUT_FOLDER FIRST_DATE DAYS\n"
+    "Usage: quellix-make-samples [OPTION]... OUTPUT_FOLDER FIRST_DATE DAYS\n"
+    "Writes one plausible log file of a solar-thermal controller for each of DAYS days from\n"
+    "FIRST_DATE (yyyy-mm-dd) on, so that the viewer can be tried, tested and benchmarked without a\n"
+    "data logger.\n"
     "\n"
-    "Writes one log file for each of DAYS days from FIRST_DATE (yyyy-mm-dd) on:\n"
-    "  --layout flat       OUTPUT_FOLDER/yyyymmdd.csv (default)\n"
-    "  --layout nested     OUTPUT_FOLDER/yyyy/mm/yyyymmdd.csv\n"
-    "  --interval MINUTES  minutes between records, 1 to 1440 (default 1)\n"
-    "  --style dayfirst    timestamps like 15.05.2008 00:05 (default)\n"
-    "  --style yearfirst   timestamps like 2008-05-15 00:05\n"
-    "  --seed N            the same seed gives the same files (default 1)\n";
+    "Options:\n"
+    "  --layout flat|nested        OUTPUT_FOLDER/yyyymmdd.csv (flat, the default) or\n"
+    "                              OUTPUT_FOLDER/yyyy/mm/yyyymmdd.csv (nested)\n"
+    "  --interval MINUTES          minutes between records, 1 to 1440 (default 1)\n"
+    "  --style dayfirst|yearfirst  timestamps like 15.05.2008 00:05 (dayfirst, the default) or\n"
+    "                              2008-05-15 00:05 (yearfirst)\n"
+    "  --seed N                    the same seed gives the same files (default 1)\n"
+    "  --help                      print this help and exit\n"
+    "  --version                   print the version and exit\n";
 
 constexpr int minutesPerDay = 1440;
 
@@ -413,6 +419,8 @@ std::optional<Options> parseArguments(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
+    if (AnswerHelpOrVersion(argc, argv, "quellix-make-samples", usageText))
+        return 0;
     QCoreApplication application(argc, argv);
     const std::optional<Options> options = parseArguments(QCoreApplication::arguments());
     if (!options) {

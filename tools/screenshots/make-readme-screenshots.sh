@@ -12,6 +12,8 @@ samples=$(realpath "$build/tools/samples/quellix-make-samples")
 for tool in Xvfb openbox xdotool import "$program" "$samples"; do
     command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }
 done
+# The windows are found by their titles, which start with the product's name: "quellix (NAME) VERSION".
+product=$("$program" --version | sed -n '1s/^quellix (\(.*\)) .*$/\1/p')
 
 work=$(mktemp -d)
 display=:$((200 + $$ % 500))
@@ -38,13 +40,13 @@ start() {
     "$program" "$@" >/dev/null 2>&1 &
     viewer=$!
     for _ in $(seq 100); do
-        if xdotool search --name '^Varno Quellix 1 - \[Analysis' >/dev/null 2>&1; then
+        if xdotool search --name "^$product - \\[Analysis" >/dev/null 2>&1; then
             break
         fi
         sleep 0.2
     done
     sleep 1
-    xdotool windowfocus --sync "$(xdotool search --name '^Varno Quellix 1' | head -1)"
+    xdotool windowfocus --sync "$(xdotool search --name "^$product" | head -1)"
 }
 stop() {
     kill "$viewer"
