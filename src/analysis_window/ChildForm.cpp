@@ -3,17 +3,16 @@
 #include "Channel.h"
 #include "ChartView.h"
 #include "Colours.h"
-#include "Conversion.h"
+#include "CommonDialogs.h"
 #include "DialogSettings.h"
 #include "Error.h"
 #include "IniSettings.h"
-#include "Platform.h"
-#include "Spans.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,29 +26,14 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <span>
 
-namespace {
-
-/// The window's settings before the first ApplySettings: empty texts, zero numbers, false flags, default colours.
-ChildSettings initialSettings()
-{
-    const ChildSettings defaults;
-    ChildSettings settings;
-    settings.LineWidth = settings.AxisMin = settings.AxisMax = 0;
-    settings.DynamicScaling = settings.OthersShowBars = settings.RShowBars = false;
-    for (int channel = 0; channel < ChannelCount; ++channel)
-        LabelOf(settings, TChannel(channel)).clear();
-    return settings;
-}
-
-} // namespace
-
 TChildform::TChildform(TDialogSettings& settingsDialog, TPlatform& platform, const TLanguage& language, QWidget* parent)
-    : QWidget(parent), SettingsDialog(settingsDialog), Platform(platform), Language(language),
-      Settings(initialSettings())
+    : QWidget(parent), ViewModel(language), SettingsDialog(settingsDialog), Platform(platform), Language(language),
+      Charts(ViewModel, nullptr)
 {
     setObjectName(QStringLiteral("Childform"));
     createPanelLeft();
@@ -75,38 +59,16 @@ TChildform::TChildform(TDialogSettings& settingsDialog, TPlatform& platform, con
     const bool largeFonts = GetScreenPixelsPerInch() >= 120;
     resize(largeFonts ? QSize(875, 568).expandedTo(QSize(860, 602)) : QSize(860, 602));
 
-    setSlider(0, false);
-    fillSpanItems(false);
-
-    TValueAxis left = Chart.LeftAxis();
-    left.Automatic = false;
-    left.Minimum = -40;
-    left.Maximum = 250;
-    Chart.SetLeftAxis(left);
-    TValueAxis right = Chart.RightAxis();
-    right.Automatic = false;
-    right.Maximum = 100;
-    Chart.SetRightAxis(right);
-    Chart.SetBottomAxis({0, 1, QStringLiteral("hh:mm")});
-    Chart2.SetBottomAxis(Chart.BottomAxis());
-    Chart2.SetLeftAxis({false, LaneAxisMinimum, LaneAxisMaximum, QString()});
-    Chart.SetTitleLines({});
-    Chart.SetLegendVisible(false);
-    Chart2.SetLegendVisible(false);
-    Chart.SetMargins({0, 2, 0, 0});
-    Chart2.SetMargins({0, 2, 0, 0});
-    Chart.SetMouseAction(TMouseAction::Zoom);
-
+    connectModel();
     for (int channel = 0; channel < ChannelCount; ++channel)
-        PaintBackground(*Channels[channel].ColourMark, ToQColor(ColourOf(Settings, TChannel(channel))));
+        PaintBackground(*Channels[channel].ColourMark, ToQColor(ColourOf(GetSettings(), TChannel(channel))));
+    showChannels();
+    showSlider();
     UpdateCaptions();
     UpdateLocalActions();
 }
 
-TChildform::~TChildform()
-{
-    Analysis.reset();
-}
+TChildform::~TChildform() = default;
 
 void TChildform::createPanelLeft()
 {
@@ -151,9 +113,9 @@ void TChildform::createPanelLeft()
             channelRow.ColourMark->setFrameStyle(QFrame::Box | QFrame::Plain);
             grid->addWidget(channelRow.Box, row, 0);
             grid->addWidget(channelRow.ColourMark, row, 1);
-            QCheckBox* box = channelRow.Box;
-            connect(box, &QCheckBox::toggled, this,
-                    [this, box, channel] { guarded([&] { GraphCheckboxClicked(box, channel); }); });
+            connect(channelRow.Box, &QCheckBox::toggled, this, [this, channel](bool ticked) {
+                guarded([&] { ViewModel.GraphCheckboxClicked(channel, ticked); });
+            });
         }
         layout->addWidget(group);
         return group;
@@ -161,9 +123,6 @@ void TChildform::createPanelLeft()
     GroupBoxInputs = makeGroup(QStringLiteral("GroupBoxInputs"), ChannelsOf(TChannelGroup::Input));
     GroupBoxOthers = makeGroup(QStringLiteral("GroupBoxOthers"), ChannelsOf(TChannelGroup::OtherMeasuredValue));
     GroupBoxOutputs = makeGroup(QStringLiteral("GroupBoxOutputs"), ChannelsOf(TChannelGroup::Output));
-    // The daily totals exist only in the month span.
-    Channels[Volume].Box->setEnabled(false);
-    Channels[Energy].Box->setEnabled(false);
 
     ActionOpenSettings = new QAction(this);
     connect(ActionOpenSettings, &QAction::triggered, this, [this] { guarded([&] { ActionOpenSettingsExecute(); }); });
@@ -194,17 +153,11 @@ void TChildform::createPanelGraph()
     ChartSplitter->setObjectName(QStringLiteral("ChartSplitter"));
     ChartSplitter->setHandleWidth(3);
     ChartSplitter->setChildrenCollapsible(false);
-    ChartView = new TChartView(Chart, DecimalSeparator, ChartSplitter);
-    ChartView->setObjectName(QStringLiteral("Chart"));
-    Chart2View = new TChartView(Chart2, DecimalSeparator, ChartSplitter);
-    Chart2View->setObjectName(QStringLiteral("Chart2"));
     // Below this the values chart is unreadable; on a smaller window the window scrolls instead.
-    ChartView->setMinimumHeight(120);
-    Chart2View->setMinimumHeight(95);
-    Chart2View->SetAxisLabelFunction(GetAxisLabel);
-    ChartView->AlignWith(*Chart2View);
-    ChartSplitter->addWidget(ChartView);
-    ChartSplitter->addWidget(Chart2View);
+    Charts.Values->setMinimumHeight(120);
+    Charts.Outputs->setMinimumHeight(95);
+    ChartSplitter->addWidget(Charts.Values);
+    ChartSplitter->addWidget(Charts.Outputs);
     ChartSplitter->setSizes({602 - 119 - 63, 119});
     ChartSplitter->setStretchFactor(0, 1);
     layout->addWidget(ChartSplitter, 1);
@@ -236,26 +189,24 @@ void TChildform::createPanelGraph()
     layout->addWidget(PanelZoomX);
 
     SpanTime->setInsertPolicy(QComboBox::NoInsert);
-    connect(SpanTime, &QComboBox::activated, this, [this](int index) {
-        SpanTextTyped = false;
-        guarded([&] { SpanTimeChange(index); });
-    });
-    connect(SpanTime->lineEdit(), &QLineEdit::textEdited, this, [this] {
-        SpanTextTyped = true;
-        guarded([&] { SpanTimeChange(-1); });
-    });
+    connect(SpanTime, &QComboBox::activated, this,
+            [this](int index) { guarded([&] { ViewModel.SpanTimeChange(index); }); });
+    connect(SpanTime->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { guarded([&] { ViewModel.SpanTimeChange(-1); }); });
     connect(SliderTime, &QSlider::valueChanged, this,
-            [this](int position) { guarded([&] { SliderTimeChange(position); }); });
-    connect(ChartView, &TChartView::zoomRequested, this,
-            [this](TDateTime minimum, TDateTime maximum) { guarded([&] { ChartZoom(minimum, maximum); }); });
-    connect(ChartView, &TChartView::undoZoomRequested, this, [this] { guarded([&] { ChartUndoZoom(); }); });
-    connect(ChartView, &TChartView::panRequested, this,
-            [this](TDateTime minimum, TDateTime maximum) { guarded([&] { ChartScroll(minimum, maximum); }); });
-    for (TChartView* view : {ChartView, Chart2View}) {
+            [this](int position) { guarded([&] { ViewModel.SliderTimeChange(position); }); });
+    connect(Charts.Values, &TChartView::zoomRequested, this,
+            [this](TDateTime minimum, TDateTime maximum) { guarded([&] { ViewModel.ChartZoom(minimum, maximum); }); });
+    connect(Charts.Values, &TChartView::undoZoomRequested, this,
+            [this] { guarded([&] { ViewModel.ChartUndoZoom(); }); });
+    connect(Charts.Values, &TChartView::panRequested, this, [this](TDateTime minimum, TDateTime maximum) {
+        guarded([&] { ViewModel.ChartScroll(minimum, maximum); });
+    });
+    for (TChartView* view : {Charts.Values, Charts.Outputs}) {
         connect(view, &TChartView::wheelTurned, this, [this](int notches) {
             guarded([&] {
                 for (int step = 0; step < std::abs(notches); ++step)
-                    StepLeftOrRight(notches > 0);
+                    ViewModel.StepLeftOrRight(notches > 0);
             });
         });
         connect(view, &TChartView::pointerMoved, this, [this](TDateTime at) { showReadout(at); });
@@ -264,14 +215,36 @@ void TChildform::createPanelGraph()
     }
 }
 
-bool TChildform::HasAnalysis() const
+void TChildform::connectModel()
 {
-    return Analysis && Analysis->HasData();
+    connect(&ViewModel, &TAnalysisViewModel::captionChanged, this,
+            [this] { setWindowTitle(ViewModel.WindowCaption()); });
+    connect(&ViewModel, &TAnalysisViewModel::spanChanged, this, &TChildform::UpdateSpanItems);
+    connect(&ViewModel, &TAnalysisViewModel::sliderChanged, this, &TChildform::showSlider);
+    connect(&ViewModel, &TAnalysisViewModel::channelsChanged, this, &TChildform::showChannels);
+    connect(&ViewModel, &TAnalysisViewModel::commandsChanged, this, [this] {
+        UpdateLocalActions();
+        emit commandsChanged();
+    });
 }
 
-bool TChildform::HasVisibleSeries() const
+void TChildform::showChannels()
 {
-    return Chart.Series().size() + Chart2.Series().size() > 0;
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        QCheckBox* box = Channels[channel].Box;
+        const QSignalBlocker blocker(box);
+        box->setChecked(ViewModel.IsTicked(TChannel(channel)));
+        box->setEnabled(ViewModel.IsEnabled(TChannel(channel)));
+    }
+}
+
+void TChildform::showSlider()
+{
+    const TSlider& slider = ViewModel.Slider();
+    const QSignalBlocker blocker(SliderTime);
+    SliderTime->setMaximum(slider.Maximum);
+    SliderTime->setValue(slider.Position);
+    SliderTime->setEnabled(slider.Enabled);
 }
 
 void TChildform::OnActivate()
@@ -281,37 +254,27 @@ void TChildform::OnActivate()
 
 void TChildform::closeEvent(QCloseEvent* event)
 {
-    ResetWindow();
+    StopScrollTimer();
+    ViewModel.ResetWindow();
     event->accept();
+}
+
+TRangeReport TChildform::LoadRange(const QString& firstPath, const QString& lastPath,
+                                   const TRangeProgressFunction& progress)
+{
+    StopScrollTimer();
+    return ViewModel.LoadRange(firstPath, lastPath, progress);
 }
 
 void TChildform::ApplySettings(const ChildSettings& settings)
 {
-    Settings = settings;
-    for (auto [get, set] :
-         {std::pair{&TChart::LeftAxis, &TChart::SetLeftAxis}, std::pair{&TChart::RightAxis, &TChart::SetRightAxis}}) {
-        TValueAxis axis = (Chart.*get)();
-        axis.Automatic = false;
-        setFixedRange(axis);
-        (Chart.*set)(axis);
-    }
+    ViewModel.ApplySettings(settings);
     for (int channel = 0; channel < ChannelCount; ++channel) {
-        PaintBackground(*Channels[channel].ColourMark, ToQColor(ColourOf(Settings, TChannel(channel))));
-        SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
+        PaintBackground(*Channels[channel].ColourMark, ToQColor(ColourOf(settings, TChannel(channel))));
+        SetChannelCaption(Channels[channel].Box, LabelOf(settings, TChannel(channel)),
                           ChannelTable[channel].DefaultName);
     }
     fitPanelLeft();
-    if (Analysis) {
-        Analysis->ApplySettings(Settings, Language);
-        UpdateAxes();
-    }
-}
-
-void TChildform::setFixedRange(TValueAxis& axis) const
-{
-    // An empty or reversed range from the settings would leave no room to draw: keep at least one unit.
-    axis.Minimum = std::min(Settings.AxisMin, Settings.AxisMax);
-    axis.Maximum = std::max<double>(std::max(Settings.AxisMin, Settings.AxisMax), axis.Minimum + 1);
 }
 
 void TChildform::SetChannelCaption(QCheckBox* box, const QString& label, TTextEntry defaultText)
@@ -347,132 +310,62 @@ void TChildform::UpdateCaptions()
     ButtonScrollLeft->setToolTip(Language.Text(TxtHintScrollBack));
     ButtonScrollRight->setToolTip(Language.Text(TxtHintScrollForward));
     ButtonJumpRight->setToolTip(Language.Text(TxtHintJumpForward));
-    ChartView->setToolTip(Language.Text(TxtHintChart));
+    Charts.Values->setToolTip(Language.Text(TxtHintChart));
     for (int channel = 0; channel < ChannelCount; ++channel)
-        SetChannelCaption(Channels[channel].Box, LabelOf(Settings, TChannel(channel)),
+        SetChannelCaption(Channels[channel].Box, LabelOf(GetSettings(), TChannel(channel)),
                           ChannelTable[channel].DefaultName);
     fitPanelLeft();
-    UpdateWindowCaption();
+    setWindowTitle(ViewModel.WindowCaption());
     UpdateSpanItems();
-}
-
-void TChildform::SetAnalysisCaption(const QString& first, const QString& last, int filesFound)
-{
-    CaptionFrom = first;
-    CaptionTo = last;
-    FilesFound = filesFound;
-    UpdateWindowCaption();
-}
-
-void TChildform::UpdateWindowCaption()
-{
-    if (CaptionFrom.isEmpty())
-        setWindowTitle(Language.Text(TxtNew));
-    else if (CaptionTo.isEmpty())
-        setWindowTitle(Language.Text(TxtAnalysisFrom) + CaptionFrom + u'.');
-    else
-        setWindowTitle(Language.Text(TxtAnalysisFromRange) + CaptionFrom + Language.Text(TxtTo) + CaptionTo +
-                       Language.Text(TxtFilesFoundOpen) + QString::number(FilesFound) +
-                       Language.Text(TxtFilesFoundClose));
 }
 
 void TChildform::UpdateSpanItems()
 {
     const QSignalBlocker blocker(SpanTime);
-    for (int item = std::min<int>(SpanTime->count(), SpanCount) - 1; item >= 0; --item) {
-        SpanTime->setItemText(item, Language.Text(SpanTable[item].Text));
-        // The editable field shows the selected item's old text until it is selected again.
-        if (item == SpanTime->currentIndex())
-            SpanTime->setCurrentIndex(item);
-    }
-}
-
-void TChildform::fillSpanItems(bool withMonth)
-{
-    const QSignalBlocker blocker(SpanTime);
-    SpanTime->clear();
-    for (int item = 0; item < (withMonth ? SpanCount : SpanMonth); ++item)
+    const int count = ViewModel.SpanItemCount();
+    while (SpanTime->count() > count)
+        SpanTime->removeItem(SpanTime->count() - 1);
+    while (SpanTime->count() < count)
         SpanTime->addItem(QString());
-    SpanTime->setCurrentIndex(SpanDay);
-    SpanTextTyped = false;
-    UpdateSpanItems();
-}
-
-void TChildform::setSlider(int maximum, bool enabled)
-{
-    setSliderDetached(maximum, 0);
-    SliderTime->setEnabled(enabled);
+    for (int item = 0; item < count; ++item)
+        SpanTime->setItemText(item, Language.Text(SpanTable[item].Text));
+    // The user's own text stays in the box; otherwise the box shows the selected item in the current language.
+    if (const int selected = ViewModel.SelectedSpan(); selected >= 0) {
+        SpanTime->setCurrentIndex(selected);
+        SpanTime->setEditText(SpanTime->itemText(selected));
+    }
 }
 
 void TChildform::UpdateLocalActions()
 {
-    ActionOpenExcel->setEnabled(HasAnalysis() && !MonthMode && DayIndex < unsigned(Analysis->GetDayCount()));
+    ActionOpenExcel->setEnabled(ViewModel.CanOpenInSpreadsheet());
     ActionOpenSettings->setEnabled(true);
-}
-
-void TChildform::GraphCheckboxClicked(QCheckBox* box, TChannel channel)
-{
-    if (!box)
-        RaiseInternalError(QStringLiteral("Internal Error. Assertion Failed GraphCheckboxClicked - CheckBox == NULL"));
-    if (!box->isChecked()) {
-        HideGraph(channel);
-        return;
-    }
-    try {
-        if (ShowGraph(channel) != dsValues)
-            throw TError(TxtMsgNoData);
-    } catch (const TError& error) {
-        {
-            const QSignalBlocker blocker(box);
-            box->setChecked(false);
-        }
-        HideGraph(channel);
-        throw;
-    }
-}
-
-TDataState TChildform::ShowGraph(TChannel channel)
-{
-    if (channel >= ChannelCount)
-        RaiseInternalError(QStringLiteral("Internal Error - ENUM OVERFLOW"));
-    if (!HasAnalysis())
-        throw TError(TxtMsgOpenLogFirst);
-    TDataState status = dsNone;
-    Analysis->ShowChannel(Chart, channel, status, Chart.BottomAxis().Minimum, Chart.BottomAxis().Maximum);
-    Analysis->ApplySettings(Settings, Language);
-    UpdateAxes();
-    emit channelsChanged();
-    return status;
-}
-
-void TChildform::HideGraph(TChannel channel)
-{
-    if (channel >= ChannelCount)
-        RaiseInternalError(QStringLiteral("Internal Error - ENUM OVERFLOW"));
-    if (!HasVisibleSeries() || !Analysis)
-        return;
-    Analysis->HideChannel(Chart, channel);
-    UpdateAxes();
-    emit channelsChanged();
 }
 
 void TChildform::ActionOpenSettingsExecute()
 {
-    SettingsDialog.SetValues(Settings);
+    SettingsDialog.SetValues(GetSettings());
     if (SettingsDialog.exec() != QDialog::Accepted)
         return;
     ApplySettings(SettingsDialog.GetValues());
     if (IniSettings && IniSettings->IsIniAccessible() &&
         Platform.Boxes.AskYesNo(this, Language.Text(TxtQuestion) + u':', Language.Text(TxtMsgSaveForFuture),
                                 TQuestionIcon::Question))
-        IniSettings->SetChildSettings(Settings);
+        IniSettings->SetChildSettings(GetSettings());
 }
 
-QString GetAxisLabel(double value)
+void TChildform::showReadout(std::optional<TDateTime> at)
 {
-    for (int lane = 0; lane < OutputCount; ++lane) {
-        if (value == LaneLabelValue(lane))
-            return LaneLabels[lane].toString();
+    Charts.Values->SetCursorLine(at);
+    Charts.Outputs->SetCursorLine(at);
+    const QStringList lines = at ? ViewModel.ReadoutLines(*at) : QStringList();
+    const QString readout = lines.join(QStringLiteral("    "));
+    if (readout != Readout) {
+        Readout = readout;
+        emit readoutChanged(Readout);
     }
-    return {};
+    if (lines.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(QCursor::pos(), lines.join(u'\n'), Charts.Values);
 }

@@ -17,7 +17,7 @@ void TChildform::ActionOpenExcelExecute()
         return;
     const std::int8_t language = IniSettings ? IniSettings->GetMainSettings().Language : 0;
     // An absolute path never starts with '-', so no program takes the file for an option.
-    const QString logPath = QFileInfo(Analysis->GetFileName(DayIndex)).absoluteFilePath();
+    const QString logPath = QFileInfo(ViewModel.ShownDayFile()).absoluteFilePath();
     const QByteArray log = ReadLogFile(logPath);
     const QString file =
         WantsCommaCopy(language)

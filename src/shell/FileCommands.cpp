@@ -43,7 +43,7 @@ TChildform* TMainform::createAnalysisWindow()
     auto window = std::make_unique<TChildform>(*DialogSettings, Platform, Language);
     window->SetIniSettings(IniSettings.get());
     window->ApplySettings(IniSettings->GetChildSettings());
-    connect(window.get(), &TChildform::channelsChanged, this, &TMainform::UpdateActionStates);
+    connect(window.get(), &TChildform::commandsChanged, this, &TMainform::UpdateActionStates);
     connect(window.get(), &TChildform::readoutChanged, this, [this](const QString& readout) {
         if (readout.isEmpty())
             statusBar()->clearMessage();

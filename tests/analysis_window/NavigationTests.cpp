@@ -192,24 +192,6 @@ TEST_F(NavigationTest, TheDaySpanJumpsThroughTheLoadedDaysOnly)
     EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
 }
 
-TEST_F(NavigationTest, HourSpansJumpToTheSameHoursOfTheNeighbouringDay)
-{
-    loadRange();
-    tick(T1);
-    chooseSpan(1);
-    slider->setValue(10);
-    expectShown(may14 + 10 * OneHour, may14 + 13 * OneHour);
-    click("ButtonJumpRight");
-    expectShown(may15 + 10 * OneHour, may15 + 13 * OneHour);
-    EXPECT_EQ(daysInChart(), QList<TDateTime>{may15});
-    EXPECT_EQ(slider->value(), 10);
-    for (int jump = 0; jump < 4; ++jump)
-        click("ButtonJumpRight");
-    // At the last day nothing happens.
-    expectShown(june2 + 10 * OneHour, june2 + 13 * OneHour);
-    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
-}
-
 TEST_F(NavigationTest, AHeldScrollButtonMovesIntoTheNextDay)
 {
     loadRange();
@@ -244,56 +226,6 @@ TEST_F(NavigationTest, AQuickClickDoesNotScrollButTheSpaceBarDoes)
     QTest::keyClick(button("ButtonScrollLeft"), Qt::Key_Space);
     expectShown(may14 - 0.025, may14 + 1 - 0.025);
     EXPECT_EQ(title().count(u" + "), 1) << title().toStdString();
-}
-
-TEST_F(NavigationTest, ScrollingInAnHourSpanFollowsWithTheNearestHour)
-{
-    loadRange();
-    chooseSpan(0);
-    slider->setValue(23);
-    button("ButtonScrollRight")->setFocus();
-    // 90 seconds a step: after 70 steps the stretch starts at 00:45 of the next day, nearest to its 01:00.
-    for (int step = 0; step < 70; ++step)
-        QTest::keyClick(button("ButtonScrollRight"), Qt::Key_Space);
-    EXPECT_NEAR(shownFrom(), may15 + 0.75 * OneHour, 1e-6);
-    EXPECT_NEAR(shownTo(), may15 + 1.75 * OneHour, 1e-6);
-    EXPECT_EQ(slider->value(), 1);
-    // The jump takes the same hour of the day before.
-    click("ButtonJumpLeft");
-    expectShown(may14 + OneHour, may14 + 2 * OneHour);
-    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
-}
-
-TEST_F(NavigationTest, TheMonthSpanShowsDailyTotalsOnlyThere)
-{
-    loadRange();
-    EXPECT_FALSE(window->ChannelBox(Volume)->isEnabled());
-    chooseSpan(4);
-    expectShown(EncodeDate(2008, 5, 1), EncodeDate(2008, 6, 1));
-    EXPECT_EQ(window->ValuesChart().BottomAxis().LabelFormat, u"dd.");
-    EXPECT_EQ(slider->maximum(), 1);
-    EXPECT_TRUE(title().contains(u"2008"));
-    EXPECT_FALSE(title().contains(u"14"));
-    ASSERT_TRUE(window->ChannelBox(Volume)->isEnabled());
-    tick(Volume);
-    ASSERT_EQ(window->ValuesChart().Series().size(), 1u);
-    EXPECT_EQ(window->ValuesChart().Series()[0]->Points().Count(), 31u);
-
-    click("ButtonScrollRight");
-    expectShown(EncodeDate(2008, 6, 1), EncodeDate(2008, 7, 1));
-    EXPECT_EQ(slider->value(), 1);
-    click("ButtonJumpLeft");
-    expectShown(EncodeDate(2008, 5, 1), EncodeDate(2008, 6, 1));
-
-    // Leaving the month span unticks the totals; one hour shows the first loaded day of the month.
-    chooseSpan(0);
-    EXPECT_FALSE(window->ChannelBox(Volume)->isChecked());
-    EXPECT_FALSE(window->ChannelBox(Volume)->isEnabled());
-    expectShown(may14, may14 + OneHour);
-    EXPECT_EQ(slider->maximum(), 23);
-    EXPECT_EQ(window->ValuesChart().BottomAxis().LabelFormat, u"hh:mm");
-    EXPECT_TRUE(window->ValuesChart().Series().empty());
-    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
 }
 
 TEST_F(NavigationTest, ZoomWithTheMouseAndUndoIt)

@@ -125,51 +125,6 @@ protected:
     QString dayPath;
 };
 
-TEST(ChartOutputRules, ProposedNames)
-{
-    struct Case
-    {
-        bool monthMode;
-        TDateTime start;
-        const char* name;
-    };
-    for (const Case& c :
-         {Case{false, EncodeDate(2009, 3, 5), "Chart 2009-03-05.bmp"},
-          Case{true, EncodeDate(2009, 3, 1), "Chart 03. 2009.bmp"},
-          Case{false, EncodeDate(2024, 12, 31) + 0.75, "Chart 2024-12-31.bmp"},
-          Case{true, EncodeDate(2024, 12, 1), "Chart 12. 2024.bmp"}, Case{false, 0, "Chart 1899-12-30.bmp"},
-          Case{false, -1e9, "Chart.bmp"}, Case{true, 1e9, "Chart.bmp"}})
-        EXPECT_EQ(ProposedChartFileName(c.monthMode, c.start), QString::fromUtf8(c.name)) << c.name;
-}
-
-TEST(ChartOutputRules, PrintLayoutKeepsTheProportionsAndCentresNinetyPercent)
-{
-    struct Case
-    {
-        QSize page;
-        int width, values, outputs;
-        QRect valuesRect, outputsRect;
-    };
-    const Case cases[] = {
-        // Limited by the page width: 1000 x 625, 90 % of it is 900 x 562.
-        {{1000, 700}, 800, 400, 100, {50, 69, 900, 450}, {50, 519, 900, 112}},
-        // Limited by the page height: 560 x 700.
-        {{1000, 700}, 400, 400, 100, {248, 35, 504, 504}, {248, 539, 504, 126}},
-        // One chart alone takes the whole height.
-        {{1000, 700}, 800, 0, 100, {50, 294, 900, 0}, {50, 294, 900, 112}},
-        // A landscape A4 page of a 1200 dpi printer.
-        {{13699, 9583}, 3800, 2000, 119, {685, 1354, 12329, 6488}, {685, 7842, 12329, 385}},
-    };
-    for (const Case& c : cases) {
-        const std::optional<TPrintLayout> layout = PrintLayout(c.page, c.width, c.values, c.outputs);
-        ASSERT_TRUE(layout);
-        EXPECT_EQ(layout->Values, c.valuesRect) << c.width << ' ' << c.values;
-        EXPECT_EQ(layout->Outputs, c.outputsRect) << c.width << ' ' << c.values;
-    }
-    EXPECT_FALSE(PrintLayout({1000, 700}, 0, 400, 100));
-    EXPECT_FALSE(PrintLayout({1000, 700}, 800, 0, 0));
-}
-
 TEST_F(OutputTest, SaveProposesTheDayOrTheMonthAndACancelDoesNothing)
 {
     tick({T1});
@@ -191,8 +146,7 @@ TEST_F(OutputTest, SaveProposesTheDayOrTheMonthAndACancelDoesNothing)
     ASSERT_TRUE(WriteFile(second, DayFile(2008, 6, 2)));
     window->LoadRange(dayPath, second, {});
     tick({T1});
-    window->findChild<QComboBox*>(QStringLiteral("SpanTime"))->setCurrentIndex(4);
-    window->SpanTimeChange(4);
+    window->Model().SpanTimeChange(SpanMonth);
     window->SaveChart();
     ASSERT_EQ(dialogs.FileDialogs.size(), 2u);
     EXPECT_EQ(dialogs.FileDialogs[1].Proposed, u"Chart 05. 2008.bmp");
@@ -253,41 +207,6 @@ TEST_F(OutputTest, ThePictureHoldsTheChartsWithSeriesAtTheirSizes)
         QFile::remove(file);
     }
     EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
-}
-
-TEST_F(OutputTest, PrepareOutputPutsTheHeadingOnTheChartShownAndRestoresTheTitles)
-{
-    struct Case
-    {
-        const char* name;
-        std::initializer_list<TChannel> channels;
-        const char* heading;
-        QStringList duringOutput;
-    };
-    const QString date = window->ValuesChart().TitleLines().value(0);
-    const Case cases[] = {
-        {"values chart with heading", {T1, R1}, "Anlage Süd", {u"Anlage Süd|"_s + date + u" +legend"_s, u" +legend"_s}},
-        {"values chart without heading", {T1}, "", {date + u" +legend"_s, u" +legend"_s}},
-        {"outputs chart alone", {R1}, "Anlage Süd", {date + u" +legend"_s, u"Anlage Süd|"_s + date + u" +legend"_s}},
-        {"outputs chart alone, empty heading", {R1}, "", {date + u" +legend"_s, u"|"_s + date + u" +legend"_s}},
-        // A heading that reads like the date must not take the date line with it afterwards.
-        {"outputs chart alone, heading like the date", {R1}, nullptr, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        settings.ChartTitle = c.heading ? QString::fromUtf8(c.heading) : date;
-        window->ApplySettings(settings);
-        window->LoadFile(dayPath);
-        tick(c.channels);
-        const QStringList before = headers();
-        EXPECT_EQ(before, (QStringList{date, QString()}));
-        window->PrepareOutput(true);
-        if (c.heading) {
-            EXPECT_EQ(headers(), c.duringOutput);
-        }
-        window->PrepareOutput(false);
-        EXPECT_EQ(headers(), before);
-    }
 }
 
 TEST_F(OutputTest, AFailedSaveNamesTheFileAndLeavesEverythingAsItWas)

@@ -312,7 +312,7 @@ TEST_F(SpreadsheetExportTest, InARangeTheShownDayIsHandedOver)
         QFile::remove(path(u"records/gnumeric"_s));
         press();
         EXPECT_EQ(fakes.Arguments(u"gnumeric"_s), QStringList{day});
-        window->ButtonJumpRightClick();
+        window->Model().ButtonJumpRightClick();
     }
     EXPECT_TRUE(boxes.Errors().isEmpty());
 }

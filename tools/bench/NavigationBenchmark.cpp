@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QSlider>
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +32,6 @@ public:
     }
 
     TChildform& Window() { return window; }
-    QSlider& Slider() { return *window.findChild<QSlider*>(QStringLiteral("SliderTime")); }
     // The views replot once, queued, when the event loop comes round.
     static void Redraw() { QApplication::processEvents(); }
 
@@ -60,7 +58,7 @@ void scrollBackAndForth(benchmark::State& state, TYearWindow& year)
 {
     bool right = true;
     for (auto _ : state) {
-        right ? year.Window().ScrollStepRight() : year.Window().ScrollStepLeft();
+        right ? year.Window().Model().ScrollStepRight() : year.Window().Model().ScrollStepLeft();
         right = !right;
         year.Redraw();
     }
@@ -70,9 +68,9 @@ void scrollBackAndForth(benchmark::State& state, TYearWindow& year)
 void ScrollStepWithinTheDay(benchmark::State& state)
 {
     TYearWindow& year = yearWindow();
-    year.Window().SpanTimeChange(3);
-    year.Window().SpanTimeChange(0);
-    year.Slider().setValue(10);
+    year.Window().Model().SpanTimeChange(SpanDay);
+    year.Window().Model().SpanTimeChange(SpanOneHour);
+    year.Window().Model().SliderTimeChange(10);
     year.Redraw();
     scrollBackAndForth(state, year);
 }
@@ -82,8 +80,8 @@ BENCHMARK(ScrollStepWithinTheDay)->Unit(benchmark::kMillisecond)->MinTime(2);
 void ScrollStepIntoAnotherDay(benchmark::State& state)
 {
     TYearWindow& year = yearWindow();
-    year.Window().SpanTimeChange(3);
-    year.Slider().setValue(100);
+    year.Window().Model().SpanTimeChange(SpanDay);
+    year.Window().Model().SliderTimeChange(100);
     year.Redraw();
     scrollBackAndForth(state, year);
 }
@@ -93,14 +91,14 @@ BENCHMARK(ScrollStepIntoAnotherDay)->Unit(benchmark::kMillisecond)->MinTime(2);
 void ShowAMonth(benchmark::State& state)
 {
     TYearWindow& year = yearWindow();
-    year.Window().SpanTimeChange(3);
-    year.Slider().setValue(70);
+    year.Window().Model().SpanTimeChange(SpanDay);
+    year.Window().Model().SliderTimeChange(70);
     year.Redraw();
     for (auto _ : state) {
-        year.Window().SpanTimeChange(4);
+        year.Window().Model().SpanTimeChange(SpanMonth);
         year.Redraw();
         state.PauseTiming();
-        year.Window().SpanTimeChange(3);
+        year.Window().Model().SpanTimeChange(SpanDay);
         year.Redraw();
         state.ResumeTiming();
     }
@@ -110,16 +108,16 @@ BENCHMARK(ShowAMonth)->Unit(benchmark::kMillisecond)->MinTime(2);
 void TrackBarToTheNextMonth(benchmark::State& state)
 {
     TYearWindow& year = yearWindow();
-    year.Window().SpanTimeChange(4);
-    year.Slider().setValue(2);
+    year.Window().Model().SpanTimeChange(SpanMonth);
+    year.Window().Model().SliderTimeChange(2);
     year.Redraw();
     int month = 2;
     for (auto _ : state) {
         month = month == 2 ? 3 : 2;
-        year.Slider().setValue(month);
+        year.Window().Model().SliderTimeChange(month);
         year.Redraw();
     }
-    year.Window().SpanTimeChange(3);
+    year.Window().Model().SpanTimeChange(SpanDay);
 }
 BENCHMARK(TrackBarToTheNextMonth)->Unit(benchmark::kMillisecond)->MinTime(2);
 

@@ -1,18 +1,15 @@
 #include "Render.h"
 
-#include "ChildForm.h"
+#include "AnalysisCharts.h"
+#include "AnalysisViewModel.h"
+#include "ChartView.h"
 #include "Conversion.h"
-#include "DialogSettings.h"
 #include "IniSettings.h"
-#include "Platform.h"
 #include "Spans.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSlider>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -92,27 +89,6 @@ TChannel channelNamed(const QString& name)
     throw TError(TxtMsgUnknownChannel, names.join(QStringLiteral(", ")) + QStringLiteral("\n\n") + name);
 }
 
-// The window's message boxes: errors of the steps taken as a user would, kept for the step that caused them.
-class TCollectedErrors : public TMessageBoxes
-{
-public:
-    bool AskYesNo(QWidget*, const QString&, const QString&, TQuestionIcon) override { return false; }
-    void ShowMessage(QWidget*, const QString&, const QString& text, TMessageIcon) override { errors << text; }
-
-    /// The errors since the last call.
-    QStringList Take() { return std::exchange(errors, {}); }
-    /// Raises the first error since the last call, if there was one.
-    void RaiseFirst()
-    {
-        const QStringList raised = Take();
-        if (!raised.isEmpty())
-            throw TError::Internal(raised.front());
-    }
-
-private:
-    QStringList errors;
-};
-
 ChildSettings settingsFrom(const QString& file)
 {
     // The user's own settings are a convenience; without them the defaults do.
@@ -125,34 +101,19 @@ ChildSettings settingsFrom(const QString& file)
     return *settings;
 }
 
-// The window without its side panels: the charts fill it, at the size asked for.
-void sizeCharts(TChildform& window, QSize size)
-{
-    for (const char* panel : {"PanelLeftScroll", "PanelZoomX"})
-        window.findChild<QWidget*>(QString::fromLatin1(panel))->hide();
-    const auto chartsArea = [&window] {
-        const QWidget* values = window.findChild<QWidget*>(QStringLiteral("Chart"));
-        const QWidget* outputs = window.findChild<QWidget*>(QStringLiteral("Chart2"));
-        return QSize(values->width(), values->height() + outputs->height());
-    };
-    QApplication::sendPostedEvents();
-    window.resize(window.size() + size - chartsArea());
-    QApplication::sendPostedEvents();
-}
-
 // As the multi-day dialog loads a range; one file when both are the same.
-void load(TChildform& window, const QString& first, const QString& last, const TLanguage& language,
+void load(TAnalysisViewModel& model, const QString& first, const QString& last, const TLanguage& language,
           const TWarning& warning)
 {
     if (last.isEmpty() || first == last) {
         try {
-            window.LoadFile(first);
+            model.LoadFile(first);
         } catch (const TError& error) {
             throw NamingFile(error, first);
         }
         return;
     }
-    const TRangeReport report = window.LoadRange(first, last, {});
+    const TRangeReport report = model.LoadRange(first, last, {});
     for (const TFileFailure& failure : report.FileFailures)
         warning(failure.NamedMessage(language));
     if (report.Failure)
@@ -179,43 +140,41 @@ int monthIndexAt(const TLogAnalysis& analysis, TDateTime at)
     throw TError(TxtMsgTimeOutsideData);
 }
 
-// As the user would: the day with the track bar, then the span from the box, then the hour or month.
-void showTime(TChildform& window, int span, std::optional<TDateTime> at)
+// As the user would: the day with the track bar, then the span, then the hour or the month.
+void showTime(TAnalysisViewModel& model, TSpan span, std::optional<TDateTime> at)
 {
-    auto* spanBox = window.findChild<QComboBox*>(QStringLiteral("SpanTime"));
-    auto* slider = window.findChild<QSlider*>(QStringLiteral("SliderTime"));
-    const TLogAnalysis& analysis = *window.GetAnalysis();
-    if (span == SpanMonth && spanBox->count() <= SpanMonth)
+    const TLogAnalysis& analysis = *model.GetAnalysis();
+    if (span == SpanMonth && model.SpanItemCount() <= SpanMonth)
         throw TError(TxtMsgSpanNeedsRange);
     if (span == SpanMonth) {
-        spanBox->setCurrentIndex(span);
-        window.SpanTimeChange(span);
+        model.SpanTimeChange(span);
         if (at)
-            slider->setValue(monthIndexAt(analysis, *at));
+            model.SliderTimeChange(monthIndexAt(analysis, *at));
         return;
     }
     if (at)
-        slider->setValue(dayIndexAt(analysis, *at));
+        model.SliderTimeChange(dayIndexAt(analysis, *at));
     if (span == SpanDay)
         return;
-    spanBox->setCurrentIndex(span);
-    window.SpanTimeChange(span);
+    model.SpanTimeChange(span);
     if (at) {
         const int hour = int(std::lround((*at - std::floor(*at)) * 24));
-        slider->setValue(std::min(hour, slider->maximum()));
+        model.SliderTimeChange(std::min(hour, model.Slider().Maximum));
     }
 }
 
-void tick(TChildform& window, const QStringList& names, bool monthSpan, TCollectedErrors& errors)
+void tick(TAnalysisViewModel& model, const QStringList& names, bool monthSpan)
 {
     if (names.isEmpty()) {
         // Every measured channel; the daily totals only when asked for.
         for (TChannel channel : MeasuredChannels) {
-            window.ChannelBox(channel)->setChecked(true);
-            // A channel without values in view is simply not shown.
-            errors.Take();
+            try {
+                model.GraphCheckboxClicked(channel, true);
+            } catch (const TError&) {
+                // A channel without values in view is simply not shown.
+            }
         }
-        if (!window.HasVisibleSeries())
+        if (!model.HasVisibleSeries())
             throw TError(TxtMsgNoData);
         return;
     }
@@ -223,8 +182,7 @@ void tick(TChildform& window, const QStringList& names, bool monthSpan, TCollect
         const TChannel channel = channelNamed(name);
         if ((channel == Volume || channel == Energy) && !monthSpan)
             throw TError(TxtMsgTotalsNeedMonth);
-        window.ChannelBox(channel)->setChecked(true);
-        errors.RaiseFirst();
+        model.GraphCheckboxClicked(channel, true);
     }
 }
 
@@ -274,18 +232,18 @@ TRenderOptions ParseRenderArguments(const QStringList& arguments)
 
 void RenderChart(const TRenderOptions& options, const TLanguage& language, const TWarning& warning)
 {
-    TDesktopPlatform desktop;
-    TCollectedErrors errors;
-    TPlatform platform{desktop.Dialogs, errors, desktop.Programs};
-    TDialogSettings settingsDialog(platform, language);
-    TChildform window(settingsDialog, platform, language);
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.ApplySettings(settingsFrom(options.SettingsFile));
-    window.show();
-    sizeCharts(window, options.Size);
-    load(window, options.First, options.Last, language, warning);
-    showTime(window, options.Span, options.At);
-    errors.RaiseFirst();
-    tick(window, options.Channels, options.Span == SpanMonth, errors);
-    window.SaveChartFile(options.Out);
+    TAnalysisViewModel model(language);
+    model.ApplySettings(settingsFrom(options.SettingsFile));
+    // No window: views of the charts that are never shown, at the picture's size, the outputs chart keeping its
+    // height as in the window.
+    constexpr int outputsHeight = 119;
+    QWidget canvas;
+    TAnalysisCharts charts(model, &canvas);
+    charts.Values->resize(options.Size.width(), options.Size.height() - outputsHeight);
+    charts.Outputs->resize(options.Size.width(), outputsHeight);
+    model.SetOutputsChartWidth(options.Size.width());
+    load(model, options.First, options.Last, language, warning);
+    showTime(model, options.Span, options.At);
+    tick(model, options.Channels, options.Span == SpanMonth);
+    charts.SaveChartFile(options.Out);
 }

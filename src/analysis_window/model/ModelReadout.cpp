@@ -1,16 +1,9 @@
-// The readout under the mouse: a cursor line across both charts, and the values of the ticked channels at its time
-// in the status bar and a tooltip.
-#include "ChildForm.h"
+// The readout under the mouse: the values of the ticked channels at a time.
+#include "AnalysisViewModel.h"
 
 #include "Channel.h"
-#include "ChartView.h"
 #include "Conversion.h"
 #include "DateTexts.h"
-
-#include <QCheckBox>
-#include <QCursor>
-#include <QDir>
-#include <QToolTip>
 
 #include <cmath>
 #include <optional>
@@ -54,19 +47,19 @@ QString unitText(const QString& unit)
 
 } // namespace
 
-QString TChildform::ReadoutAt(TDateTime at) const
+QString TAnalysisViewModel::ReadoutAt(TDateTime at) const
 {
-    return readoutLines(at).join(QStringLiteral("    "));
+    return ReadoutLines(at).join(QStringLiteral("    "));
 }
 
-QStringList TChildform::readoutLines(TDateTime at) const
+QStringList TAnalysisViewModel::ReadoutLines(TDateTime at) const
 {
     const TDay* day = HasAnalysis() ? Analysis->DayAt(at) : nullptr;
     if (!day)
         return {};
     QStringList lines;
     for (TChannel channel : ChannelDisplayOrder) {
-        if (!Channels[channel].Box->isChecked())
+        if (!Ticked[channel])
             continue;
         std::optional<double> value;
         if (channel == Volume)
@@ -92,30 +85,4 @@ QStringList TChildform::readoutLines(TDateTime at) const
     lines.prepend(MonthMode ? NumericDateText(at)
                             : NumericDateText(at) + QString::asprintf(" %02d:%02d", minute / 60, minute % 60));
     return lines;
-}
-
-void TChildform::showReadout(std::optional<TDateTime> at)
-{
-    ChartView->SetCursorLine(at);
-    Chart2View->SetCursorLine(at);
-    const QStringList lines = at ? readoutLines(*at) : QStringList();
-    const QString readout = lines.join(QStringLiteral("    "));
-    if (readout != Readout) {
-        Readout = readout;
-        emit readoutChanged(Readout);
-    }
-    if (lines.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(QCursor::pos(), lines.join(u'\n'), ChartView);
-}
-
-QString TChildform::StatusText() const
-{
-    if (!Analysis || Analysis->FileNames.isEmpty())
-        return {};
-    const QStringList& files = Analysis->FileNames;
-    if (files.size() == 1)
-        return QDir::toNativeSeparators(files.front());
-    return QDir::toNativeSeparators(files.front()) + QStringLiteral(" … ") + QDir::toNativeSeparators(files.back());
 }

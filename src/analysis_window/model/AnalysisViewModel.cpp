@@ -1,0 +1,430 @@
+// Loading an analysis, the channels, the layout of the chart axes, the caption, and the headers of an output.
+#include "AnalysisViewModel.h"
+
+#include "Channel.h"
+#include "ChartOutput.h"
+#include "DateTexts.h"
+#include "Error.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <tuple>
+
+namespace {
+
+/// The settings before the first ApplySettings: empty texts, zero numbers, false flags, default colours.
+ChildSettings initialSettings()
+{
+    ChildSettings settings;
+    settings.LineWidth = settings.AxisMin = settings.AxisMax = 0;
+    settings.DynamicScaling = settings.OthersShowBars = settings.RShowBars = false;
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        LabelOf(settings, TChannel(channel)).clear();
+    return settings;
+}
+
+} // namespace
+
+TAnalysisViewModel::TAnalysisViewModel(const TLanguage& language) : Language(language), Settings(initialSettings())
+{
+    TValueAxis left = Chart.LeftAxis();
+    left.Automatic = false;
+    left.Minimum = -40;
+    left.Maximum = 250;
+    Chart.SetLeftAxis(left);
+    TValueAxis right = Chart.RightAxis();
+    right.Automatic = false;
+    right.Maximum = 100;
+    Chart.SetRightAxis(right);
+    Chart.SetBottomAxis({0, 1, QStringLiteral("hh:mm")});
+    Chart2.SetBottomAxis(Chart.BottomAxis());
+    Chart2.SetLeftAxis({false, LaneAxisMinimum, LaneAxisMaximum, QString()});
+    Chart.SetTitleLines({});
+    Chart.SetLegendVisible(false);
+    Chart2.SetLegendVisible(false);
+    Chart.SetMargins({0, 2, 0, 0});
+    Chart2.SetMargins({0, 2, 0, 0});
+    Chart.SetMouseAction(TMouseAction::Zoom);
+}
+
+TAnalysisViewModel::~TAnalysisViewModel() = default;
+
+void TAnalysisViewModel::ResetWindow()
+{
+    UnzoomedWindow.reset();
+    Analysis.reset();
+    // All fifteen: a daily total left ticked from the month span would come back on the next range.
+    Ticked.fill(false);
+    TotalsEnabled = false;
+    emit channelsChanged();
+    setSliderDetached(0, 0);
+    setSpanItems(SpanItems, SpanDay);
+    Chart.SetTitleLines({});
+    SetAnalysisCaption(QString(), QString(), 0);
+    emit commandsChanged();
+}
+
+void TAnalysisViewModel::SetTimeWindow(TDateTime a, TDateTime b)
+{
+    const TDateTimeAxis current = Chart.BottomAxis();
+    const bool changed = std::ceil(b) != std::ceil(current.Maximum) || std::floor(a) != std::floor(current.Minimum);
+    if (changed)
+        HideCheckedGraphs();
+    TDateTimeAxis axis = current;
+    axis.Minimum = a;
+    axis.Maximum = b;
+    Chart.SetBottomAxis(axis);
+    Chart2.SetBottomAxis(axis);
+    if (changed)
+        ShowCheckedGraphs();
+}
+
+void TAnalysisViewModel::HideCheckedGraphs()
+{
+    // Hide in the order of the panel, show in the reverse, so the first channel ends on top.
+    for (TChannel channel : ChannelDisplayOrder) {
+        if (Ticked[channel])
+            HideGraph(channel);
+    }
+}
+
+void TAnalysisViewModel::ShowCheckedGraphs()
+{
+    for (auto channel = ChannelDisplayOrder.rbegin(); channel != ChannelDisplayOrder.rend(); ++channel) {
+        if (Ticked[*channel])
+            ShowGraph(*channel);
+    }
+}
+
+void TAnalysisViewModel::setTitleLine(const QString& line)
+{
+    Chart.SetTitleLines({line});
+}
+
+void TAnalysisViewModel::LoadFile(const QString& path)
+{
+    ResetWindow();
+    try {
+        Analysis = std::make_unique<TLogAnalysis>(path, &Chart, &Chart2);
+    } catch (const TError& error) {
+        ResetWindow();
+        // These say what is wrong with which file; the others come down to the file not opening.
+        if (error.Entry() == TxtMsgInvalidLogFile || error.Entry() == TxtMsgFileTooLarge ||
+            error.Entry() == TxtMsgDataStructureError)
+            throw;
+        throw TError(TxtMsgOpenFileError);
+    }
+    showFirstDay(SpanMonth, false);
+    SetAnalysisCaption(LongDateText(CurrentStart, Language), QString(), 0);
+}
+
+TRangeReport TAnalysisViewModel::LoadRange(const QString& firstPath, const QString& lastPath,
+                                           const TRangeProgressFunction& progress)
+{
+    ResetWindow();
+    TRangeLoad load = ::LoadRange(firstPath, lastPath, Chart, Chart2, [&](const TRangeProgress& step) {
+        // While the files load, the caption names the range.
+        if (step.FilesDone == 0)
+            SetAnalysisCaption(NumericDateText(step.Range.FirstDate), NumericDateText(step.Range.LastDate),
+                               int(step.Range.Files.size()));
+        return !progress || progress(step);
+    });
+    if (!load.Analysis) {
+        AbortMultiDay();
+        return load.Report;
+    }
+    Analysis = std::move(load.Analysis);
+    FinishMultiDay();
+    return load.Report;
+}
+
+void TAnalysisViewModel::AbortMultiDay()
+{
+    ResetWindow();
+}
+
+void TAnalysisViewModel::FinishMultiDay()
+{
+    showFirstDay(SpanCount, true);
+}
+
+void TAnalysisViewModel::showFirstDay(int spans, bool sliderEnabled)
+{
+    setSpanItems(spans, SpanDay);
+    MonthMode = false;
+    MonthIndex = DayIndex = StartHour = 0;
+    EndHour = 24;
+    // The day span: zoom with the mouse. A month shown before labelled the days.
+    Chart.SetMouseAction(TMouseAction::Zoom);
+    setTimeLabels(QStringLiteral("hh:mm"));
+    SliderState = {Analysis->GetDayCount() - 1, 0, sliderEnabled};
+    emit sliderChanged();
+    CurrentStart = Analysis->GetStartDate(0);
+    setTitleLine(LongDateText(CurrentStart, Language));
+    SetTimeWindow(CurrentStart, CurrentStart + 1);
+    emit commandsChanged();
+}
+
+int TAnalysisViewModel::OutputsMargin(TSide side) const
+{
+    const int width = OutputsChartWidth;
+    const auto firstExceeded = [width](std::initializer_list<std::pair<int, int>> thresholds, int otherwise) {
+        for (const auto& [threshold, margin] : thresholds) {
+            if (width > threshold)
+                return margin;
+        }
+        return otherwise;
+    };
+    if (side == TSide::Left) {
+        if (Chart.LeftAxis().Maximum < 1000)
+            return 3;
+        return firstExceeded({{1190, 4}, {730, 5}}, 6);
+    }
+    if (Chart.RightAxis().Maximum < 1000)
+        return firstExceeded({{1450, 5}, {1020, 6}, {800, 7}, {650, 8}}, 9);
+    return firstExceeded({{1450, 6}, {1100, 7}, {935, 8}, {775, 9}, {680, 10}, {590, 11}}, 12);
+}
+
+void TAnalysisViewModel::SetOutputsChartWidth(int width)
+{
+    OutputsChartWidth = width;
+}
+
+void TAnalysisViewModel::applyOutputsMargins(bool othersOnRight)
+{
+    TMargins margins = Chart2.Margins();
+    margins.Right = othersOnRight ? OutputsMargin(TSide::Right) : 3;
+    margins.Left = OutputsMargin(TSide::Left);
+    Chart2.SetMargins(margins);
+}
+
+void TAnalysisViewModel::UpdateAxes()
+{
+    const auto groupTitle = [this](std::span<const TChannel> group, bool skipEmpty, bool& anyTicked) {
+        QString title;
+        anyTicked = false;
+        for (TChannel channel : group) {
+            if (!Ticked[channel])
+                continue;
+            anyTicked = true;
+            const QString unit = Analysis->GetUnit(channel);
+            if ((!unit.isEmpty() && title.contains(unit)) || (skipEmpty && unit.isEmpty()))
+                continue;
+            title = title.isEmpty() ? unit : title + QStringLiteral("   ") + unit;
+        }
+        return title;
+    };
+    bool anyInput, anyOther, anyOutput;
+    const QString inputsTitle = groupTitle(ChannelsOf(TChannelGroup::Input), false, anyInput);
+    const QString othersTitle = groupTitle(ChannelsOf(TChannelGroup::OtherMeasuredValue), false, anyOther);
+    const QString outputsTitle = groupTitle(ChannelsOf(TChannelGroup::Output), true, anyOutput);
+
+    TValueAxis left = Chart.LeftAxis();
+    TValueAxis right = Chart.RightAxis();
+    TValueAxis outputsLeft = Chart2.LeftAxis();
+    left.Title = inputsTitle;
+    right.Title.clear();
+    outputsLeft.Title = outputsTitle;
+    const bool othersOnRight = anyInput && anyOther;
+    if (othersOnRight)
+        right.Title = othersTitle;
+    else if (!othersTitle.isEmpty())
+        left.Title = left.Title.isEmpty() ? othersTitle : left.Title + QStringLiteral("   ") + othersTitle;
+    Chart.SetLeftAxis(left);
+    Chart.SetRightAxis(right);
+    Chart2.SetLeftAxis(outputsLeft);
+    applyOutputsMargins(othersOnRight);
+
+    for (TChannel channel : ChannelsOf(TChannelGroup::OtherMeasuredValue))
+        Analysis->SetChannelAxis(channel, othersOnRight ? TVerticalAxis::Right : TVerticalAxis::Left);
+    for (TChannel channel : ChannelsOf(TChannelGroup::Output))
+        Analysis->SetChannelAxis(channel, TVerticalAxis::Left);
+
+    if (!Settings.DynamicScaling)
+        return;
+    for (auto [get, set, side] : {std::tuple{&TChart::LeftAxis, &TChart::SetLeftAxis, TVerticalAxis::Left},
+                                  std::tuple{&TChart::RightAxis, &TChart::SetRightAxis, TVerticalAxis::Right}}) {
+        TValueAxis axis = (Chart.*get)();
+        double minimum = 0, maximum = 0;
+        Chart.ValueRange(side, minimum, maximum);
+        axis.Automatic = false;
+        axis.Minimum = std::floor(minimum) - 0.2;
+        axis.Maximum = std::trunc(maximum) + 1;
+        (Chart.*set)(axis);
+    }
+    applyOutputsMargins(othersOnRight);
+    if (!anyInput && !anyOther) {
+        left = Chart.LeftAxis();
+        setFixedRange(left);
+        Chart.SetLeftAxis(left);
+    }
+}
+
+void TAnalysisViewModel::ApplySettings(const ChildSettings& settings)
+{
+    Settings = settings;
+    for (auto [get, set] :
+         {std::pair{&TChart::LeftAxis, &TChart::SetLeftAxis}, std::pair{&TChart::RightAxis, &TChart::SetRightAxis}}) {
+        TValueAxis axis = (Chart.*get)();
+        axis.Automatic = false;
+        setFixedRange(axis);
+        (Chart.*set)(axis);
+    }
+    if (Analysis) {
+        Analysis->ApplySettings(Settings, Language);
+        UpdateAxes();
+    }
+}
+
+void TAnalysisViewModel::setFixedRange(TValueAxis& axis) const
+{
+    // An empty or reversed range from the settings would leave no room to draw: keep at least one unit.
+    axis.Minimum = std::min(Settings.AxisMin, Settings.AxisMax);
+    axis.Maximum = std::max<double>(std::max(Settings.AxisMin, Settings.AxisMax), axis.Minimum + 1);
+}
+
+bool TAnalysisViewModel::IsEnabled(TChannel channel) const
+{
+    return !IsDailyTotal(channel) || TotalsEnabled;
+}
+
+void TAnalysisViewModel::setTicked(TChannel channel, bool ticked)
+{
+    if (Ticked[channel] == ticked)
+        return;
+    Ticked[channel] = ticked;
+    emit channelsChanged();
+}
+
+void TAnalysisViewModel::GraphCheckboxClicked(TChannel channel, bool ticked)
+{
+    setTicked(channel, ticked);
+    if (!ticked) {
+        HideGraph(channel);
+        return;
+    }
+    try {
+        if (ShowGraph(channel) != dsValues)
+            throw TError(TxtMsgNoData);
+    } catch (...) {
+        // Whatever went wrong, the box ends unticked and nothing of the channel stays in the charts.
+        setTicked(channel, false);
+        HideGraph(channel);
+        throw;
+    }
+}
+
+TDataState TAnalysisViewModel::ShowGraph(TChannel channel)
+{
+    if (channel >= ChannelCount)
+        RaiseInternalError(QStringLiteral("Internal Error - ENUM OVERFLOW"));
+    if (!HasAnalysis())
+        throw TError(TxtMsgOpenLogFirst);
+    TDataState status = dsNone;
+    Analysis->ShowChannel(Chart, channel, status, Chart.BottomAxis().Minimum, Chart.BottomAxis().Maximum);
+    Analysis->ApplySettings(Settings, Language);
+    UpdateAxes();
+    emit commandsChanged();
+    return status;
+}
+
+void TAnalysisViewModel::HideGraph(TChannel channel)
+{
+    if (channel >= ChannelCount)
+        RaiseInternalError(QStringLiteral("Internal Error - ENUM OVERFLOW"));
+    if (!HasVisibleSeries() || !Analysis)
+        return;
+    Analysis->HideChannel(Chart, channel);
+    UpdateAxes();
+    emit commandsChanged();
+}
+
+void TAnalysisViewModel::SetAnalysisCaption(const QString& first, const QString& last, int filesFound)
+{
+    CaptionFrom = first;
+    CaptionTo = last;
+    FilesFound = filesFound;
+    emit captionChanged();
+}
+
+QString TAnalysisViewModel::WindowCaption() const
+{
+    if (CaptionFrom.isEmpty())
+        return Language.Text(TxtNew);
+    if (CaptionTo.isEmpty())
+        return Language.Text(TxtAnalysisFrom) + CaptionFrom + u'.';
+    return Language.Text(TxtAnalysisFromRange) + CaptionFrom + Language.Text(TxtTo) + CaptionTo +
+           Language.Text(TxtFilesFoundOpen) + QString::number(FilesFound) + Language.Text(TxtFilesFoundClose);
+}
+
+bool TAnalysisViewModel::CanOpenInSpreadsheet() const
+{
+    return HasAnalysis() && !MonthMode && DayIndex < unsigned(Analysis->GetDayCount());
+}
+
+QString TAnalysisViewModel::ShownDayFile() const
+{
+    return Analysis->GetFileName(DayIndex);
+}
+
+QString TAnalysisViewModel::StatusText() const
+{
+    if (!Analysis || Analysis->FileNames.isEmpty())
+        return {};
+    const QStringList& files = Analysis->FileNames;
+    if (files.size() == 1)
+        return QDir::toNativeSeparators(files.front());
+    return QDir::toNativeSeparators(files.front()) + QStringLiteral(" … ") + QDir::toNativeSeparators(files.back());
+}
+
+QString TAnalysisViewModel::ReadNotice() const
+{
+    return Analysis ? ReadNoticesMessage(Analysis->ReadNotices, Language) : QString();
+}
+
+QString TAnalysisViewModel::ProposedFileName() const
+{
+    return ProposedChartFileName(MonthMode, CurrentStart);
+}
+
+void TAnalysisViewModel::PrepareOutput(bool on)
+{
+    if (!on) {
+        if (!HeadersBeforeOutput)
+            return;
+        Chart.SetTitleLines(HeadersBeforeOutput->ValuesTitle);
+        Chart2.SetTitleLines(HeadersBeforeOutput->OutputsTitle);
+        Chart.SetLegendVisible(HeadersBeforeOutput->ValuesLegend);
+        Chart2.SetLegendVisible(HeadersBeforeOutput->OutputsLegend);
+        HeadersBeforeOutput.reset();
+        return;
+    }
+    if (HeadersBeforeOutput)
+        return;
+    // Restoring what was there, rather than taking off a line equal to the heading, also keeps a date line that
+    // happens to read like the heading.
+    HeadersBeforeOutput =
+        THeaders{Chart.TitleLines(), Chart2.TitleLines(), Chart.LegendVisible(), Chart2.LegendVisible()};
+    const QString& heading = Settings.ChartTitle;
+    if (!Chart.Series().empty()) {
+        if (!heading.isEmpty())
+            Chart.SetTitleLines(QStringList{heading} + Chart.TitleLines());
+    } else {
+        // The outputs chart stands alone and takes the title over, with an empty first line for an empty heading.
+        Chart2.SetTitleLines(QStringList{heading} + Chart.TitleLines());
+    }
+    Chart.SetLegendVisible(true);
+    Chart2.SetLegendVisible(true);
+}
+
+QString GetAxisLabel(double value)
+{
+    for (int lane = 0; lane < OutputCount; ++lane) {
+        if (value == LaneLabelValue(lane))
+            return LaneLabels[lane].toString();
+    }
+    return {};
+}

@@ -1,0 +1,221 @@
+// What an analysis window shows, and the rules that move it, without a widget: the analysis, its two charts, the
+// ticked channels, the span, the track bar and the visible stretch of time. The window and the render tool drive it.
+#pragma once
+
+#include "Chart.h"
+#include "LogAnalysis.h"
+#include "RangeLoader.h"
+#include "Settings.h"
+#include "Spans.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <utility>
+
+/// The window's track bar: the range of positions and where it stands.
+struct TSlider
+{
+    int Maximum = 0;
+    int Position = 0;
+    bool Enabled = false;
+    bool operator==(const TSlider&) const = default;
+};
+
+/// The document of an analysis window and the current view over it. Its operations carry the names of the window's
+/// handlers whose rules they hold; what they change reaches the observers through the signals, and the chart models
+/// tell their views. An operation that fails raises TError.
+class TAnalysisViewModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Every text it makes (titles, captions, the readout) is in `language`.
+    explicit TAnalysisViewModel(const TLanguage& language);
+    ~TAnalysisViewModel() override;
+
+    TChart& ValuesChart() { return Chart; }
+    TChart& OutputsChart() { return Chart2; }
+    const TChart& ValuesChart() const { return Chart; }
+    const TChart& OutputsChart() const { return Chart2; }
+    const TLogAnalysis* GetAnalysis() const { return Analysis.get(); }
+    const ChildSettings& GetSettings() const { return Settings; }
+
+    // Loading. Each starts from the empty state.
+
+    /// Raises the error of a file that does not load.
+    void LoadFile(const QString& path);
+    /// Shows the range once it loaded, the first day in full; else the model is left empty. While the files load,
+    /// the caption names the range.
+    TRangeReport LoadRange(const QString& firstPath, const QString& lastPath, const TRangeProgressFunction& progress);
+    /// Back to the empty state: no analysis, nothing ticked, the day span, caption "new".
+    void ResetWindow();
+
+    /// Takes a copy of the settings and applies them to the axes and the analysis.
+    void ApplySettings(const ChildSettings& settings);
+    /// The width of the outputs chart in pixels, which its margins follow.
+    void SetOutputsChartWidth(int width);
+    enum class TSide
+    {
+        Left,
+        Right
+    };
+    /// The outputs chart's margin on one side, in percent, so that its plot area lines up with the values chart.
+    int OutputsMargin(TSide side) const;
+
+    // The channels.
+
+    bool IsTicked(TChannel channel) const { return Ticked[channel]; }
+    /// Volume and Energy can be ticked only in the month span; the others always.
+    bool IsEnabled(TChannel channel) const;
+    /// Ticks or unticks a channel. A channel that cannot be shown is unticked again and its error raised.
+    void GraphCheckboxClicked(TChannel channel, bool ticked);
+    bool HasAnalysis() const { return Analysis && Analysis->HasData(); }
+    bool HasVisibleSeries() const { return !Chart.Series().empty() || !Chart2.Series().empty(); }
+
+    // The window's caption and commands.
+
+    QString WindowCaption() const;
+    /// The spreadsheet command: a day is shown, not a month.
+    bool CanOpenInSpreadsheet() const;
+    /// The log file of the day shown.
+    QString ShownDayFile() const;
+    /// What the window shows, for the status bar: the log file, or the first and last file of a range.
+    QString StatusText() const;
+    /// Of the files the analysis could read only in part; empty when there are none.
+    QString ReadNotice() const;
+
+    // Time navigation: the handlers of the span box, the track bar, the jump and scroll buttons, the keys and the
+    // chart's mouse gestures. Without an analysis each does nothing.
+
+    /// How many items the span box offers: four for one day, five for a range.
+    int SpanItemCount() const { return SpanItems; }
+    /// The span item selected, or -1 while a text of the user's stands in the box.
+    int SelectedSpan() const { return Span; }
+    const TSlider& Slider() const { return SliderState; }
+    bool IsMonthMode() const { return MonthMode; }
+    TDateTime GetCurrentStart() const { return CurrentStart; }
+
+    /// The user chose span item `selected` (0 to 4), or typed a text of his own (-1).
+    void SpanTimeChange(int selected);
+    /// The track bar moved to `position`.
+    void SliderTimeChange(int position);
+    void ButtonJumpLeftClick();
+    void ButtonJumpRightClick();
+    /// A complete click: in the month span the previous or next month; the other spans scroll while held.
+    void ButtonScrollLeftClick();
+    void ButtonScrollRightClick();
+    /// Moves the visible stretch by 2.5 % of its width and brings the current day or hour in line.
+    void ScrollStepLeft();
+    void ScrollStepRight();
+    /// Left or right as the scroll buttons' click in the month span, a scroll step in the others.
+    void StepLeftOrRight(bool right);
+    /// Shows the first (or last) loaded day or month, as far as the span allows.
+    void JumpToEnd(bool last);
+    /// The user zoomed the values chart to this stretch; never narrower than one hour.
+    void ChartZoom(TDateTime minimum, TDateTime maximum);
+    void ChartUndoZoom();
+    /// The user dragged the values chart sideways to this stretch.
+    void ChartScroll(TDateTime minimum, TDateTime maximum);
+    /// Makes both charts show a to b; renews the shown series only when other days come into view.
+    void SetTimeWindow(TDateTime a, TDateTime b);
+
+    // The readout under the mouse.
+
+    /// The time, then a line for each ticked channel with a value there; empty when there is none.
+    QStringList ReadoutLines(TDateTime at) const;
+    /// The readout lines on one line.
+    QString ReadoutAt(TDateTime at) const;
+
+    // Saving, printing and copying.
+
+    /// The name the Save dialog proposes for what is shown.
+    QString ProposedFileName() const;
+    /// Puts the heading and the legends on the charts for an output (true), and restores the charts' titles and
+    /// legends as they were (false).
+    void PrepareOutput(bool on);
+
+signals:
+    /// The caption changed.
+    void captionChanged();
+    /// The number of span items or the one selected changed.
+    void spanChanged();
+    /// The track bar's range, position or enabled state changed.
+    void sliderChanged();
+    /// A channel was ticked or unticked, or Volume and Energy were enabled or disabled.
+    void channelsChanged();
+    /// What the window's commands can do changed.
+    void commandsChanged();
+
+private:
+    void SetAnalysisCaption(const QString& first, const QString& last, int filesFound);
+    void AbortMultiDay();
+    void FinishMultiDay();
+    /// The shared part of loading one day and a range: the first day in the day span, with `spans` span items.
+    void showFirstDay(int spans, bool sliderEnabled);
+    TDataState ShowGraph(TChannel channel);
+    void HideGraph(TChannel channel);
+    void HideCheckedGraphs();
+    void ShowCheckedGraphs();
+    void UpdateAxes();
+    void applyOutputsMargins(bool othersOnRight);
+    /// The fixed range AxisMin to AxisMax of the settings.
+    void setFixedRange(TValueAxis& axis) const;
+    void setTitleLine(const QString& line);
+    void setTimeLabels(const QString& format);
+    void setSpanItems(int count, int selected);
+    /// Sets the track bar without running its change handler.
+    void setSliderDetached(int maximum, int position);
+    /// Moves the track bar as the user would, running its change handler when the position changes.
+    void moveSlider(int position);
+    void setTicked(TChannel channel, bool ticked);
+    void UndoZoom();
+    /// Shows the same hours of another loaded day (the hour spans' jump).
+    void JumpToDay(unsigned dayIndex);
+    void SyncAfterScroll();
+    void scrollStep(double share);
+
+    const TLanguage& Language;
+    TChart Chart;
+    TChart Chart2;
+    /// After the charts: its series go before them.
+    std::unique_ptr<TLogAnalysis> Analysis;
+    ChildSettings Settings;
+    int OutputsChartWidth = 0;
+
+    std::array<bool, ChannelCount> Ticked{};
+    bool TotalsEnabled = false;
+    int SpanItems = SpanMonth;
+    int Span = SpanDay;
+    TSlider SliderState;
+
+    bool MonthMode = false;
+    TDateTime CurrentStart = 0;
+    unsigned StartHour = 0;
+    unsigned EndHour = 24;
+    unsigned DayIndex = 0;
+    unsigned MonthIndex = 0;
+    /// The stretch shown before the user zoomed, while zoomed.
+    std::optional<std::pair<TDateTime, TDateTime>> UnzoomedWindow;
+
+    QString CaptionFrom;
+    QString CaptionTo;
+    int FilesFound = 0;
+
+    /// The charts' titles and legends before PrepareOutput put the heading and legends on, while it is on.
+    struct THeaders
+    {
+        QStringList ValuesTitle;
+        QStringList OutputsTitle;
+        bool ValuesLegend = false;
+        bool OutputsLegend = false;
+    };
+    std::optional<THeaders> HeadersBeforeOutput;
+};
+
+/// The outputs chart's lane names in place of the value labels: "R1" at 50, "R2" at 35, "R3" at 20, "RErr" at 5.
+QString GetAxisLabel(double value);

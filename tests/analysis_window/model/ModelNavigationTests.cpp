@@ -1,0 +1,301 @@
+// The rules of moving through the data, on the model alone: spans, track bar, jumps, scroll steps, zoom and panning.
+#include "../../data/LogFixtures.h"
+
+#include "AnalysisViewModel.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A day with T1 and R1 every ten minutes, T1 telling the day apart.
+QByteArray TenMinuteDay(int year, int month, int day)
+{
+    const QByteArray date = QByteArray::number(day).rightJustified(2, '0') + '.' +
+                            QByteArray::number(month).rightJustified(2, '0') + '.' + QByteArray::number(year);
+    QByteArray text = DayFirstHeader + "\r\n";
+    for (int minute = 0; minute < 1440; minute += 10) {
+        const QByteArray time = QByteArray::number(minute / 60).rightJustified(2, '0') + ':' +
+                                QByteArray::number(minute % 60).rightJustified(2, '0');
+        text +=
+            Record(date + ' ' + time, {{T1, QByteArray::number(day)}, {Flow, "6"}, {R1, minute < 600 ? "0" : "100"}}) +
+            "\r\n";
+    }
+    return text;
+}
+
+constexpr double tolerance = 1e-9;
+
+class ModelNavigationTest : public testing::Test
+{
+protected:
+    void SetUp() override { model.ApplySettings(ChildSettings{}); }
+
+    // 14, 15 and 17 May and 2 June 2008: a day without a file, and two months.
+    void loadRange()
+    {
+        QStringList paths;
+        for (const QDate& day : {QDate(2008, 5, 14), QDate(2008, 5, 15), QDate(2008, 5, 17), QDate(2008, 6, 2)})
+            paths << folder.Write(DayFileName(day.year(), day.month(), day.day()),
+                                  TenMinuteDay(day.year(), day.month(), day.day()));
+        ASSERT_TRUE(model.LoadRange(paths.front(), paths.back(), {}).FileFailures.empty());
+    }
+    void loadOneDay() { model.LoadFile(folder.Write(u"20080515.csv"_s, TenMinuteDay(2008, 5, 15))); }
+    void tick(TChannel channel) { model.GraphCheckboxClicked(channel, true); }
+
+    TDateTime shownFrom() const { return model.ValuesChart().BottomAxis().Minimum; }
+    TDateTime shownTo() const { return model.ValuesChart().BottomAxis().Maximum; }
+    void expectShown(TDateTime from, TDateTime to)
+    {
+        EXPECT_NEAR(shownFrom(), from, tolerance);
+        EXPECT_NEAR(shownTo(), to, tolerance);
+        // The outputs chart always shows the values chart's stretch.
+        EXPECT_EQ(model.OutputsChart().BottomAxis().Minimum, shownFrom());
+        EXPECT_EQ(model.OutputsChart().BottomAxis().Maximum, shownTo());
+    }
+    // The days whose series the values chart holds, by their first point.
+    QList<TDateTime> daysInChart() const
+    {
+        QList<TDateTime> days;
+        for (const TSeries* series : model.ValuesChart().Series())
+            days << std::floor(series->Points().X(0));
+        std::sort(days.begin(), days.end());
+        return days;
+    }
+    QString title() const { return model.ValuesChart().TitleLines().join(u'|'); }
+    int position() const { return model.Slider().Position; }
+
+    const TDateTime may14 = EncodeDate(2008, 5, 14);
+    const TDateTime may15 = EncodeDate(2008, 5, 15);
+    const TDateTime may17 = EncodeDate(2008, 5, 17);
+    const TDateTime june2 = EncodeDate(2008, 6, 2);
+
+    TLogFolder folder;
+    TLanguage language{RowEnglish};
+    TAnalysisViewModel model{language};
+};
+
+TEST_F(ModelNavigationTest, HourSpansKeepTheirStartUnlessItRunsPastMidnight)
+{
+    loadOneDay();
+    model.SpanTimeChange(SpanOneHour);
+    EXPECT_EQ(model.Slider(), (TSlider{23, 0, true}));
+    model.SliderTimeChange(23);
+    expectShown(may15 + 23 * OneHour, may15 + 1);
+    model.SpanTimeChange(SpanThreeHours);
+    expectShown(may15 + 21 * OneHour, may15 + 1);
+    EXPECT_EQ(model.Slider(), (TSlider{21, 21, true}));
+    model.SpanTimeChange(SpanOneHour);
+    expectShown(may15 + 21 * OneHour, may15 + 22 * OneHour);
+    // The span already shown changes nothing.
+    model.SpanTimeChange(SpanOneHour);
+    expectShown(may15 + 21 * OneHour, may15 + 22 * OneHour);
+    EXPECT_EQ(position(), 21);
+    EXPECT_EQ(model.ValuesChart().MouseAction(), TMouseAction::Pan);
+    model.SpanTimeChange(SpanDay);
+    expectShown(may15, may15 + 1);
+    EXPECT_FALSE(model.Slider().Enabled);
+    EXPECT_EQ(model.ValuesChart().MouseAction(), TMouseAction::Zoom);
+}
+
+TEST_F(ModelNavigationTest, TheDaySpanJumpsThroughTheLoadedDaysOnly)
+{
+    loadRange();
+    tick(T1);
+    EXPECT_EQ(model.Slider().Maximum, 3);
+    model.ButtonJumpRightClick();
+    model.ButtonJumpRightClick();
+    expectShown(may17, may17 + 1);
+    EXPECT_EQ(daysInChart(), QList<TDateTime>{may17});
+    EXPECT_EQ(position(), 2);
+    EXPECT_TRUE(title().contains(u"17. "));
+    model.ButtonJumpLeftClick();
+    model.ButtonJumpLeftClick();
+    expectShown(may14, may14 + 1);
+
+    // At the first day a jump shows that day again, unzoomed.
+    model.ChartZoom(may14 + 10 * OneHour, may14 + 14 * OneHour);
+    expectShown(may14 + 10 * OneHour, may14 + 14 * OneHour);
+    model.ButtonJumpLeftClick();
+    expectShown(may14, may14 + 1);
+}
+
+TEST_F(ModelNavigationTest, HourSpansJumpToTheSameHoursOfTheNeighbouringDay)
+{
+    loadRange();
+    tick(T1);
+    model.SpanTimeChange(SpanThreeHours);
+    model.SliderTimeChange(10);
+    expectShown(may14 + 10 * OneHour, may14 + 13 * OneHour);
+    model.ButtonJumpRightClick();
+    expectShown(may15 + 10 * OneHour, may15 + 13 * OneHour);
+    EXPECT_EQ(daysInChart(), QList<TDateTime>{may15});
+    EXPECT_EQ(position(), 10);
+    for (int jump = 0; jump < 4; ++jump)
+        model.ButtonJumpRightClick();
+    // At the last day nothing happens.
+    expectShown(june2 + 10 * OneHour, june2 + 13 * OneHour);
+}
+
+TEST_F(ModelNavigationTest, ScrollStepsInTheDaySpanTakeTheNearerDayAndNameEveryDayInView)
+{
+    loadRange();
+    tick(T1);
+    // 36 minutes a step: past noon of 14 May the next loaded day is the nearer one.
+    int steps = 0;
+    while (shownFrom() <= may14 + 0.55) {
+        model.ScrollStepRight();
+        ++steps;
+    }
+    EXPECT_NEAR(shownFrom(), may14 + steps * 36 * OneMinute, 1e-9);
+    EXPECT_EQ(position(), 1);
+    EXPECT_EQ(daysInChart(), (QList<TDateTime>{may14, may15}));
+    EXPECT_EQ(title(), u"14. May 2008 + 15. May 2008"_s);
+    model.ScrollStepLeft();
+    EXPECT_NEAR(shownFrom(), may14 + (steps - 1) * 36 * OneMinute, 1e-9);
+}
+
+TEST_F(ModelNavigationTest, ScrollingInAnHourSpanFollowsWithTheNearestHour)
+{
+    loadRange();
+    model.SpanTimeChange(SpanOneHour);
+    model.SliderTimeChange(23);
+    // 90 seconds a step: after 70 steps the stretch starts at 00:45 of the next day, nearest to its 01:00.
+    for (int step = 0; step < 70; ++step)
+        model.ScrollStepRight();
+    EXPECT_NEAR(shownFrom(), may15 + 0.75 * OneHour, 1e-6);
+    EXPECT_NEAR(shownTo(), may15 + 1.75 * OneHour, 1e-6);
+    EXPECT_EQ(position(), 1);
+    // The jump takes the same hour of the day before.
+    model.ButtonJumpLeftClick();
+    expectShown(may14 + OneHour, may14 + 2 * OneHour);
+}
+
+TEST_F(ModelNavigationTest, TheMonthSpanShowsDailyTotalsOnlyThere)
+{
+    loadRange();
+    EXPECT_FALSE(model.IsEnabled(Volume));
+    model.SpanTimeChange(SpanMonth);
+    expectShown(EncodeDate(2008, 5, 1), EncodeDate(2008, 6, 1));
+    EXPECT_EQ(model.ValuesChart().BottomAxis().LabelFormat, u"dd.");
+    EXPECT_EQ(model.Slider().Maximum, 1);
+    EXPECT_EQ(title(), u"May 2008"_s);
+    ASSERT_TRUE(model.IsEnabled(Volume));
+    EXPECT_FALSE(model.CanOpenInSpreadsheet());
+    tick(Volume);
+    ASSERT_EQ(model.ValuesChart().Series().size(), 1u);
+    EXPECT_EQ(model.ValuesChart().Series()[0]->Points().Count(), 31u);
+
+    model.ButtonScrollRightClick();
+    expectShown(EncodeDate(2008, 6, 1), EncodeDate(2008, 7, 1));
+    EXPECT_EQ(position(), 1);
+    model.ButtonJumpLeftClick();
+    expectShown(EncodeDate(2008, 5, 1), EncodeDate(2008, 6, 1));
+
+    // Leaving the month span unticks the totals; one hour shows the first loaded day of the month.
+    model.SpanTimeChange(SpanOneHour);
+    EXPECT_FALSE(model.IsTicked(Volume));
+    EXPECT_FALSE(model.IsEnabled(Volume));
+    expectShown(may14, may14 + OneHour);
+    EXPECT_EQ(model.Slider().Maximum, 23);
+    EXPECT_EQ(model.ValuesChart().BottomAxis().LabelFormat, u"hh:mm");
+    EXPECT_TRUE(model.ValuesChart().Series().empty());
+}
+
+TEST_F(ModelNavigationTest, AZoomIsNeverNarrowerThanAnHourAndCanBeUndone)
+{
+    loadRange();
+    tick(T1);
+    model.ChartZoom(may14 + 10 * OneHour, may14 + 10.5 * OneHour);
+    expectShown(may14 + 9.75 * OneHour, may14 + 10.75 * OneHour);
+    model.ChartZoom(may14 + 6 * OneHour, may14 + 18 * OneHour);
+    model.ChartUndoZoom();
+    expectShown(may14, may14 + 1);
+    // Undone already: nothing more to undo.
+    model.ChartUndoZoom();
+    expectShown(may14, may14 + 1);
+}
+
+TEST_F(ModelNavigationTest, PanningBringsTheDaysInViewAndLeavesTheNavigationStateAlone)
+{
+    loadRange();
+    tick(T1);
+    model.SpanTimeChange(SpanEightHours);
+    model.SliderTimeChange(16);
+    model.ChartScroll(may14 + 20 * OneHour, may15 + 4 * OneHour);
+    EXPECT_EQ(daysInChart(), (QList<TDateTime>{may14, may15}));
+    EXPECT_EQ(position(), 16);
+    // The next jump works from the state before the pan.
+    model.ButtonJumpRightClick();
+    expectShown(may15 + 16 * OneHour, may15 + 1);
+}
+
+TEST_F(ModelNavigationTest, TheEndsAndTheStepsOfTheKeys)
+{
+    loadRange();
+    const struct
+    {
+        const char* name;
+        std::function<void()> key;
+        TDateTime from;
+    } cases[] = {
+        {"page down", [&] { model.ButtonJumpRightClick(); }, may15},
+        {"end", [&] { model.JumpToEnd(true); }, june2},
+        {"page up", [&] { model.ButtonJumpLeftClick(); }, may17},
+        {"home", [&] { model.JumpToEnd(false); }, may14},
+        {"right", [&] { model.StepLeftOrRight(true); }, may14 + 0.025},
+        {"left", [&] { model.StepLeftOrRight(false); }, may14},
+    };
+    for (const auto& c : cases) {
+        c.key();
+        EXPECT_NEAR(shownFrom(), c.from, tolerance) << c.name;
+    }
+    // In the month span a step is a month.
+    model.SpanTimeChange(SpanMonth);
+    model.StepLeftOrRight(true);
+    expectShown(EncodeDate(2008, 6, 1), EncodeDate(2008, 7, 1));
+}
+
+TEST_F(ModelNavigationTest, ATypedSpanTextLeavesAStateThatJumpsAndScrollsHandle)
+{
+    loadRange();
+    model.SpanTimeChange(SpanMonth);
+    model.SpanTimeChange(-1);
+    EXPECT_EQ(model.SelectedSpan(), -1);
+    model.ButtonJumpRightClick();
+    model.ButtonJumpLeftClick();
+    model.ButtonJumpRightClick();
+    model.SliderTimeChange(model.Slider().Maximum);
+    model.ScrollStepRight();
+    model.SpanTimeChange(SpanDay);
+    model.SpanTimeChange(SpanThreeHours);
+    model.ButtonJumpRightClick();
+    EXPECT_NEAR(shownTo() - shownFrom(), 3 * OneHour, tolerance);
+}
+
+TEST_F(ModelNavigationTest, WithoutAnAnalysisNothingMovesAndOneDayHasNoMonth)
+{
+    model.ButtonJumpLeftClick();
+    model.ButtonScrollLeftClick();
+    model.ButtonScrollRightClick();
+    model.ButtonJumpRightClick();
+    model.SpanTimeChange(SpanOneHour);
+    model.StepLeftOrRight(true);
+    model.JumpToEnd(true);
+    model.ChartZoom(0.2, 0.6);
+    expectShown(0, 1);
+
+    loadOneDay();
+    EXPECT_EQ(model.SpanItemCount(), 4);
+    EXPECT_FALSE(model.Slider().Enabled);
+    model.ButtonJumpRightClick();
+    expectShown(may15, may15 + 1);
+}
+
+} // namespace

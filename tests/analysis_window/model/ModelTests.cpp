@@ -1,0 +1,314 @@
+// The analysis view model without a window or an application object: loading, the channels, the axes, the caption,
+// the readout and the headers of an output.
+#include "../../data/LogFixtures.h"
+
+#include "AnalysisViewModel.h"
+#include "ChartOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray unitHeader = "dd.mm.yy hh:mm;T1[C];T2[C];T3[C];T4;T5;T6;Tds;V'[l/min];P[kW];R1[%];R2;R3;R!";
+
+QByteArray sampleDay()
+{
+    return Lines({unitHeader,
+                  Record("15.05.2008 00:00", {{T1, "12,6"}, {T2, "20"}, {Power, "0"}, {Flow, "0"}, {R1, "0"}}),
+                  Record("15.05.2008 12:00", {{T1, "61,3"}, {T2, "40"}, {Power, "3,5"}, {Flow, "8"}, {R1, "100"}}),
+                  Record("16.05.2008 00:00", {{T1, "15"}, {T2, "38"}, {Power, "0"}, {Flow, "0"}, {R1, "0"}})});
+}
+
+class ModelTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ChildSettings settings;
+        settings.DynamicScaling = false;
+        model.ApplySettings(settings);
+    }
+
+    QString loadSampleDay()
+    {
+        const QString path = folder.Write(u"20080515.csv"_s, sampleDay());
+        model.LoadFile(path);
+        return path;
+    }
+    // Ticks or unticks as a click on the channel's box does; the error it raises, in English.
+    QString click(TChannel channel)
+    {
+        return ErrorOf([&] { model.GraphCheckboxClicked(channel, !model.IsTicked(channel)); });
+    }
+
+    TLogFolder folder;
+    TLanguage language{RowEnglish};
+    TAnalysisViewModel model{language};
+};
+
+const QString noError = u"(no error)"_s;
+
+TEST_F(ModelTest, TickingWithoutAnAnalysisAsksForALogFile)
+{
+    EXPECT_EQ(click(T1), EnglishText(TxtMsgOpenLogFirst));
+    EXPECT_FALSE(model.IsTicked(T1));
+    EXPECT_EQ(model.WindowCaption(), EnglishText(TxtNew));
+    EXPECT_FALSE(model.HasVisibleSeries());
+    EXPECT_FALSE(model.CanOpenInSpreadsheet());
+}
+
+TEST_F(ModelTest, LoadingADayShowsItWholeWithNothingTickedAndTellsItsObservers)
+{
+    QStringList told;
+    QObject::connect(&model, &TAnalysisViewModel::captionChanged, &model, [&] { told << u"caption"_s; });
+    QObject::connect(&model, &TAnalysisViewModel::sliderChanged, &model, [&] { told << u"slider"_s; });
+    QObject::connect(&model, &TAnalysisViewModel::commandsChanged, &model, [&] { told << u"commands"_s; });
+    loadSampleDay();
+    EXPECT_TRUE(told.contains(u"caption"_s) && told.contains(u"slider"_s) && told.contains(u"commands"_s));
+    EXPECT_TRUE(model.HasAnalysis());
+    EXPECT_FALSE(model.HasVisibleSeries());
+    EXPECT_TRUE(model.CanOpenInSpreadsheet());
+    EXPECT_EQ(model.ValuesChart().BottomAxis().Minimum, EncodeDate(2008, 5, 15));
+    EXPECT_EQ(model.OutputsChart().BottomAxis().Maximum, EncodeDate(2008, 5, 16));
+    EXPECT_EQ(model.WindowCaption(), EnglishText(TxtAnalysisFrom) + u"15. May 2008."_s);
+    EXPECT_EQ(model.ValuesChart().TitleLines(), QStringList{u"15. May 2008"_s});
+    EXPECT_EQ(model.SpanItemCount(), 4);
+    EXPECT_EQ(model.SelectedSpan(), SpanDay);
+    EXPECT_EQ(model.Slider(), (TSlider{0, 0, false}));
+    EXPECT_FALSE(model.IsEnabled(Volume));
+}
+
+TEST_F(ModelTest, AxesFollowTheTickedChannels)
+{
+    model.SetOutputsChartWidth(900);
+    loadSampleDay();
+    for (TChannel channel : {T1, T2, Power})
+        EXPECT_EQ(click(channel), noError);
+    const TChart& values = model.ValuesChart();
+    EXPECT_EQ(values.Series().size(), 3u);
+    EXPECT_EQ(values.LeftAxis().Title, u"[°C]");
+    EXPECT_EQ(values.RightAxis().Title, u"[kW]");
+    EXPECT_EQ(model.GetAnalysis()->SingleDay->Channels[Power].Series->Axis(), TVerticalAxis::Right);
+    EXPECT_EQ(model.OutputsChart().Margins().Right, 7); // others on the right, below 1000, 900 pixels wide
+
+    click(R1);
+    ASSERT_EQ(model.OutputsChart().Series().size(), 1u);
+    EXPECT_EQ(model.OutputsChart().LeftAxis().Title, u"[%]");
+
+    click(T1);
+    click(T2);
+    EXPECT_EQ(values.LeftAxis().Title, u"[kW]");
+    EXPECT_TRUE(values.RightAxis().Title.isEmpty());
+    EXPECT_EQ(model.GetAnalysis()->SingleDay->Channels[Power].Series->Axis(), TVerticalAxis::Left);
+    EXPECT_EQ(model.OutputsChart().Margins().Right, 3);
+}
+
+TEST_F(ModelTest, OutputsMarginsFollowTheChartWidthAndTheAxisMaxima)
+{
+    using enum TAnalysisViewModel::TSide;
+    struct Case
+    {
+        TAnalysisViewModel::TSide side;
+        double axisMaximum;
+        int width;
+        int margin;
+    };
+    // Within a row the first width threshold that the chart exceeds gives the margin: each threshold and one above.
+    const Case cases[] = {
+        {Left, 999.9, 2000, 3},  {Left, 999.9, 100, 3},
+
+        {Left, 1000, 1191, 4},   {Left, 1000, 1190, 5},   {Left, 1000, 731, 5},    {Left, 1000, 730, 6},
+
+        {Right, 999.9, 1451, 5}, {Right, 999.9, 1450, 6}, {Right, 999.9, 1021, 6}, {Right, 999.9, 1020, 7},
+        {Right, 999.9, 801, 7},  {Right, 999.9, 800, 8},  {Right, 999.9, 651, 8},  {Right, 999.9, 650, 9},
+
+        {Right, 1000, 1451, 6},  {Right, 1000, 1450, 7},  {Right, 1000, 1101, 7},  {Right, 1000, 1100, 8},
+        {Right, 1000, 936, 8},   {Right, 1000, 935, 9},   {Right, 1000, 776, 9},   {Right, 1000, 775, 10},
+        {Right, 1000, 681, 10},  {Right, 1000, 680, 11},  {Right, 1000, 591, 11},  {Right, 1000, 590, 12},
+    };
+    TChart& values = model.ValuesChart();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.side == Left ? "left " : "right ") << c.axisMaximum << ", " << c.width
+                                        << " pixels");
+        TValueAxis axis = c.side == Left ? values.LeftAxis() : values.RightAxis();
+        axis.Maximum = c.axisMaximum;
+        if (c.side == Left)
+            values.SetLeftAxis(axis);
+        else
+            values.SetRightAxis(axis);
+        model.SetOutputsChartWidth(c.width);
+        EXPECT_EQ(model.OutputsMargin(c.side), c.margin);
+    }
+}
+
+TEST_F(ModelTest, DynamicScalingRoundsOutwardsAndFixedScalingSurvivesAReversedRange)
+{
+    ChildSettings settings;
+    settings.DynamicScaling = true;
+    model.ApplySettings(settings);
+    loadSampleDay();
+    click(T1);
+    EXPECT_DOUBLE_EQ(model.ValuesChart().LeftAxis().Minimum, 11.8);
+    EXPECT_DOUBLE_EQ(model.ValuesChart().LeftAxis().Maximum, 62);
+    click(T1);
+    EXPECT_DOUBLE_EQ(model.ValuesChart().LeftAxis().Minimum, settings.AxisMin);
+    EXPECT_DOUBLE_EQ(model.ValuesChart().LeftAxis().Maximum, settings.AxisMax);
+
+    settings.DynamicScaling = false;
+    settings.AxisMin = 80;
+    settings.AxisMax = 0;
+    model.ApplySettings(settings);
+    click(T1);
+    EXPECT_EQ(model.ValuesChart().LeftAxis().Minimum, 0);
+    EXPECT_EQ(model.ValuesChart().LeftAxis().Maximum, 80);
+}
+
+TEST_F(ModelTest, AChannelWithoutValuesIsRefusedAndUnticked)
+{
+    loadSampleDay();
+    int told = 0;
+    QObject::connect(&model, &TAnalysisViewModel::channelsChanged, &model, [&] { ++told; });
+    EXPECT_EQ(click(T5), EnglishText(TxtMsgNoData));
+    EXPECT_FALSE(model.IsTicked(T5));
+    EXPECT_GE(told, 2) << "ticked, then unticked again";
+    EXPECT_TRUE(model.ValuesChart().Series().empty());
+}
+
+TEST_F(ModelTest, BadFilesLeaveTheModelEmpty)
+{
+    struct Case
+    {
+        QString path;
+        TTextEntry message;
+    };
+    for (const Case& c :
+         {Case{folder.Write(u"order.csv"_s, "dd.mm.yy hh:mm;T2;T1;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!\r\n"),
+               TxtMsgInvalidLogFile},
+          Case{folder.filePath(u"missing.csv"_s), TxtMsgOpenFileError},
+          Case{folder.Write(u"empty.csv"_s, ""), TxtMsgOpenFileError}}) {
+        loadSampleDay();
+        click(T1);
+        EXPECT_EQ(ErrorOf([&] { model.LoadFile(c.path); }), EnglishText(c.message));
+        EXPECT_FALSE(model.HasAnalysis());
+        EXPECT_FALSE(model.HasVisibleSeries());
+        EXPECT_FALSE(model.IsTicked(T1));
+        EXPECT_EQ(model.WindowCaption(), EnglishText(TxtNew));
+    }
+}
+
+// The tests run under the "C" locale, which has no month names of its own.
+TEST_F(ModelTest, DatesUseTheProgramsLanguageWhereTheSystemHasNone)
+{
+    ASSERT_EQ(QLocale::system().language(), QLocale::C);
+    for (const auto& [row, month] : {std::pair{RowGerman, u"15. Mai 2008"_s}, std::pair{RowEnglish, u"15. May 2008"_s},
+                                     std::pair{RowItalian, u"15. maggio 2008"_s}}) {
+        language.SetRow(row);
+        loadSampleDay();
+        EXPECT_EQ(model.ValuesChart().TitleLines(), QStringList{month});
+        EXPECT_TRUE(model.WindowCaption().contains(month)) << model.WindowCaption().toStdString();
+    }
+}
+
+// The readout names every ticked channel with its value in force at the time, its unit, and outputs as on or off.
+TEST_F(ModelTest, TheReadoutGivesTheTickedChannelsAtATime)
+{
+    loadSampleDay();
+    const TDateTime day = EncodeDate(2008, 5, 15);
+    EXPECT_TRUE(model.ReadoutAt(day + 0.25).isEmpty()) << "nothing is ticked";
+    for (TChannel channel : {T1, Power, R1})
+        click(channel);
+    const struct
+    {
+        TDateTime at;
+        QString readout;
+    } cases[] = {
+        {day + 0.25,
+         u"15.05.2008 06:00    Temperature sensor 1: 12,6 °C    Thermal output: 0 kW    Output 1: off (0 %)"_s},
+        {day + 0.5 + OneMinute, u"15.05.2008 12:01    Temperature sensor 1: 61,3 °C    Thermal output: 3,5 kW    "
+                                u"Output 1: on (100 %)"_s},
+        {day - OneHour, QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(model.ReadoutAt(c.at), c.readout);
+}
+
+TEST_F(ModelTest, ARangeNamesItselfWhileItLoadsAndHasItsDailyTotals)
+{
+    const QString first = folder.WriteDay(2008, 5, 14);
+    const QString second = folder.WriteDay(2008, 5, 15);
+    QStringList captionsWhileLoading;
+    model.LoadRange(first, second, [&](const TRangeProgress&) {
+        captionsWhileLoading << model.WindowCaption();
+        return true;
+    });
+    EXPECT_EQ(captionsWhileLoading, QStringList(3, u"Analysis from 14.05.2008 to 15.05.2008. (2 files found)"_s));
+    EXPECT_EQ(model.WindowCaption(), captionsWhileLoading.front());
+    EXPECT_EQ(model.SpanItemCount(), 5);
+    EXPECT_EQ(model.Slider(), (TSlider{1, 0, true}));
+    EXPECT_EQ(model.GetAnalysis()->FirstMonth()->SumSlot(Volume).Series->Points().Count(), 31u);
+
+    // A range that does not load leaves the model empty.
+    const TRangeReport report = model.LoadRange(second, first, {});
+    EXPECT_EQ(report.Failure->Entry(), TxtMsgEndBeforeStart);
+    EXPECT_FALSE(model.HasAnalysis());
+    EXPECT_EQ(model.WindowCaption(), EnglishText(TxtNew));
+}
+
+TEST_F(ModelTest, PrepareOutputPutsTheHeadingOnTheChartShownAndRestoresTheTitles)
+{
+    const auto headers = [&] {
+        const auto of = [](const TChart& chart) {
+            return chart.TitleLines().join(u'|') + (chart.LegendVisible() ? u" +legend"_s : QString());
+        };
+        return QStringList{of(model.ValuesChart()), of(model.OutputsChart())};
+    };
+    struct Case
+    {
+        const char* name;
+        std::initializer_list<TChannel> channels;
+        const char* heading;
+        QStringList duringOutput;
+    };
+    const QString date = u"15. May 2008"_s;
+    const Case cases[] = {
+        {"values chart with heading", {T1, R1}, "Anlage Süd", {u"Anlage Süd|"_s + date + u" +legend"_s, u" +legend"_s}},
+        {"values chart without heading", {T1}, "", {date + u" +legend"_s, u" +legend"_s}},
+        {"outputs chart alone", {R1}, "Anlage Süd", {date + u" +legend"_s, u"Anlage Süd|"_s + date + u" +legend"_s}},
+        {"outputs chart alone, empty heading", {R1}, "", {date + u" +legend"_s, u"|"_s + date + u" +legend"_s}},
+        // A heading that reads like the date must not take the date line with it afterwards.
+        {"outputs chart alone, heading like the date", {R1}, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChildSettings settings;
+        settings.ChartTitle = c.heading ? QString::fromUtf8(c.heading) : date;
+        model.ApplySettings(settings);
+        loadSampleDay();
+        for (TChannel channel : c.channels)
+            click(channel);
+        const QStringList before = headers();
+        EXPECT_EQ(before, (QStringList{date, QString()}));
+        model.PrepareOutput(true);
+        if (c.heading) {
+            EXPECT_EQ(headers(), c.duringOutput);
+        }
+        model.PrepareOutput(false);
+        EXPECT_EQ(headers(), before);
+    }
+}
+
+TEST(AxisLabels, OnlyTheLaneNames)
+{
+    EXPECT_EQ(GetAxisLabel(50), u"R1");
+    EXPECT_EQ(GetAxisLabel(35), u"R2");
+    EXPECT_EQ(GetAxisLabel(20), u"R3");
+    EXPECT_EQ(GetAxisLabel(5), u"RErr");
+    for (double other : {-2.0, 0.0, 10.0, 45.0, 55.0, 50.5})
+        EXPECT_TRUE(GetAxisLabel(other).isEmpty()) << other;
+}
+
+} // namespace
