@@ -24,8 +24,7 @@ void ToggleThirteenthChannel(benchmark::State& state)
     window.ApplySettings(ChildSettings{});
     window.show();
     window.LoadFile(WriteFullDay(folder));
-    for (TChannel channel : {T1, T2, T3, T4, T5, T6, TD, Flow, Power, R1, R2, R3})
-        window.ChannelBox(channel)->setChecked(true);
+    TickChannels(window.Model(), std::initializer_list<TChannel>{T1, T2, T3, T4, T5, T6, TD, Flow, Power, R1, R2, R3});
     QApplication::processEvents();
 
     QCheckBox* thirteenth = window.ChannelBox(RError);

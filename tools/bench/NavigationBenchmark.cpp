@@ -7,7 +7,6 @@
 #include "WidgetBenchmarkMain.h"
 
 #include <QApplication>
-#include <QCheckBox>
 
 #include <benchmark/benchmark.h>
 
@@ -26,8 +25,7 @@ public:
         window.show();
         const QStringList files = year.Files();
         window.LoadRange(files.front(), files.back(), {});
-        for (TChannel channel : MeasuredChannels)
-            window.ChannelBox(channel)->setChecked(true);
+        TickChannels(window.Model(), MeasuredChannels);
         Redraw();
     }
 

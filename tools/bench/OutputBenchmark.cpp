@@ -8,7 +8,6 @@
 #include "WidgetBenchmarkMain.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QImage>
 #include <QProcess>
 
@@ -30,8 +29,7 @@ void SavePngOfAFullDay(benchmark::State& state)
     window.ApplySettings(settings);
     window.show();
     window.LoadFile(WriteFullDay(folder));
-    for (TChannel channel : MeasuredChannels)
-        window.ChannelBox(channel)->setChecked(true);
+    TickChannels(window.Model(), MeasuredChannels);
     QApplication::processEvents();
     const QString picture = folder.filePath(QStringLiteral("chart.png"));
     for (auto _ : state)
