@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,6 +49,43 @@ TEST_F(LogFileTest, ReadLogLinesSplitsAtEveryLineEndAndDropsEmptyLines)
     EXPECT_EQ(lines[1], "two");
     EXPECT_EQ(lines[2], "three");
     EXPECT_EQ(lines[3], "   ");
+}
+
+// The text is looked through eight bytes at a time: every line end at every place of a word, next to the end of the
+// text and to bytes below 14 that end no line, splits as a byte-by-byte reading does.
+TEST(LogLines, SplitAtEveryPlaceOfAWord)
+{
+    const auto bytewise = [](const QByteArray& text) {
+        std::vector<std::string> lines;
+        std::string line;
+        for (const char c : text) {
+            if (c != '\n' && c != '\r') {
+                line += c;
+                continue;
+            }
+            if (!line.empty())
+                lines.push_back(std::exchange(line, {}));
+        }
+        if (!line.empty())
+            lines.push_back(line);
+        return lines;
+    };
+    const QByteArray lineEnds[] = {"\n", "\r", "\r\n", "\n\n", "\r\r", "\n\r"};
+    const QByteArray fillers[] = {"1", "\t", QByteArray(1, '\0'), "\x0b\x0c", "\xb0", "\xff", " "};
+    for (const QByteArray& lineEnd : lineEnds) {
+        for (const QByteArray& filler : fillers) {
+            for (int before = 0; before <= 17; ++before) {
+                for (int after = 0; after <= 17; ++after) {
+                    const QByteArray text = filler.repeated(before) + lineEnd + filler.repeated(after);
+                    const TLogLines lines(text);
+                    const std::vector<std::string> expected = bytewise(text);
+                    ASSERT_EQ(lines.Count(), expected.size()) << text.toPercentEncoding().constData();
+                    for (std::size_t i = 0; i < expected.size(); ++i)
+                        EXPECT_EQ(lines[i], expected[i]) << text.toPercentEncoding().constData();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(LogFileTest, ReadLogLinesDecodesWindows1252AndUtf8Headers)
