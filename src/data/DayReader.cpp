@@ -36,6 +36,8 @@ struct TDayReader::TState
     TDateTime LastTime;
     bool FirstTimeSet = false;
     TDateTime Interval = 0;
+    /// The interval in whole minutes.
+    double IntervalMinutes = 0;
     /// Timestamp of the last line whose fields were read.
     TDateTime PrevSampleTime = 0;
     TTotal Volume{1440};
@@ -234,11 +236,12 @@ bool TDayReader::readLine(TState& state, std::string_view line)
         state.LastTime = t;
         state.FirstTimeSet = true;
     }
-    if (state.Interval == 0)
+    if (state.Interval == 0) {
         state.Interval = t - state.LastTime;
-    const double expectedMinutes = std::floor(state.Interval * 1440 + 0.5);
+        state.IntervalMinutes = std::floor(state.Interval * 1440 + 0.5);
+    }
     const double actualMinutes = std::floor((t - state.LastTime) * 1440 + 0.5);
-    const bool startsGap = expectedMinutes != actualMinutes;
+    const bool startsGap = state.IntervalMinutes != actualMinutes;
     if (startsGap)
         state.Interval = 0;
     if (t < state.LastTime)
@@ -253,26 +256,32 @@ bool TDayReader::readLine(TState& state, std::string_view line)
     const char* rest = separator == std::string_view::npos ? line.data() : line.data() + separator + 1;
     const char* const end = line.data() + line.size();
     for (int channel = 0; rest != end && channel < ColumnChannelCount; ++channel) {
-        // Fields are a few bytes long: a plain scan beats a library search here.
+        // Most fields are plain decimals, read as the field is looked through; the others are taken whole.
         const char* fieldEnd = rest;
-        while (fieldEnd != end && *fieldEnd != ';')
-            ++fieldEnd;
-        const std::string_view field(rest, static_cast<std::size_t>(fieldEnd - rest));
+        TNumber number;
+        bool numeric = ReadDecimalPrefix(fieldEnd, end, number) && (fieldEnd == end || *fieldEnd == ';');
+        if (!numeric) {
+            fieldEnd = std::find(fieldEnd, end, ';');
+            const std::string_view field(rest, static_cast<std::size_t>(fieldEnd - rest));
+            numeric = !field.empty() && field != "Err";
+            // A number of its own: the common one above stays out of memory.
+            TNumber other;
+            if (numeric && !TryReadNumber(field, other)) {
+                state.NotANumber = TChannel(channel);
+                return false;
+            }
+            number = other;
+        }
+        const bool empty = fieldEnd == rest;
         rest = fieldEnd == end ? end : fieldEnd + 1;
         TDataState& dataState = state.States[channel];
-        TNumber number;
-        const bool numeric = !field.empty() && field != "Err";
-        if (numeric && !TryReadNumber(field, number)) {
-            state.NotANumber = TChannel(channel);
-            return false;
-        }
         if (channel == Flow || channel == Power) {
             TTotal& total = channel == Flow ? state.Volume : state.Energy;
             total.Count(state.PrevSampleTime, t);
             if (numeric)
                 total.Last = number.Value();
         }
-        if (field.empty())
+        if (empty)
             dataState = std::min(dataState, dsEmpty);
         else if (!numeric)
             dataState = std::min(dataState, dsError);
