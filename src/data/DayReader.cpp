@@ -92,9 +92,7 @@ void TDayReader::TColumn::Clear()
 {
     Values.clear();
     Gaps = 0;
-    AllPlainDecimals = true;
-    MinFractionDigits = TPointValues::MaxExponent;
-    MaxFractionDigits = 0;
+    FractionDigitsSeen = 0;
     MaxDigits = 0;
 }
 
@@ -121,10 +119,12 @@ std::shared_ptr<TPointValues> TDayReader::decimalsOf(const TColumn& column) cons
     // Besides the two markers, one byte holds -126 to 127 and two -32766 to 32767; the bound covers all values at
     // once.
     const auto largest = [](auto decimal) { return std::int64_t(std::numeric_limits<decltype(decimal)>::max()) - 1; };
-    const int exponent = column.MaxFractionDigits;
-    if (!column.AllPlainDecimals || exponent > TPointValues::MaxExponent || column.MaxDigits > largest(std::int16_t()))
+    const std::uint32_t seen = column.FractionDigitsSeen;
+    const int exponent = std::bit_width(seen) - 2;
+    if ((seen & 1) || exponent > TPointValues::MaxExponent || column.MaxDigits > largest(std::int16_t()))
         return nullptr;
-    const std::int64_t bound = column.MaxDigits * scales[exponent - column.MinFractionDigits];
+    const int minFractionDigits = std::countr_zero(seen) - 1;
+    const std::int64_t bound = column.MaxDigits * scales[exponent - minFractionDigits];
     auto decimals = std::make_shared<TPointValues>();
     decimals->Exponent = exponent;
     const auto fill = [&](auto& out) {
@@ -217,6 +217,11 @@ TParsedDay TDayReader::Read(TDateTime fileDate, std::span<const std::string_view
     }
     if (powerInWatts)
         day.Channels[Power].Points.ScaleValues(0.001);
+    // Worked out here, on the thread that reads the file, rather than by whoever shows the days one after the other.
+    for (const TChannelPoints& channel : day.Channels)
+        channel.Points.Summary();
+    for (const TSeriesPoints& lane : day.Lanes)
+        lane.Summary();
     return day;
 }
 
