@@ -36,27 +36,26 @@ constexpr int firstMarked(TWord marks)
     return std::countr_zero(marks) / 8;
 }
 
-// The bytes from `at` on, at most eight and none from `end` on, which are zero in the word; `at` is before `end`.
-// Reads nothing outside [begin, end): a short rest is read as the last eight bytes of the text where it has that many.
-TWord loadWord(const char* at, const char* begin, const char* end)
+// The eight bytes from `at` on.
+TWord wordAt(const char* at)
 {
-    const auto inTextOrder = [](TWord word) {
-        if constexpr (std::endian::native == std::endian::big)
-            return __builtin_bswap64(word);
-        return word;
-    };
-    TWord word = 0;
+    TWord word;
+    std::memcpy(&word, at, wordSize);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    return word;
+}
+
+// The fewer than eight bytes from `at` to `end`, the others zero. Reads nothing outside [begin, end): the last eight
+// bytes of the text where it has that many.
+TWord lastWord(const char* at, const char* begin, const char* end)
+{
     const auto rest = end - at;
-    if (rest >= wordSize) {
-        std::memcpy(&word, at, wordSize);
-        return inTextOrder(word);
-    }
-    if (end - begin >= wordSize) {
-        std::memcpy(&word, end - wordSize, wordSize);
-        return inTextOrder(word) >> 8 * (wordSize - rest);
-    }
-    std::memcpy(&word, at, std::size_t(rest));
-    return inTextOrder(word);
+    if (end - begin >= wordSize)
+        return wordAt(end - wordSize) >> 8 * (wordSize - rest);
+    char bytes[wordSize] = {};
+    std::memcpy(bytes, at, std::size_t(rest));
+    return wordAt(bytes);
 }
 
 QStringView translatedUnit(QStringView unit)
@@ -205,17 +204,21 @@ void TLogLines::Assign(QByteArray bytes)
     };
     // Each LF and each CR ends a line; CR LF leaves an empty line between the two, which goes like any other.
     const char* lineStart = begin;
-    for (std::size_t offset = 0; offset < rest.size(); offset += wordSize) {
-        const TWord word = loadWord(begin + offset, begin, end);
+    const auto endLinesIn = [&](TWord word, const char* at) {
         // Most words hold no byte below 14, and so no line end.
         if (((word - eachByte(14)) & ~word & eachByte(0x80)) == 0)
-            continue;
+            return;
         for (TWord ends = bytesEqual(word, '\n') | bytesEqual(word, '\r'); ends; ends &= ends - 1) {
-            const char* const lineEnd = begin + offset + firstMarked(ends);
+            const char* const lineEnd = at + firstMarked(ends);
             keep(lineStart, lineEnd);
             lineStart = lineEnd + 1;
         }
-    }
+    };
+    const char* at = begin;
+    for (; end - at >= wordSize; at += wordSize)
+        endLinesIn(wordAt(at), at);
+    if (at != end)
+        endLinesIn(lastWord(at, begin, end), at);
     keep(lineStart, end);
 }
 
