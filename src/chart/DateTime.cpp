@@ -56,11 +56,6 @@ TDateTime EncodeDate(int year, int month, int day)
     return static_cast<TDateTime>(daysFromCivil(year, month, day) + unixEpochDay);
 }
 
-TDateTime EncodeTime(int hour, int minute, int second)
-{
-    return (hour * 3600 + minute * 60 + second) / 86400.0;
-}
-
 TDate DecodeDate(TDateTime value)
 {
     return civilFromDays(static_cast<long long>(std::floor(value)) - unixEpochDay);

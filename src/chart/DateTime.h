@@ -20,8 +20,11 @@ bool IsValidDate(int year, int month, int day);
 
 /// Midnight of the date; the date must be valid.
 TDateTime EncodeDate(int year, int month, int day);
-/// Fraction of a day.
-TDateTime EncodeTime(int hour, int minute, int second);
+/// Fraction of a day. Inline: the log reader works one out for every record.
+inline TDateTime EncodeTime(int hour, int minute, int second)
+{
+    return (hour * 3600 + minute * 60 + second) / 86400.0;
+}
 /// The calendar date of the day the value falls on.
 TDate DecodeDate(TDateTime value);
 

@@ -116,7 +116,7 @@ bool TryReadDateTime(std::string_view text, TTimestampStyle style, TDateTime& re
         text, [style](std::string_view date, TDateTime& value) { return readWholeDate(date, style, value); }, result);
 }
 
-bool TTimestampReader::Read(std::string_view text, TTimestampStyle style, TDateTime& result)
+bool TTimestampReader::readInFull(std::string_view text, TTimestampStyle style, TDateTime& result)
 {
     const auto readDate = [this, style](std::string_view date, TDateTime& value) {
         if (!lastDateText.empty() && style == lastStyle && date == lastDateText) {

@@ -54,13 +54,62 @@ bool TryReadDateTime(std::string_view text, TTimestampStyle style, TDateTime& re
 class TTimestampReader
 {
 public:
-    bool Read(std::string_view text, TTimestampStyle style, TDateTime& result);
+    bool Read(std::string_view text, TTimestampStyle style, TDateTime& result)
+    {
+        // Nearly every record: the date of the record before, a blank and hh:mm.
+        const std::size_t dateLength = lastDateText.size();
+        if (text.size() == dateLength + 6 && dateLength != 0 && style == lastStyle && text[dateLength] == ' ' &&
+            text[dateLength + 3] == ':' && text.starts_with(lastDateText)) {
+            const int hour = twoDigits(text.data() + dateLength + 1);
+            const int minute = twoDigits(text.data() + dateLength + 4);
+            if (hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59) {
+                result = lastDate + EncodeTime(hour, minute, 0);
+                return true;
+            }
+        }
+        return readInFull(text, style, result);
+    }
 
 private:
+    /// The number of two digits, or -1.
+    static int twoDigits(const char* text)
+    {
+        const auto tens = static_cast<unsigned>(text[0] - '0'), ones = static_cast<unsigned>(text[1] - '0');
+        return tens < 10 && ones < 10 ? int(tens * 10 + ones) : -1;
+    }
+    bool readInFull(std::string_view text, TTimestampStyle style, TDateTime& result);
+
     TTimestampStyle lastStyle = tsDayFirst;
     std::string lastDateText;
     TDateTime lastDate = 0;
 };
+
+/// Reads [+|-]digits[,digits] from `c` on, as far as it goes: false unless that gives 1 to 15 digits. `c` is left on
+/// the first byte that is not part of it, so that a field is read while it is looked through.
+inline bool ReadDecimalPrefix(const char*& c, const char* const end, TNumber& result)
+{
+    const bool negative = c != end && *c == '-';
+    if (c != end && (*c == '-' || *c == '+'))
+        ++c;
+    const char* const start = c;
+    std::uint64_t mantissa = 0;
+    const auto readDigits = [&c, end, &mantissa] {
+        for (unsigned digit; c != end && (digit = static_cast<unsigned>(*c - '0')) < 10; ++c)
+            mantissa = mantissa * 10 + digit;
+    };
+    readDigits();
+    const char* separator = nullptr;
+    if (c != end && *c == static_cast<char>(DecimalSeparator)) {
+        separator = c++;
+        readDigits();
+    }
+    const auto digits = c - start - (separator ? 1 : 0);
+    if (digits == 0 || digits > 15)
+        return false;
+    result = {static_cast<std::int64_t>(mantissa), separator ? static_cast<int>(c - separator - 1) : 0, negative, 0};
+    return true;
+}
+
 namespace ConversionDetail {
 
 /// [+|-]digits[,digits] with at most 15 digits and nothing around them, the way loggers write numbers.
@@ -68,27 +117,7 @@ inline bool ReadPlainDecimal(std::string_view text, TNumber& result)
 {
     const char* c = text.data();
     const char* const end = c + text.size();
-    const bool negative = c != end && *c == '-';
-    if (c != end && (*c == '-' || *c == '+'))
-        ++c;
-    std::uint64_t mantissa = 0;
-    int digits = 0;
-    const char* separator = nullptr;
-    for (; c != end; ++c) {
-        const auto digit = static_cast<unsigned>(*c - '0');
-        if (digit < 10) {
-            mantissa = mantissa * 10 + digit;
-            ++digits;
-        } else if (*c == static_cast<char>(DecimalSeparator) && !separator) {
-            separator = c;
-        } else {
-            return false;
-        }
-    }
-    if (digits == 0 || digits > 15)
-        return false;
-    result = {static_cast<std::int64_t>(mantissa), separator ? static_cast<int>(end - separator - 1) : 0, negative, 0};
-    return true;
+    return ReadDecimalPrefix(c, end, result) && c == end;
 }
 
 /// Every other number: blanks around it, an exponent, more digits.

@@ -36,6 +36,8 @@ struct TDayReader::TState
     TDateTime LastTime;
     bool FirstTimeSet = false;
     TDateTime Interval = 0;
+    /// The interval in whole minutes.
+    double IntervalMinutes = 0;
     /// Timestamp of the last line whose fields were read.
     TDateTime PrevSampleTime = 0;
     TTotal Volume{1440};
@@ -90,9 +92,7 @@ void TDayReader::TColumn::Clear()
 {
     Values.clear();
     Gaps = 0;
-    AllPlainDecimals = true;
-    MinFractionDigits = TPointValues::MaxExponent;
-    MaxFractionDigits = 0;
+    FractionDigitsSeen = 0;
     MaxDigits = 0;
 }
 
@@ -119,10 +119,12 @@ std::shared_ptr<TPointValues> TDayReader::decimalsOf(const TColumn& column) cons
     // Besides the two markers, one byte holds -126 to 127 and two -32766 to 32767; the bound covers all values at
     // once.
     const auto largest = [](auto decimal) { return std::int64_t(std::numeric_limits<decltype(decimal)>::max()) - 1; };
-    const int exponent = column.MaxFractionDigits;
-    if (!column.AllPlainDecimals || exponent > TPointValues::MaxExponent || column.MaxDigits > largest(std::int16_t()))
+    const std::uint32_t seen = column.FractionDigitsSeen;
+    const int exponent = std::bit_width(seen) - 2;
+    if ((seen & 1) || exponent > TPointValues::MaxExponent || column.MaxDigits > largest(std::int16_t()))
         return nullptr;
-    const std::int64_t bound = column.MaxDigits * scales[exponent - column.MinFractionDigits];
+    const int minFractionDigits = std::countr_zero(seen) - 1;
+    const std::int64_t bound = column.MaxDigits * scales[exponent - minFractionDigits];
     auto decimals = std::make_shared<TPointValues>();
     decimals->Exponent = exponent;
     const auto fill = [&](auto& out) {
@@ -215,6 +217,11 @@ TParsedDay TDayReader::Read(TDateTime fileDate, std::span<const std::string_view
     }
     if (powerInWatts)
         day.Channels[Power].Points.ScaleValues(0.001);
+    // Worked out here, on the thread that reads the file, rather than by whoever shows the days one after the other.
+    for (const TChannelPoints& channel : day.Channels)
+        channel.Points.Summary();
+    for (const TSeriesPoints& lane : day.Lanes)
+        lane.Summary();
     return day;
 }
 
@@ -234,11 +241,12 @@ bool TDayReader::readLine(TState& state, std::string_view line)
         state.LastTime = t;
         state.FirstTimeSet = true;
     }
-    if (state.Interval == 0)
+    if (state.Interval == 0) {
         state.Interval = t - state.LastTime;
-    const double expectedMinutes = std::floor(state.Interval * 1440 + 0.5);
+        state.IntervalMinutes = std::floor(state.Interval * 1440 + 0.5);
+    }
     const double actualMinutes = std::floor((t - state.LastTime) * 1440 + 0.5);
-    const bool startsGap = expectedMinutes != actualMinutes;
+    const bool startsGap = state.IntervalMinutes != actualMinutes;
     if (startsGap)
         state.Interval = 0;
     if (t < state.LastTime)
@@ -253,26 +261,32 @@ bool TDayReader::readLine(TState& state, std::string_view line)
     const char* rest = separator == std::string_view::npos ? line.data() : line.data() + separator + 1;
     const char* const end = line.data() + line.size();
     for (int channel = 0; rest != end && channel < ColumnChannelCount; ++channel) {
-        // Fields are a few bytes long: a plain scan beats a library search here.
+        // Most fields are plain decimals, read as the field is looked through; the others are taken whole.
         const char* fieldEnd = rest;
-        while (fieldEnd != end && *fieldEnd != ';')
-            ++fieldEnd;
-        const std::string_view field(rest, static_cast<std::size_t>(fieldEnd - rest));
+        TNumber number;
+        bool numeric = ReadDecimalPrefix(fieldEnd, end, number) && (fieldEnd == end || *fieldEnd == ';');
+        if (!numeric) {
+            fieldEnd = std::find(fieldEnd, end, ';');
+            const std::string_view field(rest, static_cast<std::size_t>(fieldEnd - rest));
+            numeric = !field.empty() && field != "Err";
+            // A number of its own: the common one above stays out of memory.
+            TNumber other;
+            if (numeric && !TryReadNumber(field, other)) {
+                state.NotANumber = TChannel(channel);
+                return false;
+            }
+            number = other;
+        }
+        const bool empty = fieldEnd == rest;
         rest = fieldEnd == end ? end : fieldEnd + 1;
         TDataState& dataState = state.States[channel];
-        TNumber number;
-        const bool numeric = !field.empty() && field != "Err";
-        if (numeric && !TryReadNumber(field, number)) {
-            state.NotANumber = TChannel(channel);
-            return false;
-        }
         if (channel == Flow || channel == Power) {
             TTotal& total = channel == Flow ? state.Volume : state.Energy;
             total.Count(state.PrevSampleTime, t);
             if (numeric)
                 total.Last = number.Value();
         }
-        if (field.empty())
+        if (empty)
             dataState = std::min(dataState, dsEmpty);
         else if (!numeric)
             dataState = std::min(dataState, dsError);

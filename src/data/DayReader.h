@@ -88,9 +88,8 @@ private:
         std::vector<TLineValue> Values;
         /// Values on lines that start a gap, each of which takes a gap marker before it.
         std::size_t Gaps = 0;
-        bool AllPlainDecimals = true;
-        int MinFractionDigits = 0;
-        int MaxFractionDigits = 0;
+        /// Bit f + 1 for every number of fraction digits f seen, bit 0 for a number that is no plain decimal.
+        std::uint32_t FractionDigitsSeen = 0;
         std::int64_t MaxDigits = 0;
 
         /// Empty again, keeping the memory of the values.
@@ -101,9 +100,7 @@ private:
             Values.push_back({plain ? number.Digits : std::bit_cast<std::int64_t>(number.Other), line,
                               static_cast<std::int8_t>(number.FractionDigits), number.Negative});
             Gaps += startsGap;
-            AllPlainDecimals = AllPlainDecimals && plain;
-            MinFractionDigits = std::min(MinFractionDigits, number.FractionDigits);
-            MaxFractionDigits = std::max(MaxFractionDigits, number.FractionDigits);
+            FractionDigitsSeen |= 1u << (number.FractionDigits + 1);
             MaxDigits = std::max(MaxDigits, number.Digits);
         }
         std::size_t PointCount() const { return Values.size() + Gaps; }

@@ -7,9 +7,56 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <bit>
 #include <cstring>
 
 namespace {
+
+// Log text eight bytes at a time: a word holds its bytes in text order from the lowest byte up, whatever the
+// machine's byte order.
+using TWord = std::uint64_t;
+constexpr int wordSize = sizeof(TWord);
+
+constexpr TWord eachByte(unsigned char byte)
+{
+    return 0x0101010101010101u * byte;
+}
+
+// The top bit of every byte of the word that equals `byte`, and no other bit.
+constexpr TWord bytesEqual(TWord word, unsigned char byte)
+{
+    const TWord differs = word ^ eachByte(byte);
+    // Adding 0x7F to the low seven bits reaches the top bit unless they are all zero, and never carries further.
+    return ~(((differs & eachByte(0x7F)) + eachByte(0x7F)) | differs) & eachByte(0x80);
+}
+
+// The index in its word of the first byte that a mark of bytesEqual stands for; the marks are not zero.
+constexpr int firstMarked(TWord marks)
+{
+    return std::countr_zero(marks) / 8;
+}
+
+// The eight bytes from `at` on.
+TWord wordAt(const char* at)
+{
+    TWord word;
+    std::memcpy(&word, at, wordSize);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    return word;
+}
+
+// The fewer than eight bytes from `at` to `end`, the others zero. Reads nothing outside [begin, end): the last eight
+// bytes of the text where it has that many.
+TWord lastWord(const char* at, const char* begin, const char* end)
+{
+    const auto rest = end - at;
+    if (end - begin >= wordSize)
+        return wordAt(end - wordSize) >> 8 * (wordSize - rest);
+    char bytes[wordSize] = {};
+    std::memcpy(bytes, at, std::size_t(rest));
+    return wordAt(bytes);
+}
 
 QStringView translatedUnit(QStringView unit)
 {
@@ -149,23 +196,30 @@ void TLogLines::Assign(QByteArray bytes)
     lines.clear();
     first = 0;
     const std::string_view rest = withoutByteOrderMark(std::string_view(text.constData(), std::size_t(text.size())));
-    const auto keep = [this](const char* start, const char* end) {
-        if (start != end)
-            lines.emplace_back(start, static_cast<std::size_t>(end - start));
+    const char* const begin = rest.data();
+    const char* const end = begin + rest.size();
+    const auto keep = [this](const char* start, const char* stop) {
+        if (start != stop)
+            lines.emplace_back(start, static_cast<std::size_t>(stop - start));
     };
     // Each LF and each CR ends a line; CR LF leaves an empty line between the two, which goes like any other.
-    const char* const end = rest.data() + rest.size();
-    for (const char* lineStart = rest.data(); lineStart < end;) {
-        const auto* lineFeed = static_cast<const char*>(std::memchr(lineStart, '\n', std::size_t(end - lineStart)));
-        const char* const segmentEnd = lineFeed ? lineFeed : end;
-        while (const auto* carriageReturn =
-                   static_cast<const char*>(std::memchr(lineStart, '\r', std::size_t(segmentEnd - lineStart)))) {
-            keep(lineStart, carriageReturn);
-            lineStart = carriageReturn + 1;
+    const char* lineStart = begin;
+    const auto endLinesIn = [&](TWord word, const char* at) {
+        // Most words hold no byte below 14, and so no line end.
+        if (((word - eachByte(14)) & ~word & eachByte(0x80)) == 0)
+            return;
+        for (TWord ends = bytesEqual(word, '\n') | bytesEqual(word, '\r'); ends; ends &= ends - 1) {
+            const char* const lineEnd = at + firstMarked(ends);
+            keep(lineStart, lineEnd);
+            lineStart = lineEnd + 1;
         }
-        keep(lineStart, segmentEnd);
-        lineStart = segmentEnd + 1;
-    }
+    };
+    const char* at = begin;
+    for (; end - at >= wordSize; at += wordSize)
+        endLinesIn(wordAt(at), at);
+    if (at != end)
+        endLinesIn(lastWord(at, begin, end), at);
+    keep(lineStart, end);
 }
 
 std::size_t TLogLines::FileLineNumber(std::size_t i) const

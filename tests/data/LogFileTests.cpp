@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,6 +46,43 @@ TEST_F(LogFileTest, ReadLogLinesSplitsAtEveryLineEndAndDropsEmptyLines)
     EXPECT_EQ(lines[1], "two");
     EXPECT_EQ(lines[2], "three");
     EXPECT_EQ(lines[3], "   ");
+}
+
+// The text is looked through eight bytes at a time: every line end at every place of a word, next to the end of the
+// text and to bytes below 14 that end no line, splits as a byte-by-byte reading does.
+TEST(LogLines, SplitAtEveryPlaceOfAWord)
+{
+    const auto bytewise = [](const QByteArray& text) {
+        std::vector<std::string> lines;
+        std::string line;
+        for (const char c : text) {
+            if (c != '\n' && c != '\r') {
+                line += c;
+                continue;
+            }
+            if (!line.empty())
+                lines.push_back(std::exchange(line, {}));
+        }
+        if (!line.empty())
+            lines.push_back(line);
+        return lines;
+    };
+    const QByteArray lineEnds[] = {"\n", "\r", "\r\n", "\n\n", "\r\r", "\n\r"};
+    const QByteArray fillers[] = {"1", "\t", QByteArray(1, '\0'), "\x0b\x0c", "\xb0", "\xff", " "};
+    for (const QByteArray& lineEnd : lineEnds) {
+        for (const QByteArray& filler : fillers) {
+            for (int before = 0; before <= 17; ++before) {
+                for (int after = 0; after <= 17; ++after) {
+                    const QByteArray text = filler.repeated(before) + lineEnd + filler.repeated(after);
+                    const TLogLines lines(text);
+                    const std::vector<std::string> expected = bytewise(text);
+                    ASSERT_EQ(lines.Count(), expected.size()) << text.toPercentEncoding().constData();
+                    for (std::size_t i = 0; i < expected.size(); ++i)
+                        EXPECT_EQ(lines[i], expected[i]) << text.toPercentEncoding().constData();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(LogFileTest, ReadLogLinesDecodesWindows1252AndUtf8Headers)
@@ -359,6 +398,58 @@ TEST_F(LogFileTest, ValueThatIsNoNumberEndsTheFileSilently)
     EXPECT_FALSE(ParsedDay(Lines({Record("15.05.2008 00:00", {{T1, "1"}, {Flow, "Err"}, {Power, ""}})})).day->CutOff);
 }
 
+// A field is read as a plain decimal while its bytes are looked through; whatever else it holds is read whole. Each
+// field stands between two others and at the end of the line.
+TEST_F(LogFileTest, ValueFieldsReadTheSameWhereverTheyStand)
+{
+    struct Case
+    {
+        QByteArray field;
+        /// NaN: no value; infinite: the reading stops there.
+        double value;
+    };
+    const double none = NAN, stop = INFINITY;
+    const Case cases[] = {{"23,5", 23.5},
+                          {"-0,25", -0.25},
+                          {"+7", 7},
+                          {"5,", 5},
+                          {",5", 0.5},
+                          {" 12 ", 12},
+                          {"1,5E3", 1500},
+                          {"-0", 0},
+                          {"", none},
+                          {"Err", none},
+                          {"Er", stop},
+                          {"Err ", stop},
+                          {"-", stop},
+                          {",", stop},
+                          {"+-1", stop},
+                          {"1,2,3", stop},
+                          {"12a", stop},
+                          {"23.5", stop},
+                          {"1 2", stop},
+                          {"1e39", stop},
+                          {"1234567890123456", 1234567890123456.0},
+                          {"123456789012345", 123456789012345.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field.constData());
+        for (const TChannel channel : {T1, RError}) {
+            // T1 between two fields, RError the last one.
+            const QByteArray line = Record("15.05.2008 00:00", {{channel, c.field}, {T2, "1"}});
+            ParsedDay parsed(Lines({Record("15.05.2008 00:00", {{T2, "2"}}), line}));
+            EXPECT_EQ(parsed.day->CutOff.has_value(), std::isinf(c.value));
+            const TSeriesPoints& points = parsed.Points(channel);
+            if (std::isnan(c.value) || std::isinf(c.value)) {
+                EXPECT_EQ(points.Count(), 0u);
+                continue;
+            }
+            ASSERT_EQ(points.Count(), 1u);
+            EXPECT_EQ(points.Y(0), static_cast<float>(c.value));
+            EXPECT_EQ(std::signbit(points.Y(0)), c.field.startsWith('-'));
+        }
+    }
+}
+
 TEST_F(LogFileTest, DataStatesKeepTheBestSeen)
 {
     ParsedDay parsed(Lines({"15.05.2008 00:00;1;Err;;Err;5", "15.05.2008 00:01;Err;Err;;;", "15.05.2008 00:02;;;"}));
@@ -458,6 +549,29 @@ TEST(Conversion, Timestamps)
     for (const char* bad : {"2008-05-15 00:05", "29.02.2009", "15.05.2008 24:00", "15.05.2008 00:60", "15.05.2008x",
                             "15/05/2008", "", "15.05.2008 00"})
         EXPECT_FALSE(TryReadDateTime(bad, tsDayFirst, value)) << bad;
+}
+
+// The reader takes a shortcut for a record of the date before it; it reads every text as the full rules do.
+TEST(Conversion, TimestampReaderReadsAsTheFullRules)
+{
+    const char* texts[] = {"15.05.2008 00:05",  "15.05.2008 23:59", "15.05.2008 24:00",
+                           "15.05.2008 00:60",  "15.05.2008 7:05",  "15.05.2008  00:06",
+                           "15.05.2008 00:07 ", "15.05.2008 0a:00", "15.05.2008 00:08:30",
+                           "15.05.2008",        "15.05.2008 ",      " 15.05.2008 00:09",
+                           "15.05.2008x00:10",  "2008-05-15 00:05", "16.05.2008 00:00",
+                           "16.05.2008 12:34",  "15.05.2008 12:34", ""};
+    for (const TTimestampStyle style : {tsDayFirst, tsYearFirst}) {
+        TTimestampReader reader;
+        // Each text twice: once after another date, once after its own.
+        for (const char* text : texts) {
+            for (int time = 0; time < 2; ++time) {
+                SCOPED_TRACE(text);
+                TDateTime read = -1, expected = -1;
+                EXPECT_EQ(reader.Read(text, style, read), TryReadDateTime(text, style, expected));
+                EXPECT_EQ(read, expected);
+            }
+        }
+    }
 }
 
 TEST(DateTime, DayCountsHaveNoTimeZone)

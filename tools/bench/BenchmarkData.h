@@ -1,4 +1,4 @@
-// A generated year of one-minute logs, made once per benchmark run by the sample generator.
+// Generated one-minute logs, made once per benchmark run by the sample generator.
 #pragma once
 
 #include <QDir>
@@ -9,16 +9,16 @@
 
 #include <stdexcept>
 
-class TGeneratedYear
+class TGeneratedDays
 {
 public:
-    /// 366 daily files from 2024-01-01, in year and month folders when nested.
-    explicit TGeneratedYear(bool nested)
+    /// A daily file for each of `days` days from `firstDate` (yyyy-mm-dd), in year and month folders when nested.
+    TGeneratedDays(bool nested, const QString& firstDate, int days)
     {
         QStringList arguments;
         if (nested)
             arguments << QStringLiteral("--layout") << QStringLiteral("nested");
-        arguments << folder.path() << QStringLiteral("2024-01-01") << QStringLiteral("366");
+        arguments << folder.path() << firstDate << QString::number(days);
         if (QProcess::execute(QStringLiteral(QUELLIX_MAKE_SAMPLES), arguments) != 0)
             throw std::runtime_error("the sample generator failed");
     }
@@ -45,4 +45,11 @@ private:
     }
 
     QTemporaryDir folder;
+};
+
+/// 366 daily files from 2024-01-01.
+class TGeneratedYear : public TGeneratedDays
+{
+public:
+    explicit TGeneratedYear(bool nested) : TGeneratedDays(nested, QStringLiteral("2024-01-01"), 366) {}
 };
