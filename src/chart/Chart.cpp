@@ -15,8 +15,9 @@ void TChart::AddSeries(TSeries& series)
     Q_ASSERT(&series.Owner() == this);
     if (series.inChart)
         return;
-    series.inChart = true;
+    // Marked only once it is a member: marked without being one, its removal would take out another series.
     members.push_back(&series);
+    series.inChart = true;
     emit seriesAdded(&series);
 }
 

@@ -76,7 +76,10 @@ private:
     {
         QHash<QString, QString> names;
         const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-        for (const QString& name : dir.entryList(QDir::Files)) {
+        // Whatever bears a day's name is taken, a pipe, a folder or a broken link too: reading it then fails, and the
+        // user learns of it, instead of the day being left out without a word.
+        for (const QString& name :
+             dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
             const QString lowerName = name.toLower();
             // Of two spellings of one name, the lower-case one is the day's file.
             if (name == lowerName || !names.contains(lowerName))

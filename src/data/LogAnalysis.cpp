@@ -125,6 +125,9 @@ void TLogAnalysis::fileDay(TPreparedFile file)
             // The range's months come from the names of its first and last file.
             if (!month)
                 throw TError(TxtMsgFileOfOtherMonth, QFileInfo(file.Path).fileName());
+            // A copy of a day under another day's name would count that day twice.
+            if (month->HoldsDayOf(date))
+                throw TError(TxtMsgDayAlreadyLoaded, QFileInfo(file.Path).fileName());
         }
         const std::optional<TCutOff> cutOff = file.Body->Day.CutOff;
         auto day = std::make_unique<TDay>(std::move(file.Body->Day), ValuesChart, OutputsChart);

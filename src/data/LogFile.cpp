@@ -2,6 +2,7 @@
 
 #include "Conversion.h"
 #include "Error.h"
+#include "RegularFile.h"
 #include "TextCodec.h"
 
 #include <QFile>
@@ -161,9 +162,9 @@ TTextEntry dateFailure(const TLogLines& lines)
 // The bytes of the file, in the memory `bytes` has, or why there are none.
 TPreparedFile::TFailure readBytes(const QString& path, QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QFileInfo(path).isFile() ? TPreparedFile::TFailure::Unreadable : TPreparedFile::TFailure::Missing;
+    QFile file;
+    if (const TOpening opening = OpenRegularFile(path, file); opening != TOpening::Opened)
+        return opening == TOpening::Missing ? TPreparedFile::TFailure::Missing : TPreparedFile::TFailure::Unreadable;
     if (file.size() > MaxLogFileSize)
         return TPreparedFile::TFailure::TooLarge;
     bytes.resize(file.size());

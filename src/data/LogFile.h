@@ -62,8 +62,9 @@ struct TReadingContext
     static std::array<QString, ChannelCount> DefaultUnits();
 };
 
-/// A day's log is well under a megabyte: a file above this is no log file, and reading it could take all memory.
-constexpr qint64 MaxLogFileSize = 256 * 1024 * 1024;
+/// A day of one record a second stays under 10 MB: a file above this is no logger's day, and reading it would take
+/// some four bytes of memory for each of its bytes.
+constexpr qint64 MaxLogFileSize = 16 * 1024 * 1024;
 
 /// The bytes of a log file; raises the opening error, or the error of a file above MaxLogFileSize, with the file's
 /// name.

@@ -2,6 +2,8 @@
 
 #include "Error.h"
 
+#include <algorithm>
+
 TMonth::TMonth(int month, int year, TChart& chart) : Year(year), Month(month), Chart(chart)
 {
     if (!IsValidDate(year, month, 1))
@@ -15,6 +17,14 @@ TMonth::TMonth(int month, int year, TChart& chart) : Year(year), Month(month), C
 void TMonth::AddDay(std::unique_ptr<TDay> day)
 {
     Days.push_back(std::move(day));
+}
+
+bool TMonth::HoldsDayOf(TDateTime date) const
+{
+    const int dayOfMonth = DecodeDate(date).Day;
+    return std::any_of(Days.begin(), Days.end(), [dayOfMonth](const std::unique_ptr<TDay>& day) {
+        return DecodeDate(day->StartDate).Day == dayOfMonth;
+    });
 }
 
 bool TMonth::ShowChannel(TChart& chart, TChannel channel, TDataState& bestState, bool legend, TDateTime windowStart,

@@ -18,6 +18,8 @@ public:
     /// Appends the day; the month owns it from now on.
     void AddDay(std::unique_ptr<TDay> day);
     bool IsMonth(int month, int year) const { return Month == month && Year == year; }
+    /// Whether a day of the month holds the calendar day of `date`.
+    bool HoldsDayOf(TDateTime date) const;
     int DayCount() const { return static_cast<int>(Days.size()); }
 
     /// Puts the channel's series of the days (or the month's total) overlapping [windowStart, windowEnd) into the

@@ -143,10 +143,23 @@ TIniFile::TIniFile(QByteArrayView content)
             end -= units.Size;
         windowsBreaks = windowsBreaks || next - end == 2 * units.Size;
         const QByteArrayView bytes = text.sliced(start, end - start);
-        lines.append({decoded(bytes), bytes.toByteArray(), text.sliced(end, next - end).toByteArray()});
+        lines.append(parsed(decoded(bytes), bytes.toByteArray(), text.sliced(end, next - end).toByteArray()));
         start = next;
     }
     lineBreak = windowsBreaks ? QStringLiteral("\r\n") : QStringLiteral("\n");
+}
+
+TIniFile::TLine TIniFile::parsed(QString text, QByteArray bytes, QByteArray lineBreak)
+{
+    TLine line{std::move(text), std::move(bytes), std::move(lineBreak), TKind::Other, QString()};
+    if (const std::optional<QStringView> name = sectionName(line.Text)) {
+        line.Kind = TKind::Section;
+        line.Name = name->toString().toCaseFolded();
+    } else if (const std::optional<TKeyLine> entry = keyLine(line.Text)) {
+        line.Kind = TKind::Key;
+        line.Name = entry->key.toString().toCaseFolded();
+    }
+    return line;
 }
 
 QByteArray TIniFile::ToBytes() const
@@ -180,7 +193,7 @@ QByteArray TIniFile::encoded(const QString& text) const
 
 void TIniFile::insertLine(qsizetype index, const QString& text)
 {
-    lines.insert(index, TLine{text, encoded(text), encoded(lineBreak)});
+    lines.insert(index, parsed(text, encoded(text), encoded(lineBreak)));
 }
 
 QString TIniFile::ReadString(QStringView section, QStringView key, const QString& defaultValue) const
@@ -219,10 +232,8 @@ void TIniFile::WriteString(QStringView section, QStringView key, const QString& 
     if (const std::optional<qsizetype> index = findKey(*range, key)) {
         TLine& line = lines[*index];
         // A line that says the same keeps its bytes, whatever their encoding.
-        if (line.Text != text) {
-            line.Text = text;
-            line.Bytes = encoded(text);
-        }
+        if (line.Text != text)
+            line = parsed(text, encoded(text), line.Break);
         return;
     }
     // After the section's last entry, so that blank lines and comments before the next section stay there.
@@ -247,12 +258,12 @@ void TIniFile::WriteBool(QStringView section, QStringView key, bool value)
 
 std::optional<TIniFile::TSection> TIniFile::findSection(QStringView section) const
 {
+    const QString name = section.toString().toCaseFolded();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const std::optional<QStringView> name = sectionName(lines[i].Text);
-        if (!name || name->compare(section, Qt::CaseInsensitive) != 0)
+        if (lines[i].Kind != TKind::Section || lines[i].Name != name)
             continue;
         qsizetype end = i + 1;
-        while (end < lines.size() && !sectionName(lines[end].Text))
+        while (end < lines.size() && lines[end].Kind != TKind::Section)
             ++end;
         return TSection{i, end};
     }
@@ -261,9 +272,9 @@ std::optional<TIniFile::TSection> TIniFile::findSection(QStringView section) con
 
 std::optional<qsizetype> TIniFile::findKey(TSection range, QStringView key) const
 {
+    const QString name = key.toString().toCaseFolded();
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        const std::optional<TKeyLine> entry = keyLine(lines[i].Text);
-        if (entry && entry->key.compare(key, Qt::CaseInsensitive) == 0)
+        if (lines[i].Kind == TKind::Key && lines[i].Name == name)
             return i;
     }
     return std::nullopt;

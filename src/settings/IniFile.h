@@ -45,6 +45,12 @@ private:
         Utf16LittleEndian,
         Utf16BigEndian
     };
+    enum class TKind : unsigned char
+    {
+        Other,
+        Section,
+        Key
+    };
     struct TLine
     {
         QString Text;
@@ -52,7 +58,12 @@ private:
         QByteArray Bytes;
         /// The encoded line break; empty for a last line that has none.
         QByteArray Break;
+        TKind Kind = TKind::Other;
+        /// The section's or the key's name, case-folded, so that a lookup compares names and parses no line.
+        QString Name;
     };
+    /// The line of that text, with its kind and name.
+    static TLine parsed(QString text, QByteArray bytes, QByteArray lineBreak);
     struct TSection
     {
         qsizetype header; ///< index of the "[name]" line

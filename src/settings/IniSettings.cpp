@@ -3,6 +3,7 @@
 #include "Channel.h"
 #include "Error.h"
 #include "IniFile.h"
+#include "RegularFile.h"
 #include "SettingsFolder.h"
 #include "TextTable.h"
 
@@ -23,13 +24,17 @@ const QString ChildSection = QStringLiteral("Child");
 const QString SettingsFolderName = QStringLiteral("Varno");
 const QString IniFileName = QStringLiteral("Quellix.ini");
 
-// A missing file reads as empty; nothing when it exists but cannot be read.
+// Settings files are a few kilobytes; a larger one is no settings file, and reading it would stall the program.
+constexpr qint64 MaxSettingsFileSize = 1024 * 1024;
+
+// A missing file reads as empty; nothing when it exists but cannot be read, is no regular file or is far too large.
 std::optional<QByteArray> readFileContent(const QString& path)
 {
-    if (!QFileInfo::exists(path))
+    QFile file;
+    const TOpening opening = OpenRegularFile(path, file);
+    if (opening == TOpening::Missing)
         return QByteArray();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (opening != TOpening::Opened || file.size() > MaxSettingsFileSize)
         return std::nullopt;
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -96,12 +101,21 @@ QList<TRecentFile> withFirst(QList<TRecentFile> files, const TRecentFile& opened
     return files.mid(0, TIniSettings::MaxRecentFiles);
 }
 
-// Whether a save could replace the file: the lock and the new file are made beside it.
+// Copies of the program that save take turns through this file beside the settings file.
+QString lockPathOf(const QString& iniPath)
+{
+    return iniPath + QStringLiteral(".lock");
+}
+
+// Whether a save could replace the file: the lock and the new file are made beside it. Something other than a file
+// where the lock goes (a folder of that name, say) could never be taken over: every save would wait for it in vain.
 bool canBeSaved(const QString& iniPath)
 {
     const QFileInfo file(iniPath);
     const QFileInfo folder(file.absolutePath());
-    return folder.isDir() && folder.isWritable() && (!file.exists() || (file.isFile() && file.isWritable()));
+    const QFileInfo lock(lockPathOf(iniPath));
+    return folder.isDir() && folder.isWritable() && (!file.exists() || (file.isFile() && file.isWritable())) &&
+           (!lock.exists() || lock.isFile());
 }
 
 // Writes the keys of one section whose values this store changed since it last read or wrote them, and those the
@@ -291,12 +305,15 @@ template <typename TWrite> bool TIniSettings::saveToIni(TWrite writeKeys)
 {
     if (!IniAccessible)
         return false;
-    QLockFile lock(IniPath + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockWaitMs)) {
-        // Held by another copy for too long, or a full disk, fails this save only.
-        IniAccessible = canBeSaved(IniPath);
+    // What can never be saved is said once, at once, and not waited for again.
+    if (!canBeSaved(IniPath)) {
+        IniAccessible = false;
         raiseAccessFailed();
     }
+    QLockFile lock(lockPathOf(IniPath));
+    // Held by another copy for too long, or a full disk, fails this save only.
+    if (!lock.tryLock(LockWaitMs))
+        raiseAccessFailed();
     const std::optional<QByteArray> content = readFileContent(IniPath);
     if (!content) {
         IniAccessible = false;

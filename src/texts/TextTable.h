@@ -145,6 +145,7 @@ enum TTextEntry : int
     // Files refused, or read only in part.
     TxtMsgFileTooLarge,
     TxtMsgFileOfOtherMonth,
+    TxtMsgDayAlreadyLoaded,
     TxtMsgReadingStopped,
     TxtMoreReadNotices,
     TxtMsgUnexpectedError,

@@ -151,9 +151,12 @@ const TTextRowData EnglishTexts = {
     /* TxtOutputOff */ "off",
     /* TxtRecentFiles */ "Recent files",
     /* TxtMsgFileTooLarge */
-    "The file is far too large for a log file (a day's log is well under a megabyte) and was not read.",
+    "The file is larger than 16 MB, more than a logger writes in a day (a day of one record a second stays under 10 "
+    "MB), and was not read.",
     /* TxtMsgFileOfOtherMonth */
     "The records in this file are dated in another month than its name says; the file was left out.",
+    /* TxtMsgDayAlreadyLoaded */
+    "The records in this file are dated on a day that another file of the range already holds; the file was left out.",
     /* TxtMsgReadingStopped */ "%1, line %2: the value of \"%3\" is not a number. The file was read only up to there.",
     /* TxtMoreReadNotices */ "Further files with such a notice: %1",
     /* TxtMsgUnexpectedError */

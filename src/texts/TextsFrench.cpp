@@ -159,10 +159,14 @@ const TTextRowData FrenchTexts = {
     /* TxtOutputOff */ "arrêt",
     /* TxtRecentFiles */ "Fichiers récents",
     /* TxtMsgFileTooLarge */
-    "Le fichier est bien trop volumineux pour un fichier journal (une journée fait bien moins d’un mégaoctet) et n’a "
-    "pas été lu.",
+    "Le fichier dépasse 16 Mo, plus qu’un enregistreur n’écrit en un jour (une journée d’une mesure par seconde reste "
+    "sous 10 Mo), et n’a pas été lu.",
     /* TxtMsgFileOfOtherMonth */
     "Les mesures de ce fichier sont datées d’un autre mois que celui de son nom ; le fichier a été ignoré.",
+    /* TxtMsgDayAlreadyLoaded */
+    "Les mesures de ce fichier sont datées d’un jour qu’un autre fichier de la période contient déjà ; le fichier a "
+    "été "
+    "ignoré.",
     /* TxtMsgReadingStopped */
     "%1, ligne %2 : la valeur de « %3 » n’est pas un nombre. Le fichier n’a été lu que jusque-là.",
     /* TxtMoreReadNotices */ "Autres fichiers avec un tel avis : %1",

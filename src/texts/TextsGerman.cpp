@@ -159,10 +159,14 @@ const TTextRowData GermanTexts = {
     /* TxtOutputOff */ "aus",
     /* TxtRecentFiles */ "Zuletzt geöffnet",
     /* TxtMsgFileTooLarge */
-    "Die Datei ist viel zu groß für eine Log-Datei (ein Tag ergibt weit unter einem Megabyte) und wurde nicht gelesen.",
+    "Die Datei ist größer als 16 MB, mehr als ein Datenlogger an einem Tag schreibt (ein Tag mit einem Messwert je "
+    "Sekunde bleibt unter 10 MB), und wurde nicht gelesen.",
     /* TxtMsgFileOfOtherMonth */
     "Die Messwerte dieser Datei tragen das Datum eines anderen Monats, als ihr Name angibt; die Datei wurde "
     "übergangen.",
+    /* TxtMsgDayAlreadyLoaded */
+    "Die Messwerte dieser Datei tragen das Datum eines Tages, den schon eine andere Datei des Zeitraums enthält; die "
+    "Datei wurde übergangen.",
     /* TxtMsgReadingStopped */
     "%1, Zeile %2: Der Wert von „%3“ ist keine Zahl. Die Datei wurde nur bis dorthin gelesen.",
     /* TxtMoreReadNotices */ "Weitere Dateien mit diesem Hinweis: %1",

@@ -156,9 +156,13 @@ const TTextRowData ItalianTexts = {
     /* TxtOutputOff */ "spento",
     /* TxtRecentFiles */ "File recenti",
     /* TxtMsgFileTooLarge */
-    "Il file è troppo grande per un file di log (un giorno occupa molto meno di un megabyte) e non è stato letto.",
+    "Il file supera 16 MB, più di quanto un datalogger scriva in un giorno (un giorno con un dato al secondo resta "
+    "sotto i 10 MB), e non è stato letto.",
     /* TxtMsgFileOfOtherMonth */
     "I dati di questo file sono datati in un mese diverso da quello indicato dal suo nome; il file è stato "
+    "tralasciato.",
+    /* TxtMsgDayAlreadyLoaded */
+    "I dati di questo file sono datati in un giorno già contenuto in un altro file del periodo; il file è stato "
     "tralasciato.",
     /* TxtMsgReadingStopped */
     "%1, riga %2: il valore di «%3» non è un numero. Il file è stato letto solo fino a quel punto.",

@@ -152,10 +152,12 @@ const TTextRowData PortugueseTexts = {
     /* TxtOutputOff */ "desligado",
     /* TxtRecentFiles */ "Ficheiros recentes",
     /* TxtMsgFileTooLarge */
-    "O ficheiro é demasiado grande para um ficheiro de registo (um dia ocupa muito menos de um megabyte) e não foi "
-    "lido.",
+    "O ficheiro tem mais de 16 MB, mais do que um registador escreve num dia (um dia com um registo por segundo fica "
+    "abaixo de 10 MB), e não foi lido.",
     /* TxtMsgFileOfOtherMonth */
     "Os registos deste ficheiro têm a data de outro mês que não o indicado no seu nome; o ficheiro foi ignorado.",
+    /* TxtMsgDayAlreadyLoaded */
+    "Os registos deste ficheiro têm a data de um dia que outro ficheiro do período já contém; o ficheiro foi ignorado.",
     /* TxtMsgReadingStopped */ "%1, linha %2: o valor de «%3» não é um número. O ficheiro só foi lido até aí.",
     /* TxtMoreReadNotices */ "Outros ficheiros com este aviso: %1",
     /* TxtMsgUnexpectedError */

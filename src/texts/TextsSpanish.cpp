@@ -156,10 +156,13 @@ const TTextRowData SpanishTexts = {
     /* TxtOutputOff */ "apagado",
     /* TxtRecentFiles */ "Archivos recientes",
     /* TxtMsgFileTooLarge */
-    "El archivo es demasiado grande para un archivo de registro (un día ocupa mucho menos de un megabyte) y no se ha "
-    "leído.",
+    "El archivo supera los 16 MB, más de lo que un registrador escribe en un día (un día con un registro por segundo "
+    "queda por debajo de 10 MB), y no se ha leído.",
     /* TxtMsgFileOfOtherMonth */
     "Los registros de este archivo están fechados en otro mes que el que indica su nombre; el archivo se ha omitido.",
+    /* TxtMsgDayAlreadyLoaded */
+    "Los registros de este archivo están fechados en un día que ya contiene otro archivo del periodo; el archivo se ha "
+    "omitido.",
     /* TxtMsgReadingStopped */
     "%1, línea %2: el valor de «%3» no es un número. El archivo solo se ha leído hasta allí.",
     /* TxtMoreReadNotices */ "Otros archivos con este aviso: %1",

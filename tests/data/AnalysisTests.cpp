@@ -161,14 +161,17 @@ TEST_F(AnalysisTest, FailingFilesOfARangeAreReportedAndTheRestLoads)
                                folder.Write(QStringLiteral("20080503.csv"), ""),
                                folder.Write(QStringLiteral("20080504.csv"), DayFile(2008, 5, 4, wrongOrderHeader)),
                                folder.WriteDay(2008, 7, 1), // outside the range's months
+                               folder.Write(QStringLiteral("20080505.csv"), DayFile(2008, 5, 1)), // a copy of 1 May
                                folder.WriteDay(2008, 5, 6)};
     openRange(EncodeDate(2008, 5, 1), EncodeDate(2008, 5, 6), files);
     EXPECT_EQ(analysis->GetDayCount(), 3); // the wrong column order only matters for the first file
-    EXPECT_EQ(analysis->FileNames, (QStringList{files[0], files[3], files[5]}));
-    // The file dated in July once gave nothing but "Illegal State (4).".
+    EXPECT_EQ(analysis->FileNames, (QStringList{files[0], files[3], files[6]}));
+    // The file dated in July once gave nothing but "Illegal State (4).", the copy of a day counted that day twice.
     EXPECT_EQ(reported, (QStringList{QStringLiteral("Error occurred while opening file\n\n20080502.csv"),
                                      EnglishText(TxtMsgNoMeasuredValues),
-                                     EnglishText(TxtMsgFileOfOtherMonth) + QStringLiteral("\n\n20080701.csv")}));
+                                     EnglishText(TxtMsgFileOfOtherMonth) + QStringLiteral("\n\n20080701.csv"),
+                                     EnglishText(TxtMsgDayAlreadyLoaded) + QStringLiteral("\n\n20080505.csv")}));
+    EXPECT_DOUBLE_EQ(analysis->Months[0]->SumSlot(Volume).Series->Points().Y(0), 6 * 1440);
 }
 
 TEST_F(AnalysisTest, FileReadOnlyInPartLeavesANoticeWithItsLineAndField)

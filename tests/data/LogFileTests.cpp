@@ -1,4 +1,5 @@
 #include "LogFixtures.h"
+#include "NamedPipe.h"
 
 #include "Conversion.h"
 #include "Error.h"
@@ -109,6 +110,57 @@ TEST_F(LogFileTest, ReadLogLinesFailures)
     EXPECT_EQ(ErrorOf([&] { ReadLogLines(blank, lines); }), EnglishText(TxtMsgNoMeasuredValues));
     const QString empty = write(QStringLiteral("empty.csv"), "");
     EXPECT_EQ(ErrorOf([&] { ReadLogLines(empty, lines); }), EnglishText(TxtMsgNoMeasuredValues));
+}
+
+// Opening a pipe for reading once waited for a writer without end: the viewer froze with a black window.
+TEST_F(LogFileTest, PipeIsRefusedAtOnceWithTheOpeningError)
+{
+    const QString pipe = folder.filePath(QStringLiteral("20080515.csv"));
+    ASSERT_TRUE(MakeNamedPipe(pipe));
+    QString error;
+    TPreparedFile::TFailure failure = TPreparedFile::TFailure::None;
+    ExpectDoneWithin(
+        std::chrono::seconds(5),
+        [&] {
+            TLogLines lines;
+            error = ErrorOf([&] { ReadLogLines(pipe, lines); });
+            failure = TFileReader().Prepare(pipe).Failure;
+        },
+        pipe);
+    EXPECT_EQ(error, u"Error occurred while opening file\n\n20080515.csv");
+    EXPECT_EQ(failure, TPreparedFile::TFailure::Unreadable);
+}
+
+TEST_F(LogFileTest, ADayOfOneRecordASecondIsBelowTheSizeLimitAndReads)
+{
+    QByteArray day = DayFirstHeader + "\r\n";
+    for (int second = 0; second < 86400; ++second) {
+        const QByteArray time = QByteArray::number(second / 3600).rightJustified(2, '0') + ':' +
+                                QByteArray::number(second / 60 % 60).rightJustified(2, '0') + ':' +
+                                QByteArray::number(second % 60).rightJustified(2, '0');
+        // Every column with a value of the widest kind a controller writes.
+        day += Record("15.05.2008 " + time, {{T1, "-123,4"},
+                                             {T2, "123,4"},
+                                             {T3, "123,4"},
+                                             {T4, "123,4"},
+                                             {T5, "123,4"},
+                                             {T6, "123,4"},
+                                             {TD, "123,4"},
+                                             {Flow, "1234,5"},
+                                             {Power, "123,45"},
+                                             {R1, "100"},
+                                             {R2, "100"},
+                                             {R3, "100"},
+                                             {RError, "100"}}) +
+               "\r\n";
+    }
+    EXPECT_LT(day.size(), MaxLogFileSize);
+    const QString path = write(QStringLiteral("20080515.csv"), day);
+    const TPreparedFile file = TFileReader().Prepare(path);
+    EXPECT_EQ(file.Failure, TPreparedFile::TFailure::None);
+    ASSERT_TRUE(file.Body);
+    EXPECT_FALSE(file.Body->Day.CutOff);
+    EXPECT_EQ(file.Body->Day.Channels[RError].Points.Count(), 86400u);
 }
 
 TEST_F(LogFileTest, FileAboveTheSizeLimitIsRefusedUnread)

@@ -1,4 +1,5 @@
 #include "LogFixtures.h"
+#include "NamedPipe.h"
 
 #include "RangeLoader.h"
 
@@ -123,6 +124,45 @@ TEST_F(RangeLoaderTest, FileTooLargeFailsAloneAndNamedWhereverItIs)
         EXPECT_EQ(failuresOf(load.Report),
                   (QStringList{u"20080501.csv: "_s + EnglishText(TxtMsgFileTooLarge) + u"\n\n20080501.csv"_s,
                                u"20080503.csv: "_s + EnglishText(TxtMsgFileTooLarge) + u"\n\n20080503.csv"_s}));
+    }
+}
+
+// Such names were once left out without a word, and a pipe as the first or last file hung the load.
+TEST_F(RangeLoaderTest, WhatBearsADaysNameButIsNoFileFailsNamedWithoutBlocking)
+{
+    const QString pipe = folder.filePath(DayFileName(2008, 5, 2));
+    ASSERT_TRUE(MakeNamedPipe(pipe));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(DayFileName(2008, 5, 3)));
+    ASSERT_TRUE(QFile::link(folder.filePath(u"gone.csv"_s), folder.filePath(DayFileName(2008, 5, 4))));
+    ASSERT_TRUE(QFile::link(folder.filePath(DayFileName(2008, 5, 5)), folder.filePath(DayFileName(2008, 5, 5))));
+    const QString first = folder.WriteDay(2008, 5, 1);
+    const QString last = folder.WriteDay(2008, 5, 6);
+    const auto openingError = [](const QString& name) {
+        return name + u": Error occurred while opening file\n\n"_s + name;
+    };
+    for (const TRangeReading reading : readings) {
+        SCOPED_TRACE(int(reading));
+        ExpectDoneWithin(
+            std::chrono::seconds(5),
+            [&] {
+                const TRangeLoad load = LoadRange(first, last, values, outputs, {}, reading);
+                ASSERT_TRUE(load.Analysis);
+                EXPECT_EQ(load.Analysis->FileNames, (QStringList{first, last}));
+                EXPECT_EQ(failuresOf(load.Report),
+                          (QStringList{openingError(u"20080502.csv"_s), openingError(u"20080503.csv"_s),
+                                       openingError(u"20080504.csv"_s), openingError(u"20080505.csv"_s)}));
+            },
+            pipe);
+        ExpectDoneWithin(
+            std::chrono::seconds(5),
+            [&] {
+                const TRangeLoad load = LoadRange(pipe, last, values, outputs, {}, reading);
+                EXPECT_FALSE(load.Analysis);
+                ASSERT_TRUE(load.Report.Failure);
+                EXPECT_EQ(load.Report.Failure->Message(English),
+                          u"Error occurred while opening file\n\n"_s + path(u"20080502.csv"_s));
+            },
+            pipe);
     }
 }
 

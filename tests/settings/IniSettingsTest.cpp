@@ -1,6 +1,7 @@
 // The settings store against real files in a temporary settings folder.
 #include "IniSettings.h"
 #include "Error.h"
+#include "NamedPipe.h"
 #include "Printing.h"
 #include "TextTable.h"
 
@@ -447,6 +448,21 @@ TEST_F(IniSettingsTest, AnUnusableFileLeavesAStoreThatKeepsItsValuesInMemory)
              return base.path();
          },
          {}},
+        // A settings file is a few kilobytes; 50 MB once took 20 s and 2.5 GB to start, and 7 s at each save.
+        {"file above a megabyte",
+         [this] {
+             writeIni("[Child]\nLineWidth=7\n" + QByteArray(2 << 20, '\n'));
+             return base.path();
+         },
+         {}},
+        // Such a lock can never be taken over: every save waited for it in vain.
+        {"folder where the lock belongs",
+         [this] {
+             writeIni("[Child]\nLineWidth=7\n");
+             EXPECT_TRUE(QDir(base.path()).mkpath(u"Varno/Quellix.ini.lock"_s));
+             return base.path();
+         },
+         readOnlyValues},
         // Root may write there all the same.
         {"read-only file",
          [this] {
@@ -505,6 +521,40 @@ TEST_F(IniSettingsTest, ReadOnlySettingsFolderIsReadAndSavingSaysItFailed)
     EXPECT_EQ(store.GetChildSettings(), child);
     EXPECT_EQ(readIni(), before);
     QFile::setPermissions(folderPath(), writable);
+}
+
+// Opening it waited for a writer without end: the viewer never showed its window.
+TEST_F(IniSettingsTest, PipeInPlaceOfTheFileLeavesAnUnusableStoreWithoutBlocking)
+{
+    ASSERT_TRUE(QDir(base.path()).mkpath(u"Varno"_s));
+    ASSERT_TRUE(MakeNamedPipe(iniPath()));
+    ExpectDoneWithin(
+        std::chrono::seconds(5),
+        [&] {
+            TIniSettings store = makeStore();
+            EXPECT_FALSE(store.IsIniAccessible());
+            EXPECT_EQ(store.GetChildSettings(), ChildSettings());
+            EXPECT_NO_THROW(store.SetChildSettings(changedChildSettings()));
+            EXPECT_FALSE(TIniSettings::ReadChildSettings(iniPath()));
+        },
+        iniPath());
+}
+
+TEST_F(IniSettingsTest, ALockThatCanNeverBeTakenIsToldOnceWithoutWaiting)
+{
+    TIniSettings store = makeStore();
+    store.SetChildSettings(ChildSettings());
+    const QByteArray before = readIni();
+    ASSERT_TRUE(QDir(base.path()).mkpath(u"Varno/Quellix.ini.lock"_s));
+    // Well below the time a save waits for a lock that another copy of the program holds.
+    ExpectDoneWithin(std::chrono::seconds(2), [&] {
+        expectAccessFailed([&] { store.SetChildSettings(changedChildSettings()); });
+        EXPECT_NO_THROW(store.SetMainSettings({2, u"/new/"_s}));
+        EXPECT_NO_THROW(store.AddRecentFile({u"/logs/20240601.csv"_s, QString()}));
+    });
+    EXPECT_FALSE(store.IsIniAccessible());
+    EXPECT_EQ(store.GetChildSettings(), changedChildSettings());
+    EXPECT_EQ(readIni(), before);
 }
 
 TEST_F(IniSettingsTest, RecentFilesKeepTheNewestEightOnceEachInASectionOfTheirOwn)

@@ -5,6 +5,7 @@
 #include "FakePlatform.h"
 #include "IniSettings.h"
 #include "MainForm.h"
+#include "NamedPipe.h"
 #include "Platform.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
@@ -31,6 +32,9 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -157,7 +161,7 @@ TEST_F(OpenCommandTest, BadFileLeavesItsWindowEmptyAndTheOthersAlone)
 
     // The active window is empty now: it is reused without a question.
     open(logs.filePath(u"missing.csv"_s));
-    EXPECT_EQ(boxes.Errors().last(), language.Text(TxtMsgOpenFileError));
+    EXPECT_EQ(boxes.Errors().last(), language.Text(TxtMsgOpenFileError) + u"\n\nmissing.csv"_s);
     open(writeDay(u"20080517.csv"_s, 17));
     EXPECT_TRUE(boxes.Questions.isEmpty());
     EXPECT_TRUE(windows()[2]->HasAnalysis());
@@ -174,6 +178,23 @@ TEST_F(OpenCommandTest, FileTooLargeIsRefusedByName)
     open(path);
     EXPECT_EQ(boxes.Errors(), QStringList{language.Text(TxtMsgFileTooLarge) + u"\n\n20080518.csv"_s});
     EXPECT_FALSE(windows()[0]->HasAnalysis());
+}
+
+// Opening a pipe once froze the viewer with a black window until it was killed.
+TEST_F(OpenCommandTest, PipeIsRefusedByNameWithoutBlocking)
+{
+    const QString pipe = logs.filePath(u"20080518.csv"_s);
+    ASSERT_TRUE(MakeNamedPipe(pipe));
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"open command", [&] { open(pipe); }},
+        {"command line", [&] { mainform->OpenFiles({pipe}); }},
+    };
+    for (const auto& [way, openPipe] : ways) {
+        SCOPED_TRACE(way);
+        ExpectDoneWithin(std::chrono::seconds(5), openPipe, pipe);
+        EXPECT_EQ(boxes.TakeErrors(), QStringList{language.Text(TxtMsgOpenFileError) + u"\n\n20080518.csv"_s});
+        EXPECT_FALSE(windows()[0]->HasAnalysis());
+    }
 }
 
 TEST_F(OpenCommandTest, FileReadOnlyInPartIsNamedInTheStatusBar)

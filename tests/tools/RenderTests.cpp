@@ -1,5 +1,6 @@
 // quellix-render as a program: the pictures it writes, and its messages and exit codes for bad input and usage.
 #include "../data/LogFixtures.h"
+#include "NamedPipe.h"
 
 #include <QDir>
 #include <QFile>
@@ -206,6 +207,17 @@ TEST_F(RenderTest, BadInputGetsItsMessageInTheChosenLanguage)
         EXPECT_TRUE(result.errors.contains(QString::fromUtf8(r.message))) << qPrintable(result.errors);
         EXPECT_FALSE(QFile::exists(png));
     }
+}
+
+// The user's settings are a convenience: a pipe in their place once blocked the tool for good.
+TEST_F(RenderTest, APipeInPlaceOfTheUsersSettingsLeavesTheDefaults)
+{
+    ASSERT_TRUE(QDir().mkpath(path(u"config/Varno"_s)));
+    ASSERT_TRUE(MakeNamedPipe(path(u"config/Varno/Quellix.ini"_s)));
+    const QString png = path(u"chart.png"_s);
+    const TRun result = run({u"--lang"_s, u"en"_s, u"--out"_s, png, day(5, 15)});
+    EXPECT_EQ(result.exitCode, 0) << qPrintable(result.errors);
+    EXPECT_TRUE(QFile::exists(png));
 }
 
 // The same answers as the viewer's and the report's: every file that failed is named.

@@ -1,4 +1,5 @@
 #include "../data/LogFixtures.h"
+#include "NamedPipe.h"
 
 #include "Report.h"
 #include "TextTable.h"
@@ -175,6 +176,10 @@ TEST_F(ReportTest, ARangeThatFailsAsAWholeNamesItsFilesAndExitsWithOne)
     const auto [noReport, refusal] = run({notALog, writeDay(QString(), 2008, 5, 3)});
     EXPECT_TRUE(noReport.isEmpty());
     EXPECT_EQ(refusal, EnglishText(TxtMsgInvalidLogFile) + u"\n\n"_s + notALog + u'\n');
+    // A pipe once blocked the report for good.
+    const QString pipe = folder.filePath(DayFileName(2008, 5, 2));
+    ASSERT_TRUE(MakeNamedPipe(pipe));
+    EXPECT_EQ(run({pipe}).second, u"Error occurred while opening file\n\n20080502.csv\n"_s);
 
     // Three files with a header and no record: the JSON lists each under "errors", and the range fails.
     QStringList headersOnly;

@@ -7,6 +7,7 @@
 #include "Error.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -111,11 +112,11 @@ void TAnalysisViewModel::LoadFile(const QString& path)
         Analysis = std::make_unique<TLogAnalysis>(path, &Chart, &Chart2);
     } catch (const TError& error) {
         ResetWindow();
-        // These say what is wrong with which file; the others come down to the file not opening.
+        // These say what is wrong with which file; the others come down to the file not opening, and name it.
         if (error.Entry() == TxtMsgInvalidLogFile || error.Entry() == TxtMsgFileTooLarge ||
             error.Entry() == TxtMsgDataStructureError)
             throw;
-        throw TError(TxtMsgOpenFileError);
+        throw TError(TxtMsgOpenFileError, QFileInfo(path).fileName());
     }
     showFirstDay(SpanMonth, false);
     SetAnalysisCaption(LongDateText(CurrentStart, Language), QString(), 0);

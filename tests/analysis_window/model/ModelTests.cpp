@@ -4,10 +4,13 @@
 
 #include "AnalysisViewModel.h"
 #include "ChartOutput.h"
+#include "FailingAllocation.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -178,21 +181,53 @@ TEST_F(ModelTest, AChannelWithoutValuesIsRefusedAndUnticked)
     EXPECT_TRUE(model.ValuesChart().Series().empty());
 }
 
+// Memory running out while a channel was ticked once showed the right message but left the box ticked without its
+// line; the failed tick even took another channel's line out of the chart. Each allocation of a tick that goes through
+// operator new fails in turn here.
+TEST_F(ModelTest, RunningOutOfMemoryWhileTickingLeavesTheBoxUnticked)
+{
+    loadSampleDay();
+    click(T2);
+    const std::vector<TSeries*> shownBefore = model.ValuesChart().Series();
+    for (std::ptrdiff_t allocation = 0;; ++allocation) {
+        SCOPED_TRACE(allocation);
+        FailAllocationAfter(allocation);
+        const bool outOfMemory = [&] {
+            try {
+                model.GraphCheckboxClicked(T1, true);
+            } catch (const std::bad_alloc&) {
+                return true;
+            }
+            return false;
+        }();
+        FailAllocationAfter(-1);
+        if (!outOfMemory) {
+            EXPECT_FALSE(AllocationFailed());
+            EXPECT_TRUE(model.IsTicked(T1));
+            break;
+        }
+        EXPECT_FALSE(model.IsTicked(T1));
+        EXPECT_TRUE(model.IsTicked(T2));
+        EXPECT_EQ(model.ValuesChart().Series(), shownBefore);
+    }
+}
+
 TEST_F(ModelTest, BadFilesLeaveTheModelEmpty)
 {
     struct Case
     {
         QString path;
-        TTextEntry message;
+        QString message;
     };
+    const QString openingError = EnglishText(TxtMsgOpenFileError) + u"\n\n"_s;
     for (const Case& c :
          {Case{folder.Write(u"order.csv"_s, "dd.mm.yy hh:mm;T2;T1;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!\r\n"),
-               TxtMsgInvalidLogFile},
-          Case{folder.filePath(u"missing.csv"_s), TxtMsgOpenFileError},
-          Case{folder.Write(u"empty.csv"_s, ""), TxtMsgOpenFileError}}) {
+               EnglishText(TxtMsgInvalidLogFile)},
+          Case{folder.filePath(u"missing.csv"_s), openingError + u"missing.csv"_s},
+          Case{folder.Write(u"empty.csv"_s, ""), openingError + u"empty.csv"_s}}) {
         loadSampleDay();
         click(T1);
-        EXPECT_EQ(ErrorOf([&] { model.LoadFile(c.path); }), EnglishText(c.message));
+        EXPECT_EQ(ErrorOf([&] { model.LoadFile(c.path); }), c.message);
         EXPECT_FALSE(model.HasAnalysis());
         EXPECT_FALSE(model.HasVisibleSeries());
         EXPECT_FALSE(model.IsTicked(T1));
