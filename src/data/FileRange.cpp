@@ -2,6 +2,7 @@
 
 #include "Conversion.h"
 #include "Error.h"
+#include "SystemPath.h"
 #include "TextTable.h"
 
 #include <QDir>
@@ -75,11 +76,9 @@ private:
     static QHash<QString, QString> list(const QString& folder)
     {
         QHash<QString, QString> names;
-        const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
         // Whatever bears a day's name is taken, a pipe, a folder or a broken link too: reading it then fails, and the
         // user learns of it, instead of the day being left out without a word.
-        for (const QString& name :
-             dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        for (const QString& name : FolderEntries(folder.isEmpty() ? QStringLiteral(".") : folder)) {
             const QString lowerName = name.toLower();
             // Of two spellings of one name, the lower-case one is the day's file.
             if (name == lowerName || !names.contains(lowerName))

@@ -1,6 +1,7 @@
 #include "RangeLoader.h"
 
 #include "ReadAhead.h"
+#include "SystemPath.h"
 
 #include <QDir>
 
@@ -44,7 +45,7 @@ private:
 
 std::optional<TError> requireFile(const QString& path)
 {
-    if (QFileInfo(path).isFile())
+    if (IsRegularFile(path))
         return std::nullopt;
     return TError(TxtMsgOpenFileError, QDir::toNativeSeparators(path));
 }

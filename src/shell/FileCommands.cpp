@@ -5,6 +5,7 @@
 #include "DialogMultiDayAnalysis.h"
 #include "Error.h"
 #include "Platform.h"
+#include "SystemPath.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -30,8 +31,9 @@ QStringList droppedFiles(const QMimeData* data)
 {
     QStringList files;
     for (const QUrl& url : data->urls()) {
+        // The path's bytes as the system has them: a name that is no valid UTF-8 still names its file.
         if (url.isLocalFile())
-            files << url.toLocalFile();
+            files << PathFromSystem(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     }
     return files;
 }

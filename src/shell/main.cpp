@@ -5,34 +5,23 @@
 #include "MainForm.h"
 #include "Platform.h"
 #include "Product.h"
+#include "SystemPath.h"
 
 #include <QTimer>
 
 #include <cstdio>
 
-namespace {
-
-QStringList argumentsOf(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     // Before the application object, which needs a display.
-    const TCommandLine early = ParseCommandLine(argumentsOf(argc, argv));
+    const TCommandLine early = ParseCommandLine(ArgumentsFromSystem(argc, argv));
     if (early.Help || early.Version) {
         std::fputs(early.Help ? CommandLineUsage : ProgramVersionText("quellix").constData(), stdout);
         return 0;
     }
     TApplication application(argc, argv);
     // Now without the options that Qt took for itself.
-    const TCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments().mid(1));
+    const TCommandLine commandLine = ParseCommandLine(ArgumentsFromSystem(argc, argv));
     if (!commandLine.Problem.isEmpty())
         std::fprintf(stderr, "quellix: %s\n%s", qPrintable(commandLine.Problem), CommandLineUsage);
     try {

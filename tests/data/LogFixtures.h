@@ -4,6 +4,7 @@
 #include "Error.h"
 #include "LogFile.h"
 #include "Printing.h"
+#include "SystemPath.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -18,6 +19,10 @@
 #include <memory>
 #include <string>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 inline const QByteArray DayFirstHeader = "dd.mm.yy hh:mm;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!";
 inline const QByteArray YearFirstHeader = "DATE & TIME;T1;T2;T3;T4;T5;T6;Tds;V';P;R1;R2;R3;R!";
@@ -109,6 +114,26 @@ inline QString DayFileName(int year, int month, int day)
         .arg(year, 4, 10, QLatin1Char('0'))
         .arg(month, 2, 10, QLatin1Char('0'))
         .arg(day, 2, 10, QLatin1Char('0'));
+}
+
+/// A folder in `base` whose name is no UTF-8 (Latin-1 "café"), with the days' files in it; its path as the program
+/// holds it, empty when it could not be made.
+inline QString WriteDaysInLatin1Folder(const QString& base, int year, int month, std::initializer_list<int> days)
+{
+    const QByteArray folder = QFile::encodeName(base) + "/caf\xe9";
+    if (::mkdir(folder.constData(), 0700) != 0)
+        return QString();
+    for (const int day : days) {
+        const QByteArray content = DayFile(year, month, day);
+        const int file = ::open((folder + '/' + DayFileName(year, month, day).toLatin1()).constData(),
+                                O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const bool written = file >= 0 && ::write(file, content.constData(), content.size()) == content.size();
+        if (file >= 0)
+            ::close(file);
+        if (!written)
+            return QString();
+    }
+    return PathFromSystem(folder);
 }
 
 /// A temporary folder to write log files into.

@@ -166,6 +166,18 @@ TEST_F(RangeLoaderTest, WhatBearsADaysNameButIsNoFileFailsNamedWithoutBlocking)
     }
 }
 
+// Its name was decoded and encoded again into other bytes, which named no folder.
+TEST_F(RangeLoaderTest, ARangeInAFolderNamedInLatin1Loads)
+{
+    const QString latin1 = WriteDaysInLatin1Folder(folder.path(), 2008, 5, {1, 2, 3});
+    ASSERT_FALSE(latin1.isEmpty());
+    const QStringList files = {latin1 + u"/20080501.csv"_s, latin1 + u"/20080502.csv"_s, latin1 + u"/20080503.csv"_s};
+    const TRangeLoad load = LoadRange(files.front(), files.back(), values, outputs);
+    ASSERT_TRUE(load.Analysis) << qPrintable(load.Report.Failure->Message(English));
+    EXPECT_EQ(load.Analysis->FileNames, files);
+    EXPECT_TRUE(load.Report.FileFailures.empty());
+}
+
 // Each front end (the window, the report, the render tool) shows what the load returns: one answer for all.
 TEST_F(RangeLoaderTest, ABrokenRangeFailsAsAWholeNamingItsFiles)
 {

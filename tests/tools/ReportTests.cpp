@@ -128,6 +128,23 @@ TEST_F(ReportTest, FileReadOnlyInPartIsAWarningNotAnError)
     }
 }
 
+// The arguments are the system's bytes: a folder named in Latin-1 once named nothing.
+TEST_F(ReportTest, DaysInAFolderNamedInLatin1AreReported)
+{
+    const QString latin1 = WriteDaysInLatin1Folder(folder.path(), 2008, 5, {14, 15});
+    ASSERT_FALSE(latin1.isEmpty());
+    // The shell makes the byte; a QProcess would encode the arguments as UTF-8.
+    QProcess process;
+    process.start(u"/bin/sh"_s, {u"-c"_s,
+                                 u"folder=\"$1/$(printf 'caf\\351')\"; "
+                                 u"exec \"$0\" --format csv \"$folder/20080514.csv\" \"$folder/20080515.csv\""_s,
+                                 QStringLiteral(QUELLIX_REPORT), folder.path()});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+    const QByteArray report = process.readAllStandardOutput();
+    EXPECT_TRUE(report.contains("2008-05-14") && report.contains("2008-05-15")) << report.constData();
+}
+
 TEST_F(ReportTest, FileTooLargeInARangeFailsAloneAndTheOtherDaysAreReported)
 {
     const QString first = writeDay(QString(), 2008, 5, 14);

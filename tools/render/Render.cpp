@@ -6,6 +6,7 @@
 #include "Conversion.h"
 #include "IniSettings.h"
 #include "Spans.h"
+#include "SystemPath.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -95,7 +96,7 @@ ChildSettings settingsFrom(const QString& file)
     if (file.isEmpty())
         return TIniSettings::ReadChildSettings(TIniSettings::UserIniPath()).value_or(ChildSettings{});
     const std::optional<ChildSettings> settings =
-        QFileInfo(file).isFile() ? TIniSettings::ReadChildSettings(file) : std::nullopt;
+        IsRegularFile(file) ? TIniSettings::ReadChildSettings(file) : std::nullopt;
     if (!settings)
         throw TError(TxtMsgOpenFileError, file);
     return *settings;

@@ -1,6 +1,7 @@
 // quellix-render: the charts of an analysis window for a day or a range, saved as a picture without a window.
 #include "Product.h"
 #include "Render.h"
+#include "SystemPath.h"
 
 #include <QApplication>
 
@@ -22,7 +23,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     TRenderOptions options;
     try {
-        options = ParseRenderArguments(QCoreApplication::arguments().mid(1));
+        options = ParseRenderArguments(ArgumentsFromSystem(argc, argv));
     } catch (const TUsageError& error) {
         std::fprintf(stderr, "quellix-render: %s\n%s", qPrintable(error.Reason), RenderUsage);
         return 2;
@@ -30,9 +31,9 @@ int main(int argc, char* argv[])
     const TLanguage language(options.Language);
     try {
         RenderChart(options, language,
-                    [](const QString& message) { std::fprintf(stderr, "%s\n", message.toUtf8().constData()); });
+                    [](const QString& message) { std::fprintf(stderr, "%s\n", PathToSystem(message).constData()); });
     } catch (const TError& error) {
-        std::fprintf(stderr, "%s\n", error.Message(language).toUtf8().constData());
+        std::fprintf(stderr, "%s\n", PathToSystem(error.Message(language)).constData());
         return 1;
     }
     return 0;

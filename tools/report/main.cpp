@@ -2,6 +2,7 @@
 #include "Report.h"
 
 #include "Product.h"
+#include "SystemPath.h"
 #include "TextTable.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ int main(int argc, char* argv[])
     if (AnswerHelpOrVersion(argc, argv, "quellix-report", usage))
         return 0;
     QCoreApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments().mid(1);
+    QStringList arguments = ArgumentsFromSystem(argc, argv);
     TReportFormat format = TReportFormat::Table;
     TLanguage language;
     const QStringList formats = {QStringLiteral("table"), QStringLiteral("csv"), QStringLiteral("json")};
@@ -78,7 +79,7 @@ int main(int argc, char* argv[])
                 std::fputs(FormatReadNotices(report, language).constData(), stderr);
         }
         if (report.Failure) {
-            std::fprintf(stderr, "%s\n", report.Failure->Message(language).toUtf8().constData());
+            std::fprintf(stderr, "%s\n", PathToSystem(report.Failure->Message(language)).constData());
             return 1;
         }
     } catch (const std::bad_alloc&) {

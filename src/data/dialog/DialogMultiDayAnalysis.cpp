@@ -4,6 +4,7 @@
 #include "Error.h"
 #include "MultiDayTarget.h"
 #include "Platform.h"
+#include "SystemPath.h"
 #include "TextTable.h"
 
 #include <QApplication>
@@ -309,8 +310,9 @@ bool TDialogMultiDayAnalysis::chooseFile(QLineEdit* field)
     const QString filter = Language.Text(TxtLogFiles) + QStringLiteral(" (*.csv)|*.csv|") + Language.Text(TxtAllFiles) +
                            QStringLiteral(" (*.*)|*");
     // A field that already names a file opens the dialog in that file's folder.
-    const QFileInfo named(field->text());
-    const QString initialFolder = named.isFile() ? QDir::toNativeSeparators(named.absolutePath()) : field->text();
+    const QString initialFolder = IsRegularFile(field->text())
+                                      ? QDir::toNativeSeparators(QFileInfo(field->text()).absolutePath())
+                                      : field->text();
     QString path;
     if (!Platform.Dialogs.ShowFileDialog(path, this, filter, initialFolder, QStringLiteral("CSV"), true))
         return false;
@@ -350,7 +352,7 @@ void TDialogMultiDayAnalysis::reject()
 
 void TDialogMultiDayAnalysis::requireFile(QLineEdit* field)
 {
-    if (QFileInfo(field->text()).isFile())
+    if (IsRegularFile(field->text()))
         return;
     field->setFocus();
     field->selectAll();
