@@ -1,5 +1,7 @@
 // Opening log files, ranges of them and the settings commands with real analysis windows: the window choice, its
 // question, the last used folder and bad files.
+#include "../data/LogFixtures.h"
+
 #include "ChildForm.h"
 #include "Error.h"
 #include "FakePlatform.h"
@@ -458,8 +460,9 @@ TEST_F(MultiDayCommandTest, DroppedFilesOpenAndTwoOpenTheRangeBetweenThem)
     const auto drop = [&](const QStringList& paths) {
         QMimeData data;
         QList<QUrl> urls;
+        // As a file manager gives them: the path's bytes, percent-encoded.
         for (const QString& path : paths)
-            urls << QUrl::fromLocalFile(path);
+            urls << QUrl::fromEncoded("file://" + PathToSystem(path).toPercentEncoding("/"));
         data.setUrls(urls);
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(mainform.get(), &enter);
@@ -483,6 +486,14 @@ TEST_F(MultiDayCommandTest, DroppedFilesOpenAndTwoOpenTheRangeBetweenThem)
     EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'|').toStdString();
     ASSERT_EQ(windows().size(), 2);
     EXPECT_EQ(windows()[1]->windowTitle(), rangeCaption(u"15.05.2008"_s, u"17.05.2008"_s, 3));
+
+    // A folder named in Latin-1 once named nothing once its name had been decoded.
+    const QString latin1 = WriteDaysInLatin1Folder(logs.path(), 2008, 5, {15});
+    ASSERT_FALSE(latin1.isEmpty());
+    drop({latin1 + u"/20080515.csv"_s});
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'|').toStdString();
+    ASSERT_EQ(windows().size(), 3);
+    EXPECT_EQ(windows()[2]->GetAnalysis()->FileNames, QStringList{latin1 + u"/20080515.csv"_s});
 }
 
 // The File menu lists what was opened, newest first, and opens it again from there; the window reopens where it was.
