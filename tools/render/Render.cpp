@@ -245,5 +245,6 @@ void RenderChart(const TRenderOptions& options, const TLanguage& language, const
     load(model, options.First, options.Last, language, warning);
     showTime(model, options.Span, options.At);
     tick(model, options.Channels, options.Span == SpanMonth);
-    charts.SaveChartFile(options.Out);
+    // --size counts the picture's pixels, whatever the screen.
+    charts.SaveChartFile(options.Out, 1);
 }
