@@ -20,8 +20,8 @@ namespace {
 
 const QString MainSection = QStringLiteral("Main");
 const QString ChildSection = QStringLiteral("Child");
-const QString SettingsFolderName = QStringLiteral("Varno");
-const QString IniFileName = QStringLiteral("Quellix.ini");
+const QString SettingsFolderName = OrganisationName;
+const QString IniFileName = ApplicationName + QStringLiteral(".ini");
 
 // A missing file reads as empty; nothing when it exists but cannot be read.
 std::optional<QByteArray> readFileContent(const QString& path)

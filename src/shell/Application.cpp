@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Error.h"
+#include "SettingsFolder.h"
 
 #include <QMessageBox>
 
@@ -13,7 +14,12 @@ void ShowErrorMessage(const TLanguage& language, const QString& text)
     box.exec();
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Else Qt names the program's folders (the cache of the spreadsheet copies) after the executable.
+    setOrganizationName(OrganisationName);
+    setApplicationName(ApplicationName);
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
