@@ -147,8 +147,11 @@ std::optional<ChildSettings> TIniSettings::ReadChildSettings(const QString& iniP
     const std::optional<QByteArray> content = readFileContent(iniPath);
     if (!content)
         return std::nullopt;
+    const TIniFile ini(*content);
+    if (!ini.HasSection(ChildSection))
+        return std::nullopt;
     ChildSettings settings;
-    readChildValues(TIniFile(*content), settings);
+    readChildValues(ini, settings);
     return settings;
 }
 
