@@ -5,8 +5,6 @@
 
 #include <QMessageBox>
 
-#include <new>
-
 void ShowErrorMessage(const TLanguage& language, const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, language.Text(TxtError), text, QMessageBox::Ok,
@@ -33,13 +31,5 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 
 void TApplication::OnApplicationException(const std::exception& error, const TLanguage& language)
 {
-    if (const auto* ownError = dynamic_cast<const TError*>(&error))
-        ShowErrorMessage(language, ownError->Message(language));
-    else if (dynamic_cast<const std::bad_alloc*>(&error))
-        ShowErrorMessage(language, language.Text(TxtMsgDataStructureError));
-    else {
-        // The library's own text is for whoever looks into it, not for the user.
-        qWarning("%s", error.what());
-        ShowErrorMessage(language, language.Text(TxtMsgUnexpectedError));
-    }
+    ShowErrorMessage(language, ErrorOfException(error).Message(language));
 }

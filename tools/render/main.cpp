@@ -1,4 +1,5 @@
 // quellix-render: the charts of an analysis window for a day or a range, saved as a picture without a window.
+#include "Error.h"
 #include "Product.h"
 #include "Render.h"
 
@@ -20,19 +21,18 @@ int main(int argc, char* argv[])
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    TRenderOptions options;
+    TLanguage language;
+    // Every exception ends here, with a message and exit status 1, never in std::terminate.
     try {
-        options = ParseRenderArguments(QCoreApplication::arguments().mid(1));
+        const TRenderOptions options = ParseRenderArguments(QCoreApplication::arguments().mid(1));
+        language.SetRow(options.Language);
+        RenderChart(options, language,
+                    [](const QString& message) { std::fprintf(stderr, "%s\n", message.toUtf8().constData()); });
     } catch (const TUsageError& error) {
         std::fprintf(stderr, "quellix-render: %s\n%s", qPrintable(error.Reason), RenderUsage);
         return 2;
-    }
-    const TLanguage language(options.Language);
-    try {
-        RenderChart(options, language,
-                    [](const QString& message) { std::fprintf(stderr, "%s\n", message.toUtf8().constData()); });
-    } catch (const TError& error) {
-        std::fprintf(stderr, "%s\n", error.Message(language).toUtf8().constData());
+    } catch (...) {
+        std::fprintf(stderr, "%s\n", ErrorOfCurrentException().Message(language).toUtf8().constData());
         return 1;
     }
     return 0;
