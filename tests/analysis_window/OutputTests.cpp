@@ -2,6 +2,7 @@
 // the time of an output, failed writes, the printed page and the clipboard.
 #include "../data/LogFixtures.h"
 
+#include "Channel.h"
 #include "ChartOutput.h"
 #include "ChartPicture.h"
 #include "ChildForm.h"
@@ -445,6 +446,36 @@ TEST_F(OutputTest, CopyPutsTheSavedPictureOnTheClipboard)
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(copied.size(), QSize(valuesSize().width(), valuesSize().height() + outputsSize().height()));
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32));
+}
+
+// Once the legend kept the channel names, and the date line the month, of the language before a change.
+TEST_F(OutputTest, APictureAfterALanguageChangeHoldsTheNewLanguageOnly)
+{
+    language.SetRow(RowGerman);
+    window->UpdateCaptions();
+    window->LoadFile(dayPath);
+    tick({T1, R1});
+    const auto pictureText = [&] {
+        window->SaveChartFile(path(u"chart.svg"_s));
+        QFile svg(path(u"chart.svg"_s));
+        return svg.open(QIODevice::ReadOnly) ? QString::fromUtf8(svg.readAll()) : QString();
+    };
+    const auto channelName = [&](TChannel channel, TTextRow row) {
+        return ChannelTitle(window->GetSettings(), channel, TLanguage(row));
+    };
+    const QString german = pictureText();
+    ASSERT_TRUE(german.contains(u"15. Mai 2008"_s));
+    ASSERT_TRUE(german.contains(channelName(T1, RowGerman)) && german.contains(channelName(R1, RowGerman)));
+
+    language.SetRow(RowEnglish);
+    window->UpdateCaptions();
+    const QString english = pictureText();
+    EXPECT_TRUE(english.contains(u"15. May 2008"_s));
+    EXPECT_FALSE(english.contains(u"Mai"_s));
+    for (TChannel channel : {T1, R1}) {
+        EXPECT_TRUE(english.contains(channelName(channel, RowEnglish))) << channel;
+        EXPECT_FALSE(english.contains(channelName(channel, RowGerman))) << channel;
+    }
 }
 
 // The readout's cursor line belongs to the screen: a picture taken with the mouse over the chart has none.
