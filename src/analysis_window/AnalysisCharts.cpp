@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -35,6 +37,22 @@ public:
 private:
     TAnalysisViewModel& model;
 };
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Replaces the file in one step, so that a failure leaves a file of that name as it was.
+void writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw TError(TxtMsgFolderNotWritable, native(path));
+    // A full disk takes part of the bytes without an error, and commit() does not see a buffer that failed to flush.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        throw TError(TxtMsgWriteFailed, native(path));
+}
 
 } // namespace
 
@@ -62,24 +80,28 @@ std::vector<TChartPart> TAnalysisCharts::outputParts() const
     return {{Values, Values->size()}};
 }
 
-void TAnalysisCharts::SaveChartFile(const QString& path)
+void TAnalysisCharts::SaveChartFile(const QString& path, double pixelRatio)
 {
     const std::optional<TPictureFormat> format = PictureFormatOf(path);
     if (!format)
-        throw TError(TxtMsgUnknownPictureType, QDir::toNativeSeparators(path));
-    const TOutputScope output(Model, *this);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw TError(TxtMsgFolderNotWritable, QDir::toNativeSeparators(path));
-    // commit() does not see a write buffer that failed to flush (a full disk), so flush first.
-    if (!WriteStackedCharts(file, *format, outputParts()) || !file.flush() || !file.commit())
-        throw TError(TxtMsgWriteFailed, QDir::toNativeSeparators(path));
+        throw TError(TxtMsgUnknownPictureType, native(path));
+    std::optional<QByteArray> picture;
+    {
+        const TOutputScope output(Model, *this);
+        picture = StackedChartsFile(*format, outputParts(), pixelRatio);
+    }
+    if (!picture)
+        throw TError(TxtMsgPictureNotMade, native(path));
+    writeWholeFile(path, *picture);
 }
 
-QImage TAnalysisCharts::ChartPicture()
+QImage TAnalysisCharts::ChartPicture(double pixelRatio)
 {
     const TOutputScope output(Model, *this);
-    return StackedImage(outputParts());
+    QImage picture = StackedImage(outputParts(), pixelRatio);
+    if (picture.isNull())
+        throw TError(TxtMsgPictureNotMade);
+    return picture;
 }
 
 void TAnalysisCharts::PrintChartOn(QPrinter& printer)
@@ -90,15 +112,41 @@ void TAnalysisCharts::PrintChartOn(QPrinter& printer)
         PrintLayout(QSize(printer.width(), printer.height()), Values->width(), valuesHeight, outputsHeight);
     if (!layout)
         throw TError(TxtMsgPrintFailed);
+    const QString file = printer.outputFileName();
+    if (file.isEmpty()) {
+        printPage(printer, *layout);
+        return;
+    }
+    // The printer writes a file piece by piece and tells of no piece that did not fit on the disk: it prints into a
+    // temporary file beside it, which is read back and checked whole before it takes the file's place. A name
+    // ending in ".pdf" would switch the printer to PDF; this one leaves its format alone.
+    QTemporaryFile temporary(file + QStringLiteral(".XXXXXX"));
+    if (!temporary.open())
+        throw TError(TxtMsgFolderNotWritable, native(file));
+    {
+        printer.setOutputFileName(temporary.fileName());
+        const auto restoreName = qScopeGuard([&] { printer.setOutputFileName(file); });
+        printPage(printer, *layout);
+    }
+    const QByteArray pdf = temporary.readAll();
+    // Gone before the copy is written: a disk that holds the page once is enough.
+    temporary.remove();
+    if (!IsCompletePdf(pdf))
+        throw TError(TxtMsgWriteFailed, native(file));
+    writeWholeFile(file, pdf);
+}
+
+void TAnalysisCharts::printPage(QPrinter& printer, const TPrintLayout& layout)
+{
     QPainter painter;
     if (!painter.begin(&printer))
         throw TError(TxtMsgPrintFailed);
     {
         const TOutputScope output(Model, *this);
-        if (valuesHeight > 0)
-            Values->Render(painter, layout->Values, Values->size());
-        if (outputsHeight > 0)
-            Outputs->Render(painter, layout->Outputs, Outputs->size());
+        if (!layout.Values.isEmpty())
+            Values->Render(painter, layout.Values, Values->size());
+        if (!layout.Outputs.isEmpty())
+            Outputs->Render(painter, layout.Outputs, Outputs->size());
     }
     if (!painter.end())
         throw TError(TxtMsgPrintFailed);

@@ -317,6 +317,7 @@ void TChildform::UpdateCaptions()
     fitPanelLeft();
     setWindowTitle(ViewModel.WindowCaption());
     UpdateSpanItems();
+    ViewModel.RetitleCharts();
 }
 
 void TChildform::UpdateSpanItems()

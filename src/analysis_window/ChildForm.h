@@ -66,10 +66,11 @@ public:
     /// Of the files the analysis could read only in part; empty when there are none.
     QString ReadNotice() const { return ViewModel.ReadNotice(); }
 
-    /// Writes the charts to the file in the format its extension names (TAnalysisCharts::SaveChartFile).
-    void SaveChartFile(const QString& path) { Charts.SaveChartFile(path); }
+    /// Writes the charts to the file in the format its extension names (TAnalysisCharts::SaveChartFile), a bitmap as
+    /// sharp as the screen shows the charts.
+    void SaveChartFile(const QString& path) { Charts.SaveChartFile(path, devicePixelRatioF()); }
     /// The picture that SaveChartFile writes as a bitmap, which Copy puts on the clipboard.
-    QImage ChartPicture() { return Charts.ChartPicture(); }
+    QImage ChartPicture() { return Charts.ChartPicture(devicePixelRatioF()); }
     /// The window's printer, turned to landscape; it keeps the user's other choices from one print to the next.
     QPrinter& ChartPrinter();
     void PrintChartOn(QPrinter& printer) { Charts.PrintChartOn(printer); }

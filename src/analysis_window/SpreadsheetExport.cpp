@@ -1,4 +1,4 @@
-// The analysis window's spreadsheet command: the day's log file handed to a spreadsheet program.
+// The analysis window's spreadsheet command: a copy of the day's log file handed to a spreadsheet program.
 #include "ChildForm.h"
 
 #include "Error.h"
@@ -11,18 +11,31 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace {
+
+QByteArray readShownDay(const QString& path)
+{
+    try {
+        return ReadLogFile(path);
+    } catch (const TError& error) {
+        // A range may hold days of one name in several folders: the whole path tells which file it is.
+        throw TError(error.Entry().value_or(TxtMsgOpenFileError), QDir::toNativeSeparators(path));
+    }
+}
+
+} // namespace
+
 void TChildform::ActionOpenExcelExecute()
 {
     if (!HasAnalysis())
         return;
     const std::int8_t language = IniSettings ? IniSettings->GetMainSettings().Language : 0;
-    // An absolute path never starts with '-', so no program takes the file for an option.
     const QString logPath = QFileInfo(ViewModel.ShownDayFile()).absoluteFilePath();
-    const QByteArray log = ReadLogFile(logPath);
+    const QByteArray log = readShownDay(logPath);
+    // The program never gets the log file itself: saved from a spreadsheet, it would no longer load. The copy's path
+    // is absolute and so never starts with '-', which a program would take for an option.
     const QString file =
-        WantsCommaCopy(language)
-            ? WriteCommaCopy(logPath, log, QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
-            : logPath;
+        WriteSpreadsheetCopy(logPath, log, language, QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     const QString importOption = LibreOfficeImportOption(log, language);
     const auto start = [&](const QString& program) {
         return Platform.Programs.StartProgram(program, SpreadsheetArguments(program, importOption, file));

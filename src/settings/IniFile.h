@@ -33,6 +33,7 @@ public:
     /// An integer value; anything but 0 is true.
     bool ReadBool(QStringView section, QStringView key, bool defaultValue) const;
     bool HasKey(QStringView section, QStringView key) const;
+    bool HasSection(QStringView section) const { return findSection(section).has_value(); }
 
     void WriteString(QStringView section, QStringView key, const QString& value);
     void WriteInteger(QStringView section, QStringView key, std::int32_t value);

@@ -21,8 +21,8 @@ namespace {
 
 const QString MainSection = QStringLiteral("Main");
 const QString ChildSection = QStringLiteral("Child");
-const QString SettingsFolderName = QStringLiteral("Varno");
-const QString IniFileName = QStringLiteral("Quellix.ini");
+const QString SettingsFolderName = OrganisationName;
+const QString IniFileName = ApplicationName + QStringLiteral(".ini");
 
 // Settings files are a few kilobytes; a larger one is no settings file, and reading it would stall the program.
 constexpr qint64 MaxSettingsFileSize = 1024 * 1024;
@@ -161,8 +161,11 @@ std::optional<ChildSettings> TIniSettings::ReadChildSettings(const QString& iniP
     const std::optional<QByteArray> content = readFileContent(iniPath);
     if (!content)
         return std::nullopt;
+    const TIniFile ini(*content);
+    if (!ini.HasSection(ChildSection))
+        return std::nullopt;
     ChildSettings settings;
-    readChildValues(TIniFile(*content), settings);
+    readChildValues(ini, settings);
     return settings;
 }
 

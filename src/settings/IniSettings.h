@@ -29,7 +29,7 @@ public:
     /// The INI file of the user's settings, which need not exist; empty when no settings folder is known.
     static QString UserIniPath();
     /// The per-window settings of an INI file of this format, the defaults standing in for what it lacks; none
-    /// when the file exists but cannot be read. Creates nothing.
+    /// when the file cannot be read or holds no section Child (binary data, a text, a log file). Creates nothing.
     static std::optional<ChildSettings> ReadChildSettings(const QString& iniPath);
 
     /// How many days and ranges the recent files list keeps.

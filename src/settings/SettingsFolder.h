@@ -3,6 +3,11 @@
 
 #include <QString>
 
+/// The maker and the program, as the settings folder and file are named (Varno/Quellix.ini). The viewer's application
+/// object takes them as its names, so that the folders Qt finds for it (the cache) are named alike.
+inline const QString OrganisationName = QStringLiteral("Varno");
+inline const QString ApplicationName = QStringLiteral("Quellix");
+
 /// The folder below which the program keeps its settings folder: $XDG_CONFIG_HOME, else ~/.config;
 /// empty when neither is known.
 QString UserSettingsBaseFolder();

@@ -1,5 +1,9 @@
 #include "Error.h"
 
+#include <QtGlobal>
+
+#include <new>
+
 TError::TError(TTextEntry entry, QString detail) : entry(entry), detail(std::move(detail))
 {
     english = Message(TLanguage(RowEnglish)).toUtf8();
@@ -18,6 +22,27 @@ QString TError::Message(const TLanguage& language) const
     if (!entry)
         return detail;
     return detail.isEmpty() ? language.Text(*entry) : language.Text(*entry) + QStringLiteral("\n\n") + detail;
+}
+
+TError ErrorOfException(const std::exception& exception)
+{
+    if (const auto* ownError = dynamic_cast<const TError*>(&exception))
+        return *ownError;
+    if (dynamic_cast<const std::bad_alloc*>(&exception))
+        return TError(TxtMsgDataStructureError);
+    qCritical("%s", exception.what());
+    return TError(TxtMsgUnexpectedError);
+}
+
+TError ErrorOfCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& exception) {
+        return ErrorOfException(exception);
+    } catch (...) {
+        return TError(TxtMsgUnexpectedError);
+    }
 }
 
 void RaiseInternalError(QString text)

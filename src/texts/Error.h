@@ -36,6 +36,13 @@ private:
     QByteArray english;
 };
 
+/// What an exception that reached the top of a program (its event loop, its main function) stands for: our own error
+/// as it is, a lack of memory as TxtMsgDataStructureError, any other as TxtMsgUnexpectedError, since a library's own
+/// words are no message for the user; they go to the log (standard error) for whoever looks into it.
+TError ErrorOfException(const std::exception& exception);
+/// As ErrorOfException for the exception being handled, whatever its type; for a `catch (...)`.
+TError ErrorOfCurrentException();
+
 /// Raise a fault of the program: a state that cannot arise. The user sees its text, to quote it.
 [[noreturn]] void RaiseInternalError(QString text);
 /// "Illegal State (code).", the fault's number.

@@ -152,6 +152,9 @@ enum TTextEntry : int
     TxtMsgRangeWithoutValues,
     // The about box's licence line.
     TxtLicence,
+    // Pictures too large to make, and a settings file of the render tool that is none.
+    TxtMsgPictureNotMade,
+    TxtMsgNotSettingsFile,
     TextEntryCount
 };
 

@@ -164,4 +164,8 @@ const TTextRowData EnglishTexts = {
     /* TxtMsgRangeWithoutValues */
     "None of the files of the range contains measured values; nothing was loaded.",
     /* TxtLicence */ "Licence",
+    /* TxtMsgPictureNotMade */
+    "The picture could not be made; it may be too large for the memory available.",
+    /* TxtMsgNotSettingsFile */
+    "The file is not a settings file: it has no section [Child] with the settings of an analysis window.",
 };

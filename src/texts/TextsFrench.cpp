@@ -175,4 +175,9 @@ const TTextRowData FrenchTexts = {
     /* TxtMsgRangeWithoutValues */
     "Aucun fichier de la période ne contient de valeurs mesurées ; rien n’a été chargé.",
     /* TxtLicence */ "Licence",
+    /* TxtMsgPictureNotMade */
+    "L’image n’a pas pu être créée ; elle est peut-être trop grande pour la mémoire disponible.",
+    /* TxtMsgNotSettingsFile */
+    "Ce fichier n’est pas un fichier de paramètres : il ne contient pas de section [Child] avec les paramètres "
+    "d’une fenêtre d’analyse.",
 };

@@ -175,4 +175,9 @@ const TTextRowData GermanTexts = {
     /* TxtMsgRangeWithoutValues */
     "Keine Datei des Zeitraums enthält Messwerte; es wurde nichts geladen.",
     /* TxtLicence */ "Lizenz",
+    /* TxtMsgPictureNotMade */
+    "Das Bild konnte nicht erstellt werden, vielleicht ist es zu groß für den verfügbaren Speicher.",
+    /* TxtMsgNotSettingsFile */
+    "Die Datei ist keine Einstellungsdatei: Sie enthält keinen Abschnitt [Child] mit den Einstellungen eines "
+    "Auswertungsfensters.",
 };

@@ -172,4 +172,9 @@ const TTextRowData ItalianTexts = {
     /* TxtMsgRangeWithoutValues */
     "Nessun file del periodo contiene valori misurati; non è stato caricato nulla.",
     /* TxtLicence */ "Licenza",
+    /* TxtMsgPictureNotMade */
+    "Non è stato possibile creare l’immagine; forse è troppo grande per la memoria disponibile.",
+    /* TxtMsgNotSettingsFile */
+    "Il file non è un file di impostazioni: non contiene alcuna sezione [Child] con le impostazioni di una "
+    "finestra di analisi.",
 };

@@ -165,4 +165,9 @@ const TTextRowData PortugueseTexts = {
     /* TxtMsgRangeWithoutValues */
     "Nenhum ficheiro do período contém valores medidos; nada foi carregado.",
     /* TxtLicence */ "Licença",
+    /* TxtMsgPictureNotMade */
+    "Não foi possível criar a imagem; pode ser demasiado grande para a memória disponível.",
+    /* TxtMsgNotSettingsFile */
+    "O ficheiro não é um ficheiro de definições: não contém nenhuma secção [Child] com as definições de uma "
+    "janela de análise.",
 };

@@ -171,4 +171,9 @@ const TTextRowData SpanishTexts = {
     /* TxtMsgRangeWithoutValues */
     "Ningún archivo del periodo contiene valores medidos; no se ha cargado nada.",
     /* TxtLicence */ "Licencia",
+    /* TxtMsgPictureNotMade */
+    "No se pudo crear la imagen; puede que sea demasiado grande para la memoria disponible.",
+    /* TxtMsgNotSettingsFile */
+    "El archivo no es un archivo de configuración: no contiene ninguna sección [Child] con la configuración de "
+    "una ventana de análisis.",
 };

@@ -2,7 +2,9 @@
 // the time of an output, failed writes, the printed page and the clipboard.
 #include "../data/LogFixtures.h"
 
+#include "Channel.h"
 #include "ChartOutput.h"
+#include "ChartPicture.h"
 #include "ChildForm.h"
 #include "DialogSettings.h"
 #include "Error.h"
@@ -31,7 +33,9 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -209,49 +213,86 @@ TEST_F(OutputTest, ThePictureHoldsTheChartsWithSeriesAtTheirSizes)
     EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
 }
 
+// A file size limit stands in for a full disk: a write fails on the way, as there.
+class TFullDisk
+{
+public:
+    TFullDisk()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        rlimit limited = unlimited;
+        limited.rlim_cur = 1000;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~TFullDisk() { setrlimit(RLIMIT_FSIZE, &unlimited); }
+    TFullDisk(const TFullDisk&) = delete;
+    TFullDisk& operator=(const TFullDisk&) = delete;
+
+private:
+    rlimit unlimited{};
+};
+
+// Once the PDF and SVG writers wrote what fitted on a full disk and reported success.
 TEST_F(OutputTest, AFailedSaveNamesTheFileAndLeavesEverythingAsItWas)
 {
     tick({T1, R1});
     const QStringList before = headers();
     const QImage screenBefore = screen();
-    const QString existing = path(QStringLiteral("chart.png"));
-    ASSERT_TRUE(WriteFile(existing, "the user's old picture"));
+    const QStringList pictures = {u"chart.bmp"_s, u"chart.pdf"_s, u"chart.png"_s, u"chart.svg"_s};
+    for (const QString& name : pictures)
+        ASSERT_TRUE(WriteFile(path(name), "the user's old picture"));
     ASSERT_TRUE(WriteFile(path(QStringLiteral("not a folder")), "a file"));
 
     struct Case
     {
-        const char* name;
+        QString name;
         QString file;
         TTextEntry message;
+        bool fullDisk = false;
     };
-    const Case cases[] = {
-        {"unknown extension", path(QStringLiteral("chart.jpg")), TxtMsgUnknownPictureType},
-        {"no extension", path(QStringLiteral("chart")), TxtMsgUnknownPictureType},
-        {"folder that cannot be written", path(QStringLiteral("not a folder/chart.png")), TxtMsgFolderNotWritable},
-        {"full disk", existing, TxtMsgWriteFailed},
+    std::vector<Case> cases = {
+        {u"unknown extension"_s, path(QStringLiteral("chart.jpg")), TxtMsgUnknownPictureType},
+        {u"no extension"_s, path(QStringLiteral("chart")), TxtMsgUnknownPictureType},
+        {u"folder that is a file"_s, path(QStringLiteral("not a folder/chart.png")), TxtMsgFolderNotWritable},
+        {u"folder that vanished"_s, path(QStringLiteral("gone/chart.pdf")), TxtMsgFolderNotWritable},
     };
+    for (const QString& name : pictures)
+        cases.push_back({u"full disk, "_s + name, path(name), TxtMsgWriteFailed, true});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // A file size limit stands in for a full disk: the write fails on the way, as there.
-        rlimit limits{};
-        getrlimit(RLIMIT_FSIZE, &limits);
-        const rlimit unlimited = limits;
-        if (c.message == TxtMsgWriteFailed) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            limits.rlim_cur = 1000;
-            setrlimit(RLIMIT_FSIZE, &limits);
+        SCOPED_TRACE(c.name.toStdString());
+        QString message;
+        {
+            std::optional<TFullDisk> fullDisk;
+            if (c.fullDisk)
+                fullDisk.emplace();
+            message = ErrorOf([&] { window->SaveChartFile(c.file); });
         }
-        const QString message = ErrorOf([&] { window->SaveChartFile(c.file); });
-        setrlimit(RLIMIT_FSIZE, &unlimited);
         EXPECT_EQ(message, language.Text(c.message) + u"\n\n"_s + QDir::toNativeSeparators(c.file));
         EXPECT_EQ(headers(), before);
         EXPECT_EQ(screen(), screenBefore);
-        QFile file(existing);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), "the user's old picture");
+        for (const QString& name : pictures) {
+            QFile file(path(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), "the user's old picture") << name.toStdString();
+        }
         // No temporary file stays behind.
-        EXPECT_EQ(filesInFolder(), (QStringList{u"20080515.csv"_s, u"chart.png"_s, u"not a folder"_s}));
+        EXPECT_EQ(filesInFolder(), QStringList{u"20080515.csv"_s} + pictures + QStringList{u"not a folder"_s});
     }
+}
+
+TEST_F(OutputTest, ANameWithBlanksQuotesAndALeadingDashIsTakenAsItIs)
+{
+    tick({T1});
+    const QString name = u"-a b 'c' \"d\";e.svg"_s;
+    window->SaveChartFile(path(name));
+    EXPECT_TRUE(QSvgRenderer(path(name)).isValid());
+    QPrinter& printer = window->ChartPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path(u"-p q 'r'.pdf"_s));
+    window->PrintChartOn(printer);
+    EXPECT_EQ(filesInFolder(), (QStringList{name, u"-p q 'r'.pdf"_s, u"20080515.csv"_s}));
+    EXPECT_TRUE(boxes.Errors().isEmpty());
 }
 
 TEST_F(OutputTest, VectorFilesHoldTheSamePictureAsThePng)
@@ -338,11 +379,44 @@ TEST_F(OutputTest, PrintingPutsBothChartsOnOneLandscapePage)
     // Centred on the page.
     EXPECT_NEAR(expected.center().x(), page.width() / 2, 2);
 
-    // A printer that cannot be used.
+    // A file the printer cannot make.
     printer.setOutputFileName(path(u"not a folder/page.pdf"_s));
     ASSERT_TRUE(WriteFile(path(u"not a folder"_s), "a file"));
-    EXPECT_EQ(ErrorOf([&] { window->PrintChartOn(printer); }), language.Text(TxtMsgPrintFailed));
+    EXPECT_EQ(ErrorOf([&] { window->PrintChartOn(printer); }),
+              language.Text(TxtMsgFolderNotWritable) + u"\n\n"_s + path(u"not a folder/page.pdf"_s));
     EXPECT_EQ(headers(), before);
+}
+
+// Once a printed PDF that did not fit on the disk was left broken in place of the old file, and no word said.
+TEST_F(OutputTest, PrintingIntoAFileOnAFullDiskKeepsTheOldFile)
+{
+    tick({T1, R1});
+    QPrinter& printer = window->ChartPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString file = path(u"page.pdf"_s);
+    printer.setOutputFileName(file);
+    ASSERT_TRUE(WriteFile(file, "the user's old page"));
+    const QStringList before = headers();
+    QString message;
+    {
+        const TFullDisk fullDisk;
+        message = ErrorOf([&] { window->PrintChartOn(printer); });
+    }
+    EXPECT_EQ(message, language.Text(TxtMsgWriteFailed) + u"\n\n"_s + file);
+    QFile page(file);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_EQ(page.readAll(), "the user's old page");
+    page.close();
+    EXPECT_EQ(filesInFolder(), (QStringList{u"20080515.csv"_s, u"page.pdf"_s})) << "no temporary file left";
+    EXPECT_EQ(headers(), before);
+    EXPECT_EQ(printer.outputFileName(), file);
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+
+    // With room on the disk, the page replaces the old file.
+    window->PrintChartOn(printer);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(IsCompletePdf(page.readAll()));
+    EXPECT_EQ(filesInFolder(), (QStringList{u"20080515.csv"_s, u"page.pdf"_s}));
 }
 
 TEST_F(OutputTest, ACancelledPrintDialogPrintsNothing)
@@ -372,6 +446,36 @@ TEST_F(OutputTest, CopyPutsTheSavedPictureOnTheClipboard)
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(copied.size(), QSize(valuesSize().width(), valuesSize().height() + outputsSize().height()));
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32));
+}
+
+// Once the legend kept the channel names, and the date line the month, of the language before a change.
+TEST_F(OutputTest, APictureAfterALanguageChangeHoldsTheNewLanguageOnly)
+{
+    language.SetRow(RowGerman);
+    window->UpdateCaptions();
+    window->LoadFile(dayPath);
+    tick({T1, R1});
+    const auto pictureText = [&] {
+        window->SaveChartFile(path(u"chart.svg"_s));
+        QFile svg(path(u"chart.svg"_s));
+        return svg.open(QIODevice::ReadOnly) ? QString::fromUtf8(svg.readAll()) : QString();
+    };
+    const auto channelName = [&](TChannel channel, TTextRow row) {
+        return ChannelTitle(window->GetSettings(), channel, TLanguage(row));
+    };
+    const QString german = pictureText();
+    ASSERT_TRUE(german.contains(u"15. Mai 2008"_s));
+    ASSERT_TRUE(german.contains(channelName(T1, RowGerman)) && german.contains(channelName(R1, RowGerman)));
+
+    language.SetRow(RowEnglish);
+    window->UpdateCaptions();
+    const QString english = pictureText();
+    EXPECT_TRUE(english.contains(u"15. May 2008"_s));
+    EXPECT_FALSE(english.contains(u"Mai"_s));
+    for (TChannel channel : {T1, R1}) {
+        EXPECT_TRUE(english.contains(channelName(channel, RowEnglish))) << channel;
+        EXPECT_FALSE(english.contains(channelName(channel, RowGerman))) << channel;
+    }
 }
 
 // The readout's cursor line belongs to the screen: a picture taken with the mouse over the chart has none.

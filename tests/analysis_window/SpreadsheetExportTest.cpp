@@ -97,6 +97,10 @@ protected:
     {
         return QDir(folderPath).entryList(QDir::Files | QDir::Hidden);
     }
+    /// The program's cache folder, where the copies go.
+    QString cacheFolder() const { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation); }
+    /// The copy of the day that the spreadsheet program gets in languages other than English.
+    QString copyPath() const { return cacheFolder() + u"/20240615.csv"_s; }
 
     QString savedWorkingFolder = QDir::currentPath();
     QTemporaryDir folder;
@@ -145,7 +149,7 @@ TEST_F(SpreadsheetExportTest, TheFirstSpreadsheetProgramFoundOpensTheDay)
         press();
         ASSERT_EQ(programs.Started, QStringList{path(c.started)});
         EXPECT_EQ(fakes.Arguments(QFileInfo(c.started).fileName()),
-                  c.libreOffice ? QStringList({u"--calc"_s, germanOption, logPath}) : QStringList{logPath});
+                  c.libreOffice ? QStringList({u"--calc"_s, germanOption, copyPath()}) : QStringList{copyPath()});
     }
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_TRUE(asked().isEmpty());
@@ -170,7 +174,7 @@ TEST_F(SpreadsheetExportTest, TheChosenProgramIsStoredAndFoundWithoutAskingNextT
     EXPECT_EQ(shown(), QStringList{information()});
     EXPECT_EQ(asked(), QStringList{language.Text(TxtAllFiles) + u" (*.*)|* in /usr/bin"_s});
     EXPECT_EQ(programs.Started, QStringList{chosen});
-    EXPECT_EQ(fakes.Arguments(u"mycalc"_s), QStringList{logPath});
+    EXPECT_EQ(fakes.Arguments(u"mycalc"_s), QStringList{copyPath()});
     EXPECT_EQ(TIniSettings(path(u"settings"_s), path(u"program/"_s)).GetExcelPath(), chosen);
 
     ASSERT_TRUE(QFile::remove(path(u"records/mycalc"_s)));
@@ -178,7 +182,7 @@ TEST_F(SpreadsheetExportTest, TheChosenProgramIsStoredAndFoundWithoutAskingNextT
     EXPECT_EQ(shown().size(), 1);
     EXPECT_EQ(asked().size(), 1);
     EXPECT_EQ(programs.Started, QStringList({chosen, chosen}));
-    EXPECT_EQ(fakes.Arguments(u"mycalc"_s), QStringList{logPath});
+    EXPECT_EQ(fakes.Arguments(u"mycalc"_s), QStringList{copyPath()});
     EXPECT_TRUE(boxes.Errors().isEmpty());
 }
 
@@ -207,27 +211,29 @@ TEST_F(SpreadsheetExportTest, WhenTheChosenProgramCannotStartTheDesktopOpensTheF
     install(u"bin/xdg-open"_s);
     press();
     EXPECT_EQ(programs.Started, QStringList{u"xdg-open"_s});
-    EXPECT_EQ(fakes.Arguments(u"xdg-open"_s), QStringList{logPath});
+    EXPECT_EQ(fakes.Arguments(u"xdg-open"_s), QStringList{copyPath()});
     EXPECT_EQ(shown(), QStringList{information()});
     EXPECT_EQ(store->GetExcelPath(), QString());
 
     ASSERT_TRUE(QFile::remove(path(u"bin/xdg-open"_s)));
     boxes.Shown.clear();
     press();
-    EXPECT_EQ(shown(), QStringList({information(), u"error "_s + language.Text(TxtError) + u": "_s +
-                                                       language.Text(TxtMsgExcelStartFailed) + u"\n\n"_s + logPath}));
+    EXPECT_EQ(shown(),
+              QStringList({information(), u"error "_s + language.Text(TxtError) + u": "_s +
+                                              language.Text(TxtMsgExcelStartFailed) + u"\n\n"_s + copyPath()}));
     EXPECT_EQ(programs.Started.size(), 1);
 }
 
-TEST_F(SpreadsheetExportTest, EnglishUsersGetTheCommaCopyFromTheCacheFolder)
+// Once the log file itself was handed over in German, French, Spanish, Italian and Portuguese: saved from the
+// spreadsheet program, it no longer loaded.
+TEST_F(SpreadsheetExportTest, EveryLanguageGetsACopyFromTheCacheFolderNeverTheLogFile)
 {
-    const QString soffice = install(u"bin/soffice"_s);
+    install(u"bin/soffice"_s);
     QFile log(logPath);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray logBytes = log.readAll();
-    const QString copyFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    ASSERT_TRUE(copyFolder.startsWith(path(u"cache/"_s)));
-    const QString copyPath = copyFolder + u"/20240615c.csv"_s;
+    ASSERT_TRUE(cacheFolder().startsWith(path(u"cache/"_s)));
+    const QString commaCopyPath = cacheFolder() + u"/20240615c.csv"_s;
     struct Case
     {
         std::int8_t language;
@@ -235,26 +241,35 @@ TEST_F(SpreadsheetExportTest, EnglishUsersGetTheCommaCopyFromTheCacheFolder)
         QString option;
     };
     const Case cases[] = {
-        {0, logPath, germanOption},
-        {1, logPath, germanOption},
-        {3, logPath, germanOption},
-        {4, logPath, germanOption},
-        {5, logPath, germanOption},
-        {6, logPath, germanOption},
-        {2, copyPath, u"--infilter=CSV:44,34,1,1,1/4,2057"_s},
-        {7, copyPath, u"--infilter=CSV:44,34,1,1,1/4,1033"_s},
+        {0, copyPath(), germanOption},
+        {1, copyPath(), germanOption},
+        {3, copyPath(), germanOption},
+        {4, copyPath(), germanOption},
+        {5, copyPath(), germanOption},
+        {6, copyPath(), germanOption},
+        {2, commaCopyPath, u"--infilter=CSV:44,34,1,1,1/4,2057"_s},
+        {7, commaCopyPath, u"--infilter=CSV:44,34,1,1,1/4,1033"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("language " + std::to_string(c.language));
         setLanguage(c.language);
         QFile::remove(path(u"records/soffice"_s));
         press();
-        EXPECT_EQ(fakes.Arguments(u"soffice"_s), QStringList({u"--calc"_s, c.option, c.file}));
-        EXPECT_EQ(filesIn(copyFolder), WantsCommaCopy(c.language) ? QStringList{u"20240615c.csv"_s} : QStringList());
-        QFile copy(copyPath);
-        EXPECT_EQ(copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray(),
-                  WantsCommaCopy(c.language) ? CommaCopy(logBytes) : QByteArray());
-        copy.remove();
+        const QStringList handedOver = fakes.Arguments(u"soffice"_s);
+        EXPECT_EQ(handedOver, QStringList({u"--calc"_s, c.option, c.file}));
+        EXPECT_FALSE(handedOver.contains(logPath));
+        EXPECT_EQ(filesIn(cacheFolder()), QStringList{QFileInfo(c.file).fileName()});
+        QFile copy(c.file);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), WantsCommaCopy(c.language) ? CommaCopy(logBytes) : logBytes);
+        copy.close();
+
+        // What the spreadsheet program saves stays in the copy: the log file loads as before.
+        ASSERT_TRUE(WriteFile(c.file, "\"dd.mm.yy hh:mm\",\"T1\"\n15.06.24 00:00,13.1\n"));
+        window->LoadFile(logPath);
+        ASSERT_TRUE(log.seek(0));
+        EXPECT_EQ(log.readAll(), logBytes);
+        ASSERT_TRUE(QFile::remove(c.file));
     }
     EXPECT_EQ(filesIn(path(u"work"_s)), QStringList()) << "nothing in the working folder";
     EXPECT_EQ(programs.Started.size(), qsizetype(std::size(cases)));
@@ -277,7 +292,8 @@ TEST_F(SpreadsheetExportTest, ALogFileGoneSinceLoadingIsReportedAndNothingStarts
     press();
     ASSERT_TRUE(QDir().mkpath(logPath));
     press();
-    EXPECT_EQ(boxes.Errors(), QStringList(2, language.Text(TxtMsgOpenFileError) + u"\n\n20240615.csv"_s));
+    // Once the bare name, which a range holds in several folders.
+    EXPECT_EQ(boxes.Errors(), QStringList(2, language.Text(TxtMsgOpenFileError) + u"\n\n"_s + logPath));
     EXPECT_EQ(programs.Started.size(), 1);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), earlierCopy) << "the earlier copy stays whole";
@@ -293,7 +309,7 @@ TEST_F(SpreadsheetExportTest, AFileNameAShellWouldReadIsHandedOverAsOneArgument)
     window->LoadFile(name);
     install(u"bin/soffice"_s);
     press();
-    EXPECT_EQ(fakes.Arguments(u"soffice"_s), QStringList({u"--calc"_s, germanOption, path(u"logs/"_s) + name}));
+    EXPECT_EQ(fakes.Arguments(u"soffice"_s), QStringList({u"--calc"_s, germanOption, cacheFolder() + u'/' + name}));
     EXPECT_FALSE(QFile::exists(path(u"logs/pwned"_s)));
     EXPECT_TRUE(boxes.Errors().isEmpty());
 }
@@ -311,7 +327,7 @@ TEST_F(SpreadsheetExportTest, InARangeTheShownDayIsHandedOver)
     for (const QString& day : {days[0], days[1], days[2]}) {
         QFile::remove(path(u"records/gnumeric"_s));
         press();
-        EXPECT_EQ(fakes.Arguments(u"gnumeric"_s), QStringList{day});
+        EXPECT_EQ(fakes.Arguments(u"gnumeric"_s), QStringList{cacheFolder() + u'/' + QFileInfo(day).fileName()});
         window->Model().ButtonJumpRightClick();
     }
     EXPECT_TRUE(boxes.Errors().isEmpty());

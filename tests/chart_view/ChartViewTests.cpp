@@ -4,7 +4,6 @@
 #include "ChartPicture.h"
 #include "DateTime.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -239,14 +238,13 @@ TEST(ChartView, VectorPicturesKeepTheSeriesInsideThePlotArea)
         }
         return drawn;
     };
-    const QImage onScreen = StackedImage({&part, 1});
+    const QImage onScreen = StackedImage({&part, 1}, 1);
     ASSERT_FALSE(extent(onScreen, true).isEmpty());
     ASSERT_TRUE(extent(onScreen, false).isEmpty());
 
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(WriteStackedCharts(file, TPictureFormat::Svg, {&part, 1}));
-    QSvgRenderer svg(file.data());
+    const std::optional<QByteArray> file = StackedChartsFile(TPictureFormat::Svg, {&part, 1}, 1);
+    ASSERT_TRUE(file);
+    QSvgRenderer svg(*file);
     QImage drawn(ImageWidth, ImageHeight, QImage::Format_RGB32);
     drawn.fill(Qt::white);
     QPainter painter(&drawn);
@@ -255,6 +253,73 @@ TEST(ChartView, VectorPicturesKeepTheSeriesInsideThePlotArea)
     EXPECT_NEAR(extent(drawn, true).left(), extent(onScreen, true).left(), 2);
     EXPECT_NEAR(extent(drawn, true).right(), extent(onScreen, true).right(), 2);
     EXPECT_TRUE(extent(drawn, false).isEmpty());
+}
+
+// A screen of 200 % shows a chart of 300 x 200 pixels with 600 x 400: the picture has as many.
+TEST(ChartView, StackedPicturesHaveThePixelsOfTheScreen)
+{
+    TChart chart;
+    setUpDay(chart);
+    TSeries line(chart, TSeriesKind::Line);
+    line.Points().Append(Day, 50);
+    line.Points().Append(Day + 1, 50);
+    line.SetColour(0x000000FF);
+    chart.AddSeries(line);
+    TChartView upper(chart, u',');
+    TChartView lower(chart, u',');
+    const TChartPart parts[] = {{&upper, QSize(300, 200)}, {&lower, QSize(250, 100)}};
+    const auto redRows = [](const QImage& image) {
+        std::set<int> rows;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(Qt::red))
+                    rows.insert(y);
+        return rows;
+    };
+    const QImage single = StackedImage(parts, 1);
+    ASSERT_EQ(single.size(), QSize(300, 300));
+    const std::set<int> singleRows = redRows(single);
+    ASSERT_FALSE(singleRows.empty());
+    for (const double ratio : {2.0, 1.5}) {
+        SCOPED_TRACE(ratio);
+        const QImage picture = StackedImage(parts, ratio);
+        EXPECT_EQ(picture.size(), QSize(300, 300) * ratio);
+        // The line of the upper chart and of the lower one, where the screen shows them.
+        const std::set<int> rows = redRows(picture);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_NEAR(*rows.begin(), *singleRows.begin() * ratio, 2 * ratio);
+        EXPECT_NEAR(*rows.rbegin(), *singleRows.rbegin() * ratio, 2 * ratio);
+    }
+}
+
+// A full disk cuts a printed PDF short, or loses a piece of it, without an error: the check tells.
+TEST(ChartView, IsCompletePdfTellsAWholeFileFromAMaimedOne)
+{
+    TChart chart;
+    setUpDay(chart);
+    TChartView view(chart, u',');
+    const TChartPart part{&view, QSize(ImageWidth, ImageHeight)};
+    const std::optional<QByteArray> made = StackedChartsFile(TPictureFormat::Pdf, {&part, 1}, 1);
+    ASSERT_TRUE(made);
+    const QByteArray& pdf = *made;
+    EXPECT_TRUE(IsCompletePdf(pdf));
+    const qsizetype table = pdf.lastIndexOf("\nxref\n") + 1;
+    ASSERT_GT(table, 0);
+    const auto without = [&](qsizetype from, qsizetype count) { return QByteArray(pdf).remove(from, count); };
+    const std::pair<const char*, QByteArray> maimed[] = {
+        {"empty", QByteArray()},
+        {"no PDF", "%PDF-1.4\njust text\n%%EOF\n"},
+        {"the last byte lost", pdf.chopped(1)},
+        {"the end mark lost", pdf.chopped(6)},
+        {"cut before the table", pdf.first(table)},
+        {"cut half-way", pdf.first(pdf.size() / 2)},
+        {"a piece of the first object lost", without(20, 10)},
+        {"a piece of the page lost", without(pdf.size() / 2, 4096)},
+        {"an entry of the table lost", without(table + 30, 20)},
+        {"the trailer's word lost", without(pdf.lastIndexOf("trailer"), 8)},
+    };
+    for (const auto& [what, bytes] : maimed)
+        EXPECT_FALSE(IsCompletePdf(bytes)) << what;
 }
 
 // The column of the left axis line: the longest vertical run of black.

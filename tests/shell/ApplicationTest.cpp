@@ -5,6 +5,7 @@
 #include "TextTable.h"
 
 #include <QEvent>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,12 @@ TEST(ApplicationTest, ExceptionFromAnEventIsShownInAnErrorBoxAndTheRunGoesOn)
         EXPECT_EQ(receiver.handled, 2);
     }
     language.SetRow(RowGerman);
+}
+
+// Once named after the executable: the copies for the spreadsheet program went to ~/.cache/quellix.
+TEST(ApplicationTest, TheProgramsCacheFolderIsNamedLikeItsSettings)
+{
+    EXPECT_TRUE(QStandardPaths::writableLocation(QStandardPaths::CacheLocation).endsWith(u"/Varno/Quellix"_s));
 }
 
 } // namespace

@@ -121,10 +121,10 @@ case_save_a_png() {
         failure="no save dialog appeared"
         for _ in $(seq 100); do
             # The program's windows but the main window (a window manager puts each into a frame of its own): the
-            # dialog, whatever language its title is in.
+            # dialog, whatever language its title is in. Their class is the program file's name and the application's.
             local windows
             windows=$(xwininfo -root -tree)
-            if grep '("quellix" "quellix")' <<<"$windows" | grep -qvF '"Varno Quellix 1'; then
+            if grep '("quellix" "Quellix")' <<<"$windows" | grep -qvF '"Varno Quellix 1'; then
                 xdotool type --delay 5 "$picture"
                 xdotool key Return
                 failure="no PNG file was written"

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 namespace {
 
 TEST(Error, UserErrorsCarryTheirEntryAndAreWordedInTheLanguageTheyAreShownIn)
@@ -27,6 +31,35 @@ TEST(Error, InternalErrorsShowTheirNumberInEveryLanguageAndNoEntry)
         return;
     }
     ADD_FAILURE() << "no error raised";
+}
+
+// What the programs tell of an exception that reached their top: never a library's own words, never a crash.
+TEST(Error, AnExceptionAtTheTopIsToldInTheUsersWords)
+{
+    const TLanguage german(RowGerman);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> raise;
+        QString message;
+    };
+    const Case cases[] = {
+        {"own error", [] { throw TError(TxtMsgInvalidLogFile, QStringLiteral("x.csv")); },
+         GetTextOfRow(RowGerman, TxtMsgInvalidLogFile) + QStringLiteral("\n\nx.csv")},
+        {"lack of memory", [] { throw std::bad_alloc(); }, GetTextOfRow(RowGerman, TxtMsgDataStructureError)},
+        {"standard exception", [] { throw std::out_of_range("vector::_M_range_check"); },
+         GetTextOfRow(RowGerman, TxtMsgUnexpectedError)},
+        {"no standard exception", [] { throw 42; }, GetTextOfRow(RowGerman, TxtMsgUnexpectedError)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.raise();
+            ADD_FAILURE() << "no exception";
+        } catch (...) {
+            EXPECT_EQ(ErrorOfCurrentException().Message(german), c.message);
+        }
+    }
 }
 
 } // namespace

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -47,9 +51,14 @@ protected:
     QString day(int month, int day) const { return folder.filePath(DayFileName(2008, month, day)); }
     QString path(const QString& name) const { return folder.filePath(name); }
 
-    TRun run(const QStringList& arguments) const
+    /// `inChild` runs in the child before the program starts (a resource limit, say).
+    TRun run(const QStringList& arguments, const QString& workingFolder = {},
+             const std::function<void()>& inChild = {}) const
     {
         QProcess process;
+        process.setWorkingDirectory(workingFolder);
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // No settings of the user's: the defaults.
@@ -242,12 +251,111 @@ TEST_F(RenderTest, ARangeThatFailsAsAWholeNamesItsFiles)
     EXPECT_FALSE(QFile::exists(png));
 }
 
+// Once any file at all gave the default settings without a word.
+TEST_F(RenderTest, ASettingsFileThatIsNoneIsRefusedByItsPath)
+{
+    const QString png = path(QStringLiteral("chart.png"));
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += char(i * 131 % 256);
+    const std::pair<const char*, QByteArray> files[] = {
+        {"binary data", binary},
+        {"a text", "Dear Sir,\r\nplease find the settings attached.\r\n"},
+        {"a log file", DayFile(2008, 5, 15)},
+        {"settings of the main window only", "[Main]\r\nLanguage=2\r\n"},
+        {"an empty file", ""},
+    };
+    for (const auto& [what, content] : files) {
+        SCOPED_TRACE(what);
+        const QString settings = path(QStringLiteral("settings.ini"));
+        ASSERT_TRUE(WriteFile(settings, content));
+        const TRun result =
+            run({u"--lang"_s, u"en"_s, u"--settings"_s, u"settings.ini"_s, u"--out"_s, png, day(5, 15)}, folder.path());
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errors, EnglishText(TxtMsgNotSettingsFile) + u"\n\n"_s + settings + u'\n');
+        EXPECT_FALSE(QFile::exists(png));
+    }
+}
+
+// Given by their names in the working folder, files are named by their whole paths.
+TEST_F(RenderTest, MessagesNameTheirFilesByTheWholePath)
+{
+    ASSERT_TRUE(WriteFile(path(u"empty.csv"_s), ""));
+    ASSERT_TRUE(WriteFile(path(u"header.csv"_s), DayFirstHeader + "\r\n"));
+    const std::pair<QStringList, QString> cases[] = {
+        {{u"--out"_s, u"chart.png"_s, u"empty.csv"_s},
+         EnglishText(TxtMsgOpenFileError) + u"\n\n"_s + path(u"empty.csv"_s)},
+        {{u"--out"_s, u"chart.png"_s, u"header.csv"_s},
+         EnglishText(TxtMsgOpenFileError) + u"\n\n"_s + path(u"header.csv"_s)},
+        {{u"--out"_s, u"chart.jpg"_s, day(5, 15)},
+         EnglishText(TxtMsgUnknownPictureType) + u"\n\n"_s + path(u"chart.jpg"_s)},
+        {{u"--settings"_s, u"missing.ini"_s, u"--out"_s, u"chart.png"_s, day(5, 15)},
+         EnglishText(TxtMsgOpenFileError) + u"\n\n"_s + path(u"missing.ini"_s)},
+    };
+    for (const auto& [arguments, message] : cases) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const TRun result = run(QStringList{u"--lang"_s, u"en"_s} + arguments, folder.path());
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errors, message + u'\n');
+        EXPECT_FALSE(QFile::exists(path(u"chart.png"_s)));
+    }
+}
+
+// Once reported as a full disk.
+TEST_F(RenderTest, APictureTooLargeForTheMemoryIsReportedAndTheOldFileKept)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
+#endif
+    const QString png = path(QStringLiteral("chart.png"));
+    ASSERT_TRUE(WriteFile(png, "the old picture"));
+    // 300 MB of address space: enough for the program, not for 64 million pixels of four bytes, twice.
+    const auto limitMemory = [] {
+        const rlimit limit{300L << 20, 300L << 20};
+        setrlimit(RLIMIT_AS, &limit);
+    };
+    const TRun result =
+        run({u"--lang"_s, u"en"_s, u"--size"_s, u"16000x4000"_s, u"--out"_s, png, day(5, 15)}, {}, limitMemory);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.errors, EnglishText(TxtMsgPictureNotMade) + u"\n\n"_s + png + u'\n');
+    QFile file(png);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "the old picture");
+    EXPECT_EQ(QDir(folder.path()).entryList({u"chart*"_s}, QDir::Files), QStringList{u"chart.png"_s});
+}
+
+// Once a PDF or SVG cut short by a full disk was reported as written.
+TEST_F(RenderTest, APictureThatDoesNotFitOnTheDiskIsReportedAndTheOldFileKept)
+{
+    const auto fillDisk = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{2000, 2000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    for (const QString& name : {u"chart.png"_s, u"chart.bmp"_s, u"chart.pdf"_s, u"chart.svg"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = path(name);
+        ASSERT_TRUE(WriteFile(file, "the old picture"));
+        const TRun result = run({u"--lang"_s, u"en"_s, u"--out"_s, file, day(5, 15)}, {}, fillDisk);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errors, EnglishText(TxtMsgWriteFailed) + u"\n\n"_s + file + u'\n');
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "the old picture");
+        EXPECT_EQ(QDir(folder.path()).entryList({name + u'*'}, QDir::Files), QStringList{name}) << "no temporary file";
+    }
+}
+
 TEST_F(RenderTest, WrongUsageExitsWithTwoAndTheUsage)
 {
     const QString png = path(QStringLiteral("chart.png"));
     for (const QStringList& arguments : {QStringList{}, QStringList{day(5, 15)}, QStringList{u"--out"_s, png},
                                          QStringList{u"--span"_s, u"week"_s, u"--out"_s, png, day(5, 15)},
                                          QStringList{u"--size"_s, u"100x80"_s, u"--out"_s, png, day(5, 15)},
+                                         // Once accepted, and then reported as a full disk.
+                                         QStringList{u"--size"_s, u"99999x99999"_s, u"--out"_s, png, day(5, 15)},
+                                         QStringList{u"--size"_s, u"16385x300"_s, u"--out"_s, png, day(5, 15)},
+                                         QStringList{u"--size"_s, u"16384x3907"_s, u"--out"_s, png, day(5, 15)},
                                          QStringList{u"--at"_s, u"2008-02-30"_s, u"--out"_s, png, day(5, 15)},
                                          QStringList{u"--lang"_s, u"xx"_s, u"--out"_s, png, day(5, 15)},
                                          QStringList{u"--colour"_s, u"--out"_s, png, day(5, 15)},

@@ -1,5 +1,6 @@
 // The work the spreadsheet button does on the window's thread before a program starts, for one full day:
-// the comma copy written in one step, and LibreOffice's import option.
+// the copy written in one step (the comma copy for English users, language code 2, the bytes as they are for
+// German users, code 1), and LibreOffice's import option.
 #include "FullDay.h"
 #include "SpreadsheetFile.h"
 
@@ -8,17 +9,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 namespace {
 
-void WriteCommaCopyOfADay(benchmark::State& state)
+void WriteCopyOfADay(benchmark::State& state)
 {
     const QByteArray day = FullDayText();
     const QTemporaryDir cache;
+    const auto language = std::int8_t(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteCommaCopy(QStringLiteral("20240615.csv"), day, cache.path()));
+        benchmark::DoNotOptimize(WriteSpreadsheetCopy(QStringLiteral("20240615.csv"), day, language, cache.path()));
     state.SetBytesProcessed(state.iterations() * day.size());
 }
-BENCHMARK(WriteCommaCopyOfADay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WriteCopyOfADay)->Arg(2)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void ImportOptionOfADay(benchmark::State& state)
 {

@@ -5,9 +5,10 @@
 #include "ChartView.h"
 #include "Conversion.h"
 #include "IniSettings.h"
+#include "RegularFile.h"
 #include "Spans.h"
-#include "SystemPath.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QWidget>
@@ -32,8 +33,9 @@ const char RenderUsage[] =
     "  --span 1h|3h|8h|day|month   the span shown (default day); month needs a range\n"
     "  --at yyyy-mm-dd[Thh]        the day shown, or its month; in the hour spans also the first\n"
     "                              hour (default: the first day)\n"
-    "  --size WxH                  both charts together, in pixels (default 1200x800); the outputs\n"
-    "                              chart keeps its 119 pixels\n"
+    "  --size WxH                  both charts together, in pixels (default 1200x800), from 200x200\n"
+    "                              to 16384 on a side and 64 million in all; the outputs chart\n"
+    "                              keeps its 119 pixels\n"
     "  --settings FILE.ini         the window's settings from this INI file (section Child) instead\n"
     "                              of the user's\n"
     "  --help                      print this help and exit\n"
@@ -43,8 +45,11 @@ const char RenderUsage[] =
 
 namespace {
 
-// Below this the charts leave no room to draw.
+// Below this the charts leave no room to draw; above it a picture takes more memory than a chart is worth (four bytes
+// a pixel, more than once while it is made), and Qt's painting has its limits.
 constexpr QSize SmallestSize(200, 200);
+constexpr int LargestSide = 16384;
+constexpr qint64 LargestArea = 64'000'000;
 
 [[noreturn]] void wrongUsage(const QString& reason)
 {
@@ -74,8 +79,11 @@ QSize parseSize(const QString& text)
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
     const QRegularExpressionMatch match = pattern.match(text);
     const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-    if (!match.hasMatch() || size.width() < SmallestSize.width() || size.height() < SmallestSize.height())
-        wrongUsage(QStringLiteral("--size needs WxH of at least 200x200 pixels: ") + text);
+    if (!match.hasMatch() || size.width() < SmallestSize.width() || size.height() < SmallestSize.height() ||
+        size.width() > LargestSide || size.height() > LargestSide || qint64(size.width()) * size.height() > LargestArea)
+        wrongUsage(QStringLiteral("--size needs WxH of at least 200x200 pixels, at most 16384 on a side and 64 million "
+                                  "in all: ") +
+                   text);
     return size;
 }
 
@@ -90,15 +98,22 @@ TChannel channelNamed(const QString& name)
     throw TError(TxtMsgUnknownChannel, names.join(QStringLiteral(", ")) + QStringLiteral("\n\n") + name);
 }
 
+QString named(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
 ChildSettings settingsFrom(const QString& file)
 {
     // The user's own settings are a convenience; without them the defaults do.
     if (file.isEmpty())
         return TIniSettings::ReadChildSettings(TIniSettings::UserIniPath()).value_or(ChildSettings{});
-    const std::optional<ChildSettings> settings =
-        IsRegularFile(file) ? TIniSettings::ReadChildSettings(file) : std::nullopt;
+    if (QFile probe; OpenRegularFile(file, probe) != TOpening::Opened)
+        throw TError(TxtMsgOpenFileError, named(file));
+    // Once any file at all gave the defaults without a word.
+    const std::optional<ChildSettings> settings = TIniSettings::ReadChildSettings(file);
     if (!settings)
-        throw TError(TxtMsgOpenFileError, file);
+        throw TError(TxtMsgNotSettingsFile, named(file));
     return *settings;
 }
 
@@ -110,7 +125,8 @@ void load(TAnalysisViewModel& model, const QString& first, const QString& last, 
         try {
             model.LoadFile(first);
         } catch (const TError& error) {
-            throw NamingFile(error, first);
+            // By its whole path, also where the message named it by its bare name.
+            throw error.Entry() ? TError(*error.Entry(), named(first)) : NamingFile(error, named(first));
         }
         return;
     }
@@ -246,5 +262,6 @@ void RenderChart(const TRenderOptions& options, const TLanguage& language, const
     load(model, options.First, options.Last, language, warning);
     showTime(model, options.Span, options.At);
     tick(model, options.Channels, options.Span == SpanMonth);
-    charts.SaveChartFile(options.Out);
+    // --size counts the picture's pixels, whatever the screen.
+    charts.SaveChartFile(QFileInfo(options.Out).absoluteFilePath(), 1);
 }

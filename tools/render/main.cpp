@@ -1,4 +1,5 @@
 // quellix-render: the charts of an analysis window for a day or a range, saved as a picture without a window.
+#include "Error.h"
 #include "Product.h"
 #include "Render.h"
 #include "SystemPath.h"
@@ -21,19 +22,18 @@ int main(int argc, char* argv[])
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    TRenderOptions options;
+    TLanguage language;
+    // Every exception ends here, with a message and exit status 1, never in std::terminate.
     try {
-        options = ParseRenderArguments(ArgumentsFromSystem(argc, argv));
+        const TRenderOptions options = ParseRenderArguments(ArgumentsFromSystem(argc, argv));
+        language.SetRow(options.Language);
+        RenderChart(options, language,
+                    [](const QString& message) { std::fprintf(stderr, "%s\n", PathToSystem(message).constData()); });
     } catch (const TUsageError& error) {
         std::fprintf(stderr, "quellix-render: %s\n%s", qPrintable(error.Reason), RenderUsage);
         return 2;
-    }
-    const TLanguage language(options.Language);
-    try {
-        RenderChart(options, language,
-                    [](const QString& message) { std::fprintf(stderr, "%s\n", PathToSystem(message).constData()); });
-    } catch (const TError& error) {
-        std::fprintf(stderr, "%s\n", PathToSystem(error.Message(language)).constData());
+    } catch (...) {
+        std::fprintf(stderr, "%s\n", PathToSystem(ErrorOfCurrentException().Message(language)).constData());
         return 1;
     }
     return 0;

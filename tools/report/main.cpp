@@ -1,6 +1,7 @@
 // quellix-report: the daily totals of one log file or a range of daily files, without opening a window.
 #include "Report.h"
 
+#include "Error.h"
 #include "Product.h"
 #include "SystemPath.h"
 #include "TextTable.h"
@@ -9,7 +10,6 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <new>
 #include <optional>
 
 namespace {
@@ -33,16 +33,12 @@ int wrongUsage(const QString& reason)
     return 2;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The report; `language` is the one chosen, for the messages of its failures.
+int run(int argc, char* argv[], TLanguage& language)
 {
-    if (AnswerHelpOrVersion(argc, argv, "quellix-report", usage))
-        return 0;
     QCoreApplication application(argc, argv);
     QStringList arguments = ArgumentsFromSystem(argc, argv);
     TReportFormat format = TReportFormat::Table;
-    TLanguage language;
     const QStringList formats = {QStringLiteral("table"), QStringLiteral("csv"), QStringLiteral("json")};
     QStringList paths;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -68,24 +64,35 @@ int main(int argc, char* argv[])
     if (paths.isEmpty() || paths.size() > 2)
         return wrongUsage(QStringLiteral("give one or two log files"));
 
-    try {
-        TReportAnalysis report;
-        LoadReportAnalysis(report, paths[0], paths.value(1));
-        // A range that went through its files has a report to give even when none of them had values.
-        if (report.Analysis || report.WentThroughFiles) {
-            std::fputs(FormatReport(report, format, language).constData(), stdout);
-            // A file read only in part is no failure: its day is in the report.
-            if (format != TReportFormat::Json)
-                std::fputs(FormatReadNotices(report, language).constData(), stderr);
-        }
-        if (report.Failure) {
-            std::fprintf(stderr, "%s\n", PathToSystem(report.Failure->Message(language)).constData());
-            return 1;
-        }
-    } catch (const std::bad_alloc&) {
-        // The files each fail alone; this is the report as a whole.
-        std::fprintf(stderr, "%s\n", language.Text(TxtMsgDataStructureError).toUtf8().constData());
+    TReportAnalysis report;
+    LoadReportAnalysis(report, paths[0], paths.value(1));
+    // A range that went through its files has a report to give even when none of them had values.
+    if (report.Analysis || report.WentThroughFiles) {
+        std::fputs(FormatReport(report, format, language).constData(), stdout);
+        // A file read only in part is no failure: its day is in the report.
+        if (format != TReportFormat::Json)
+            std::fputs(FormatReadNotices(report, language).constData(), stderr);
+    }
+    if (report.Failure) {
+        std::fprintf(stderr, "%s\n", PathToSystem(report.Failure->Message(language)).constData());
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (AnswerHelpOrVersion(argc, argv, "quellix-report", usage))
+        return 0;
+    TLanguage language;
+    // Every exception ends here, with a message and exit status 1, never in std::terminate. The files each fail
+    // alone; this is the report as a whole.
+    try {
+        return run(argc, argv, language);
+    } catch (...) {
+        std::fprintf(stderr, "%s\n", PathToSystem(ErrorOfCurrentException().Message(language)).constData());
+        return 1;
+    }
 }

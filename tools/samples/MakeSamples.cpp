@@ -1,6 +1,7 @@
 // quellix-make-samples: writes plausible daily log files of a solar-thermal controller, so the viewer can be tried,
 // tested and benchmarked without a real data logger.
 
+#include "Error.h"
 #include "Product.h"
 
 #include <QCommandLineParser>
@@ -415,34 +416,24 @@ std::optional<Options> parseArguments(const QStringList& arguments)
     return options;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The files, or exit status 1 with the reason when one cannot be written.
+int makeSamples(const Options& options)
 {
-    if (AnswerHelpOrVersion(argc, argv, "quellix-make-samples", usageText))
-        return 0;
-    QCoreApplication application(argc, argv);
-    const std::optional<Options> options = parseArguments(QCoreApplication::arguments());
-    if (!options) {
-        std::fputs(usageText, stderr);
-        return 2;
-    }
-
-    const std::string header = headerLine(options->style);
-    SolarPlant plant(options->seed, options->firstDate);
+    const std::string header = headerLine(options.style);
+    SolarPlant plant(options.seed, options.firstDate);
     std::string content;
-    for (int day = 0; day < options->days; ++day) {
-        const QDate date = options->firstDate.addDays(day);
-        const std::string prefix = datePrefix(date, options->style);
+    for (int day = 0; day < options.days; ++day) {
+        const QDate date = options.firstDate.addDays(day);
+        const std::string prefix = datePrefix(date, options.style);
         content.assign(header);
-        content.reserve(header.size() + std::size_t(minutesPerDay / options->interval + 1) * 64);
+        content.reserve(header.size() + std::size_t(minutesPerDay / options.interval + 1) * 64);
         plant.startDay(date);
         for (int minute = 0; minute < minutesPerDay; ++minute) {
             const Sample sample = plant.step(minute);
-            if (minute % options->interval == 0)
+            if (minute % options.interval == 0)
                 appendRecord(content, prefix, minute, sample);
         }
-        const QString path = dayFilePath(*options, date);
+        const QString path = dayFilePath(options, date);
         if (!writeFile(path, content)) {
             printToStderr(QStringLiteral("quellix-make-samples: cannot write ") + QDir::toNativeSeparators(path) +
                           u'\n');
@@ -450,4 +441,26 @@ int main(int argc, char* argv[])
         }
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (AnswerHelpOrVersion(argc, argv, "quellix-make-samples", usageText))
+        return 0;
+    // Every exception ends here, with a message and exit status 1, never in std::terminate.
+    try {
+        QCoreApplication application(argc, argv);
+        const std::optional<Options> options = parseArguments(QCoreApplication::arguments());
+        if (!options) {
+            std::fputs(usageText, stderr);
+            return 2;
+        }
+        return makeSamples(*options);
+    } catch (...) {
+        printToStderr(QStringLiteral("quellix-make-samples: ") +
+                      ErrorOfCurrentException().Message(TLanguage(RowEnglish)) + u'\n');
+        return 1;
+    }
 }

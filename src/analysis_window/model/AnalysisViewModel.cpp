@@ -63,6 +63,7 @@ void TAnalysisViewModel::ResetWindow()
     emit channelsChanged();
     setSliderDetached(0, 0);
     setSpanItems(SpanItems, SpanDay);
+    Title.reset();
     Chart.SetTitleLines({});
     SetAnalysisCaption(QString(), QString(), 0);
     emit commandsChanged();
@@ -100,9 +101,27 @@ void TAnalysisViewModel::ShowCheckedGraphs()
     }
 }
 
-void TAnalysisViewModel::setTitleLine(const QString& line)
+void TAnalysisViewModel::setTitleLine(TTitleKind kind, TDateTime from, TDateTime to)
 {
-    Chart.SetTitleLines({line});
+    Title = TTitle{kind, from, to};
+    Chart.SetTitleLines({titleText(*Title)});
+}
+
+QString TAnalysisViewModel::titleText(const TTitle& title) const
+{
+    switch (title.Kind) {
+    case TTitleKind::Day:
+        return LongDateText(title.From, Language);
+    case TTitleKind::Month:
+        return MonthText(title.From, Language);
+    case TTitleKind::Stretch:
+        break;
+    }
+    // Every day the stretch touches.
+    QString text = ShortMonthDateText(title.From, Language);
+    for (TDateTime day = title.From + 1; std::floor(day) < title.To; day += 1)
+        text += QStringLiteral(" + ") + ShortMonthDateText(day, Language);
+    return text;
 }
 
 void TAnalysisViewModel::LoadFile(const QString& path)
@@ -164,7 +183,7 @@ void TAnalysisViewModel::showFirstDay(int spans, bool sliderEnabled)
     SliderState = {Analysis->GetDayCount() - 1, 0, sliderEnabled};
     emit sliderChanged();
     CurrentStart = Analysis->GetStartDate(0);
-    setTitleLine(LongDateText(CurrentStart, Language));
+    setTitleLine(TTitleKind::Day, CurrentStart);
     SetTimeWindow(CurrentStart, CurrentStart + 1);
     emit commandsChanged();
 }
@@ -419,6 +438,15 @@ void TAnalysisViewModel::PrepareOutput(bool on)
     }
     Chart.SetLegendVisible(true);
     Chart2.SetLegendVisible(true);
+}
+
+void TAnalysisViewModel::RetitleCharts()
+{
+    if (Title)
+        Chart.SetTitleLines({titleText(*Title)});
+    // The channel names in the legends, as applying the settings words them; the axes are laid out again, since
+    // applying the settings puts every series on the left axis.
+    ApplySettings(Settings);
 }
 
 QString GetAxisLabel(double value)

@@ -138,6 +138,9 @@ public:
     /// Puts the heading and the legends on the charts for an output (true), and restores the charts' titles and
     /// legends as they were (false).
     void PrepareOutput(bool on);
+    /// Words the charts' texts anew in the language, which has changed: the date line and the channel names of the
+    /// legends, so that a picture made next holds no text of the language before.
+    void RetitleCharts();
 
 signals:
     /// The caption changed.
@@ -165,7 +168,22 @@ private:
     void applyOutputsMargins(bool othersOnRight);
     /// The fixed range AxisMin to AxisMax of the settings.
     void setFixedRange(TValueAxis& axis) const;
-    void setTitleLine(const QString& line);
+    /// What the values chart's title line names: a day, a month, or every day a scrolled stretch touches.
+    enum class TTitleKind
+    {
+        Day,
+        Month,
+        Stretch
+    };
+    struct TTitle
+    {
+        TTitleKind Kind;
+        TDateTime From;
+        TDateTime To;
+    };
+    /// Names the dates in the title line, and keeps them for RetitleCharts.
+    void setTitleLine(TTitleKind kind, TDateTime from, TDateTime to = 0);
+    QString titleText(const TTitle& title) const;
     void setTimeLabels(const QString& format);
     void setSpanItems(int count, int selected);
     /// Sets the track bar without running its change handler.
@@ -201,6 +219,9 @@ private:
     unsigned MonthIndex = 0;
     /// The stretch shown before the user zoomed, while zoomed.
     std::optional<std::pair<TDateTime, TDateTime>> UnzoomedWindow;
+
+    /// What the title line names; none while it is empty.
+    std::optional<TTitle> Title;
 
     QString CaptionFrom;
     QString CaptionTo;

@@ -1,8 +1,6 @@
 // Moving through the data: the span, the track bar, the jumps and scroll steps, the zoom and the panning.
 #include "AnalysisViewModel.h"
 
-#include "DateTexts.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -88,7 +86,7 @@ void TAnalysisViewModel::SpanTimeChange(int selected)
         CurrentStart = Analysis->GetStartDate(DayIndex);
         SetTimeWindow(CurrentStart, CurrentStart + 1);
         setTimeLabels(QStringLiteral("hh:mm"));
-        setTitleLine(LongDateText(CurrentStart, Language));
+        setTitleLine(TTitleKind::Day, CurrentStart);
     }
     if (selected == SpanMonth && !MonthMode) {
         MonthMode = true;
@@ -97,7 +95,7 @@ void TAnalysisViewModel::SpanTimeChange(int selected)
         CurrentStart = Analysis->GetDateByMonthIndex(int(MonthIndex));
         SetTimeWindow(CurrentStart, nextMonth(CurrentStart));
         setTimeLabels(QStringLiteral("dd."));
-        setTitleLine(MonthText(CurrentStart, Language));
+        setTitleLine(TTitleKind::Month, CurrentStart);
     }
 
     if (IsHourSpan(selected)) {
@@ -139,7 +137,7 @@ void TAnalysisViewModel::SliderTimeChange(int position)
         MonthIndex = unsigned(position);
         CurrentStart = Analysis->GetDateByMonthIndex(position);
         SetTimeWindow(CurrentStart, nextMonth(CurrentStart));
-        setTitleLine(MonthText(CurrentStart, Language));
+        setTitleLine(TTitleKind::Month, CurrentStart);
         return;
     }
     if (Span == SpanDay) {
@@ -150,7 +148,7 @@ void TAnalysisViewModel::SliderTimeChange(int position)
         StartHour = unsigned(position);
     }
     SetTimeWindow(CurrentStart + StartHour / 24.0, CurrentStart + EndHour / 24.0);
-    setTitleLine(LongDateText(CurrentStart, Language));
+    setTitleLine(TTitleKind::Day, CurrentStart);
     emit commandsChanged();
 }
 
@@ -161,7 +159,7 @@ void TAnalysisViewModel::JumpToDay(unsigned dayIndex)
     UndoZoom();
     Chart.SetMouseAction(TMouseAction::Pan);
     SetTimeWindow(CurrentStart + StartHour / 24.0, CurrentStart + EndHour / 24.0);
-    setTitleLine(LongDateText(CurrentStart, Language));
+    setTitleLine(TTitleKind::Day, CurrentStart);
     emit commandsChanged();
 }
 
@@ -262,11 +260,7 @@ void TAnalysisViewModel::SyncAfterScroll()
     const TDateTime m = Chart.BottomAxis().Minimum;
     const TDateTime M = Chart.BottomAxis().Maximum;
 
-    // The title names every day the stretch touches.
-    QString title = ShortMonthDateText(m, Language);
-    for (TDateTime d = m + 1; std::floor(d) < M; d += 1)
-        title += QStringLiteral(" + ") + ShortMonthDateText(d, Language);
-    setTitleLine(title);
+    setTitleLine(TTitleKind::Stretch, m, M);
 
     const int lastDay = Analysis->GetDayCount() - 1;
     const auto dayOf = [](TDateTime value) { return std::floor(value); };

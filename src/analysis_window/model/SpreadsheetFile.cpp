@@ -111,15 +111,18 @@ QString CommaCopyName(const QString& logPath)
     return QFileInfo(logPath).completeBaseName().right(8) + QStringLiteral("c.csv");
 }
 
-QString WriteCommaCopy(const QString& logPath, QByteArrayView log, const QString& folder)
+QString WriteSpreadsheetCopy(const QString& logPath, QByteArrayView log, std::int8_t language, const QString& folder)
 {
-    const QString path = QDir(folder).filePath(CommaCopyName(logPath));
-    const QByteArray content = CommaCopy(log);
+    const bool commaCopy = WantsCommaCopy(language);
+    const QString path = QDir(folder).filePath(commaCopy ? CommaCopyName(logPath) : QFileInfo(logPath).fileName());
+    const QByteArray content = commaCopy ? CommaCopy(log) : log.toByteArray();
     QSaveFile copy(path);
-    // A full disk may take part of the bytes without an error; only a complete copy replaces the earlier one.
-    if (!QDir().mkpath(folder) || !copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size() ||
-        !copy.commit())
+    // A relative folder would put the copy beside the log file, perhaps in its place.
+    if (!QDir::isAbsolutePath(folder) || !QDir().mkpath(folder) || !copy.open(QIODevice::WriteOnly))
         throw TError(TxtMsgOpenFileError, QDir::toNativeSeparators(path));
+    // A full disk may take part of the bytes without an error; only a complete copy replaces the earlier one.
+    if (copy.write(content) != content.size() || !copy.flush() || !copy.commit())
+        throw TError(TxtMsgWriteFailed, QDir::toNativeSeparators(path));
     return path;
 }
 

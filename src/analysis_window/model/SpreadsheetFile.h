@@ -1,5 +1,5 @@
-// What a spreadsheet program is handed for a day: the log file itself or, for English users, a copy with commas
-// between the fields; and the options that let LibreOffice Calc read either at once, without asking.
+// What a spreadsheet program is handed for a day: a copy of the log file, for English users with commas between the
+// fields; and the options that let LibreOffice Calc read either at once, without asking.
 #pragma once
 
 #include <QByteArrayView>
@@ -20,14 +20,16 @@ QByteArray CommaCopy(QByteArrayView log);
 /// (20240615.csv gives 20240615c.csv).
 QString CommaCopyName(const QString& logPath);
 
-/// Writes the comma copy of the log file's bytes into `folder`, created when missing, and gives back its path.
-/// The copy is replaced in one step, so a failure leaves an earlier copy as it was. Raises TError with
-/// TxtMsgOpenFileError and the copy's path when it cannot be written.
-QString WriteCommaCopy(const QString& logPath, QByteArrayView log, const QString& folder);
+/// Writes the copy of the log file's bytes that the spreadsheet program gets into `folder` (absolute, created when
+/// missing) and gives back its path: for English users the comma copy under CommaCopyName, for the others the bytes
+/// as they are under the log file's name. A copy in every language, so that what the program saves never reaches the
+/// log file. The copy is replaced in one step, so a failure leaves an earlier copy as it was. Raises TError with the
+/// copy's path: TxtMsgOpenFileError when it cannot be created, TxtMsgWriteFailed when it cannot be written whole.
+QString WriteSpreadsheetCopy(const QString& logPath, QByteArrayView log, std::int8_t language, const QString& folder);
 
 /// LibreOffice's option for reading the file handed over without its import dialog ("--infilter=CSV:..."): the
-/// field separator (';' in the log file, ',' in the comma copy), '"' as quote, the bytes' character set (UTF-8 or
-/// Windows-1252), from the first line on, the timestamp column as date-times in the file's order (day or year
+/// field separator (';' in the log file's bytes, ',' in the comma copy), '"' as quote, the bytes' character set (UTF-8
+/// or Windows-1252), from the first line on, the timestamp column as date-times in the file's order (day or year
 /// first), and numbers as the language writes them (German for the log file's decimal commas).
 QString LibreOfficeImportOption(QByteArrayView log, std::int8_t language);
 

@@ -17,12 +17,19 @@ namespace {
 // The screen's pixel, by which the charts are measured, as vector pages count it.
 constexpr int ScreenDpi = 96;
 
-QSize stackedSize(std::span<const TChartPart> parts)
+// The pixels of a chart drawn at the ratio, rounded as QCustomPlot rounds them.
+QSize scaled(QSize size, double pixelRatio)
+{
+    return QSize(qRound(size.width() * pixelRatio), qRound(size.height() * pixelRatio));
+}
+
+QSize stackedSize(std::span<const TChartPart> parts, double pixelRatio)
 {
     QSize size(0, 0);
     for (const TChartPart& part : parts) {
-        size.setWidth(std::max(size.width(), part.Size.width()));
-        size.setHeight(size.height() + part.Size.height());
+        const QSize drawn = scaled(part.Size, pixelRatio);
+        size.setWidth(std::max(size.width(), drawn.width()));
+        size.setHeight(size.height() + drawn.height());
     }
     return size;
 }
@@ -40,7 +47,7 @@ void renderStacked(QPainter& painter, std::span<const TChartPart> parts, double 
 
 bool writePdf(QIODevice& device, std::span<const TChartPart> parts)
 {
-    const QSize size = stackedSize(parts);
+    const QSize size = stackedSize(parts, 1);
     QPdfWriter writer(&device);
     writer.setCreator(QStringLiteral("Quellix"));
     // Exact, or a size close to a standard paper format would be rounded to it.
@@ -55,7 +62,7 @@ bool writePdf(QIODevice& device, std::span<const TChartPart> parts)
 
 bool writeSvg(QIODevice& device, std::span<const TChartPart> parts)
 {
-    const QSize size = stackedSize(parts);
+    const QSize size = stackedSize(parts, 1);
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
     generator.setResolution(ScreenDpi);
@@ -68,13 +75,24 @@ bool writeSvg(QIODevice& device, std::span<const TChartPart> parts)
     return painter.end();
 }
 
-// Encoded in memory first: Qt's PNG writer loses its row buffer when the device fails half-way (a full disk).
 bool writeImage(QIODevice& device, const QImage& image, const char* format)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, format) && device.write(bytes) == bytes.size();
+    return !image.isNull() && image.save(&device, format);
+}
+
+bool writeStacked(QIODevice& device, TPictureFormat format, std::span<const TChartPart> parts, double pixelRatio)
+{
+    switch (format) {
+    case TPictureFormat::Bmp:
+        return writeImage(device, StackedImage(parts, pixelRatio), "BMP");
+    case TPictureFormat::Png:
+        return writeImage(device, StackedImage(parts, pixelRatio), "PNG");
+    case TPictureFormat::Pdf:
+        return writePdf(device, parts);
+    case TPictureFormat::Svg:
+        return writeSvg(device, parts);
+    }
+    return false;
 }
 
 } // namespace
@@ -93,30 +111,66 @@ std::optional<TPictureFormat> PictureFormatOf(const QString& path)
     return std::nullopt;
 }
 
-QImage StackedImage(std::span<const TChartPart> parts)
+QImage StackedImage(std::span<const TChartPart> parts, double pixelRatio)
 {
-    QImage image(stackedSize(parts), QImage::Format_RGB32);
+    QImage image(stackedSize(parts, pixelRatio), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
     image.fill(Qt::white);
     QPainter painter(&image);
     int top = 0;
     for (const TChartPart& part : parts) {
-        painter.drawPixmap(0, top, part.View->ToPixmap(part.Size.width(), part.Size.height()));
-        top += part.Size.height();
+        const QPixmap pixmap = part.View->ToPixmap(part.Size.width(), part.Size.height(), pixelRatio);
+        if (pixmap.isNull())
+            return {};
+        painter.drawPixmap(0, top, pixmap);
+        top += pixmap.height();
     }
     return image;
 }
 
-bool WriteStackedCharts(QIODevice& device, TPictureFormat format, std::span<const TChartPart> parts)
+std::optional<QByteArray> StackedChartsFile(TPictureFormat format, std::span<const TChartPart> parts, double pixelRatio)
 {
-    switch (format) {
-    case TPictureFormat::Bmp:
-        return writeImage(device, StackedImage(parts), "BMP");
-    case TPictureFormat::Png:
-        return writeImage(device, StackedImage(parts), "PNG");
-    case TPictureFormat::Pdf:
-        return writePdf(device, parts);
-    case TPictureFormat::Svg:
-        return writeSvg(device, parts);
+    // Made whole in memory before any of it reaches the disk: the PDF and SVG writers, like Qt's PNG writer, go on
+    // without a word when the device takes only part of what they write.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!writeStacked(buffer, format, parts, pixelRatio))
+        return std::nullopt;
+    buffer.close();
+    return bytes;
+}
+
+bool IsCompletePdf(QByteArrayView pdf)
+{
+    // Qt ends a PDF with "xref", "0 N", N entries of 20 bytes ("0000001234 00000 n \n"), "trailer", its dictionary,
+    // "startxref", the table's offset and "%%EOF". A piece lost anywhere moves what follows away from its offset.
+    constexpr QByteArrayView ending = "\n%%EOF\n";
+    constexpr QByteArrayView startKeyword = "startxref\n";
+    constexpr qsizetype entrySize = 20;
+    const qsizetype start = pdf.lastIndexOf(startKeyword);
+    if (!pdf.endsWith(ending) || start < 0)
+        return false;
+    bool ok = false;
+    const qsizetype numberAt = start + startKeyword.size();
+    const qsizetype table = pdf.sliced(numberAt, pdf.size() - ending.size() - numberAt).toLongLong(&ok);
+    if (!ok || table < 0 || table >= start || !pdf.sliced(table).startsWith("xref\n0 "))
+        return false;
+    const qsizetype countAt = table + 7;
+    const qsizetype entries = pdf.indexOf('\n', countAt) + 1;
+    const qsizetype count = entries > 0 ? pdf.sliced(countAt, entries - 1 - countAt).toLongLong(&ok) : 0;
+    if (!ok || count < 1 || count > (start - entries) / entrySize ||
+        !pdf.sliced(entries + count * entrySize).startsWith("trailer\n"))
+        return false;
+    for (qsizetype object = 1; object < count; ++object) {
+        const QByteArrayView entry = pdf.sliced(entries + object * entrySize, entrySize);
+        if (entry[17] != 'n')
+            continue;
+        const qsizetype offset = entry.first(10).toLongLong(&ok);
+        if (!ok || offset < 0 || offset >= table ||
+            !pdf.sliced(offset).startsWith(QByteArray::number(object) + " 0 obj"))
+            return false;
     }
-    return false;
+    return true;
 }

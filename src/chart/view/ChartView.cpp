@@ -84,7 +84,7 @@ public:
     void SetAxisLabelFunction(std::function<QString(double value)> labelOf);
     void AlignWith(TChartViewImpl& other);
     void RequestUpdate();
-    QPixmap ToPixmap(int width, int height);
+    QPixmap ToPixmap(int width, int height, double pixelRatio);
     void Render(QPainter& painter, const QRectF& target, QSize size);
     int PlottableCount() const { return plot->plottableCount(); }
     void SetCursorLine(std::optional<TDateTime> at);
@@ -533,10 +533,10 @@ void TChartViewImpl::wrapLegend(QSize size)
     legend.setFillOrder(QCPLegend::foColumnsFirst, true);
 }
 
-QPixmap TChartViewImpl::ToPixmap(int width, int height)
+QPixmap TChartViewImpl::ToPixmap(int width, int height, double pixelRatio)
 {
     QPixmap result;
-    exportAt(QSize(width, height), [&] { result = plot->toPixmap(width, height); });
+    exportAt(QSize(width, height), [&] { result = plot->toPixmap(width, height, pixelRatio); });
     return result;
 }
 
@@ -606,9 +606,9 @@ int TChartView::PlottableCount() const
     return impl->PlottableCount();
 }
 
-QPixmap TChartView::ToPixmap(int width, int height)
+QPixmap TChartView::ToPixmap(int width, int height, double pixelRatio)
 {
-    return impl->ToPixmap(width, height);
+    return impl->ToPixmap(width, height, pixelRatio);
 }
 
 void TChartView::SetCursorLine(std::optional<TDateTime> at)

@@ -32,8 +32,9 @@ public:
 
     /// The number of drawn series.
     int PlottableCount() const;
-    /// The chart rendered at the given size, with everything the model changed so far.
-    QPixmap ToPixmap(int width, int height);
+    /// The chart laid out at the given size and rendered with `pixelRatio` pixels to each of it, with everything the
+    /// model changed so far. A null pixmap when there is no memory for it.
+    QPixmap ToPixmap(int width, int height, double pixelRatio = 1);
     /// A vertical line across the plot at that time, or none.
     void SetCursorLine(std::optional<TDateTime> at);
     /// Draws the chart as laid out at `size` (in screen pixels) into `target` of the painter's device, as vectors at

@@ -3,11 +3,15 @@
 #include "../../data/LogFixtures.h"
 
 #include "AnalysisViewModel.h"
+#include "Channel.h"
 #include "ChartOutput.h"
 #include "FailingAllocation.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
@@ -333,6 +337,75 @@ TEST_F(ModelTest, PrepareOutputPutsTheHeadingOnTheChartShownAndRestoresTheTitles
         }
         model.PrepareOutput(false);
         EXPECT_EQ(headers(), before);
+    }
+}
+
+// Once a picture made after a change of language had the legend's channel names and the date line's month in the
+// language before.
+TEST_F(ModelTest, RetitlingWordsTheDateLineAndTheLegendInTheNewLanguage)
+{
+    const QString first = folder.WriteDay(2008, 5, 14);
+    const QString second = folder.WriteDay(2008, 5, 15);
+    const auto legend = [&] {
+        QSet<QString> titles;
+        for (const TSeries* series : model.ValuesChart().Series())
+            titles << series->Title();
+        return titles;
+    };
+    // Everything else that is drawn: the axes, and each series' axis, kind and colour.
+    const auto drawing = [&] {
+        QStringList parts;
+        for (const TChart* chart : {&model.ValuesChart(), &model.OutputsChart()}) {
+            for (const TValueAxis& axis : {chart->LeftAxis(), chart->RightAxis()})
+                parts << QStringLiteral("%1 %2 %3 %4")
+                             .arg(axis.Automatic)
+                             .arg(axis.Minimum)
+                             .arg(axis.Maximum)
+                             .arg(axis.Title);
+            for (const TSeries* series : chart->Series())
+                parts << QStringLiteral("%1 %2 %3")
+                             .arg(int(series->Axis()))
+                             .arg(int(series->Kind()))
+                             .arg(series->Colour());
+        }
+        return parts;
+    };
+    const auto channelNames = [&](const TLanguage& in) {
+        return QSet<QString>{ChannelTitle(model.GetSettings(), T1, in), ChannelTitle(model.GetSettings(), Flow, in)};
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> show;
+        QString german;
+        QString english;
+    };
+    const Case cases[] = {
+        {"a day", [] {}, u"14. Mai 2008"_s, u"14. May 2008"_s},
+        {"a month", [&] { model.SpanTimeChange(SpanMonth); }, u"Mai 2008"_s, u"May 2008"_s},
+        {"a stretch over two days",
+         [&] {
+             for (int step = 0; step < 4; ++step)
+                 model.ScrollStepRight();
+         },
+         u"14. Mai 2008 + 15. Mai 2008"_s, u"14. May 2008 + 15. May 2008"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        language.SetRow(RowGerman);
+        model.LoadRange(first, second, {});
+        click(T1);
+        click(Flow);
+        c.show();
+        ASSERT_EQ(model.ValuesChart().TitleLines(), QStringList{c.german});
+        ASSERT_EQ(legend(), channelNames(TLanguage(RowGerman)));
+        const QStringList drawn = drawing();
+
+        language.SetRow(RowEnglish);
+        model.RetitleCharts();
+        EXPECT_EQ(model.ValuesChart().TitleLines(), QStringList{c.english});
+        EXPECT_EQ(legend(), channelNames(TLanguage(RowEnglish)));
+        EXPECT_EQ(drawing(), drawn);
     }
 }
 

@@ -127,7 +127,7 @@ TEST(CommaCopyTest, NameFromTheLogFilesName)
         EXPECT_EQ(CommaCopyName(log), copy) << log.toStdString();
 }
 
-class WriteCommaCopyTest : public ::testing::Test
+class WriteCopyTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
@@ -140,27 +140,46 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(WriteCommaCopyTest, TheCopyGoesIntoItsFolderAndReplacesAnEarlierOne)
+TEST_F(WriteCopyTest, EveryLanguageGetsACopyInItsFolderThatReplacesAnEarlierOne)
 {
     const QString cache = folder.filePath(u"cache/quellix"_s);
-    EXPECT_EQ(WriteCommaCopy(u"/logs/20240615.csv"_s, "a;1,5\r\n", cache), cache + u"/20240615c.csv"_s);
-    EXPECT_EQ(WriteCommaCopy(u"/logs/20240615.csv"_s, "b;2", cache), cache + u"/20240615c.csv"_s);
-    QFile copy(cache + u"/20240615c.csv"_s);
-    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copy.readAll(), "b,2\r\n");
-    EXPECT_EQ(filesIn(cache), QStringList{u"20240615c.csv"_s});
+    struct Case
+    {
+        std::int8_t language;
+        QByteArray log;
+        QString name;
+        QByteArray copy;
+    };
+    const Case cases[] = {
+        {2, "a;1,5\r\n", u"20240615c.csv"_s, "a,1.5\r\n\r\n"},
+        {7, "b;2", u"20240615c.csv"_s, "b,2\r\n"},
+        // The bytes as they are, line breaks and all.
+        {1, "a;1,5\r\n", u"20240615.csv"_s, "a;1,5\r\n"},
+        {0, "b;2\n\xB0", u"20240615.csv"_s, "b;2\n\xB0"},
+        {3, "", u"20240615.csv"_s, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("language " + std::to_string(c.language));
+        const QString copyPath = cache + u'/' + c.name;
+        EXPECT_EQ(WriteSpreadsheetCopy(u"/logs/20240615.csv"_s, c.log, c.language, cache), copyPath);
+        QFile copy(copyPath);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), c.copy);
+    }
+    EXPECT_EQ(filesIn(cache), (QStringList{u"20240615.csv"_s, u"20240615c.csv"_s}));
 }
 
-TEST_F(WriteCommaCopyTest, ACopyThatCannotBeWrittenIsReportedWithItsPath)
+TEST_F(WriteCopyTest, ACopyThatCannotBeCreatedIsReportedWithItsPath)
 {
-    // A file where the folder should be, and a folder where the copy should be.
+    // A file where the folder should be, a folder where the copy should be, and a relative folder, which would put
+    // the copy beside the log file.
     const QString blocked = folder.filePath(u"blocked"_s);
     ASSERT_TRUE(WriteFile(blocked, "keep"));
     const QString occupied = folder.filePath(u"occupied"_s);
     ASSERT_TRUE(QDir().mkpath(occupied + u"/20240615c.csv"_s));
-    for (const QString& cache : {blocked, occupied}) {
+    for (const QString& cache : {blocked, occupied, u"relative"_s}) {
         SCOPED_TRACE(cache.toStdString());
-        EXPECT_EQ(ErrorOf([&] { WriteCommaCopy(u"/logs/20240615.csv"_s, "a;1", cache); }),
+        EXPECT_EQ(ErrorOf([&] { WriteSpreadsheetCopy(u"/logs/20240615.csv"_s, "a;1", 2, cache); }),
                   EnglishText(TxtMsgOpenFileError) + u"\n\n"_s + cache + u"/20240615c.csv"_s);
     }
     QFile kept(blocked);
@@ -168,30 +187,35 @@ TEST_F(WriteCommaCopyTest, ACopyThatCannotBeWrittenIsReportedWithItsPath)
     EXPECT_EQ(kept.readAll(), "keep");
     EXPECT_EQ(filesIn(occupied), QStringList{u"20240615c.csv"_s}) << "no half-written copy left behind";
     EXPECT_EQ(filesIn(occupied + u"/20240615c.csv"_s), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(u"relative"_s));
 }
 
-TEST_F(WriteCommaCopyTest, AWriteThatFailsHalfwayLeavesTheEarlierCopyWhole)
+// Once reported as an error of opening the file.
+TEST_F(WriteCopyTest, AWriteThatFailsHalfwayIsReportedAndLeavesTheEarlierCopyWhole)
 {
     const QString cache = folder.filePath(u"cache"_s);
-    const QString copyPath = WriteCommaCopy(u"/logs/20240615.csv"_s, "a;1", cache);
     const QByteArray day = readSample("flat/20240615.csv");
-    {
-        // Files may grow to 4 KiB only, as on a disk that fills up during the write.
-        const auto ignoreSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-        const rlimit saved = limit;
-        limit.rlim_cur = 4096;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        const QString error = ErrorOf([&] { WriteCommaCopy(u"/logs/20240615.csv"_s, day, cache); });
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, ignoreSignal);
-        EXPECT_EQ(error, EnglishText(TxtMsgOpenFileError) + u"\n\n"_s + copyPath);
+    for (const std::int8_t language : {std::int8_t(2), std::int8_t(1)}) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        const QString copyPath = WriteSpreadsheetCopy(u"/logs/20240615.csv"_s, "a;1", language, cache);
+        {
+            // Files may grow to 4 KiB only, as on a disk that fills up during the write.
+            const auto ignoreSignal = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+            const rlimit saved = limit;
+            limit.rlim_cur = 4096;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+            const QString error = ErrorOf([&] { WriteSpreadsheetCopy(u"/logs/20240615.csv"_s, day, language, cache); });
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, ignoreSignal);
+            EXPECT_EQ(error, EnglishText(TxtMsgWriteFailed) + u"\n\n"_s + copyPath);
+        }
+        QFile copy(copyPath);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), WantsCommaCopy(language) ? "a,1\r\n" : "a;1");
     }
-    QFile copy(copyPath);
-    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copy.readAll(), "a,1\r\n");
-    EXPECT_EQ(filesIn(cache), QStringList{u"20240615c.csv"_s});
+    EXPECT_EQ(filesIn(cache), (QStringList{u"20240615.csv"_s, u"20240615c.csv"_s}));
 }
 
 TEST(LibreOfficeImportOptionTest, SeparatorCharacterSetTimestampOrderAndLanguage)
