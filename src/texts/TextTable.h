@@ -155,6 +155,23 @@ enum TTextEntry : int
     // Pictures too large to make, and a settings file of the render tool that is none.
     TxtMsgPictureNotMade,
     TxtMsgNotSettingsFile,
+    // The year span, the statistics of what is in view, and going to a date.
+    TxtSpan1Year,
+    TxtCompareYearBefore,
+    TxtMsgYearSpanNeedsMonths,
+    TxtStatistics,
+    TxtChannel,
+    TxtMinimum,
+    TxtMinimumAt,
+    TxtMaximum,
+    TxtMaximumAt,
+    TxtMean,
+    TxtTimeOn,
+    TxtStarts,
+    TxtMonth,
+    TxtYear,
+    TxtDays,
+    TxtGoToDate,
     TextEntryCount
 };
 

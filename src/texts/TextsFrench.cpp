@@ -180,4 +180,20 @@ const TTextRowData FrenchTexts = {
     /* TxtMsgNotSettingsFile */
     "Ce fichier n’est pas un fichier de paramètres : il ne contient pas de section [Child] avec les paramètres "
     "d’une fenêtre d’analyse.",
+    /* TxtSpan1Year */ "1 an",
+    /* TxtCompareYearBefore */ "Comparer avec l’année précédente",
+    /* TxtMsgYearSpanNeedsMonths */ "La vue annuelle n’existe que pour une analyse qui s’étend sur deux mois.",
+    /* TxtStatistics */ "Statistiques",
+    /* TxtChannel */ "Mesure",
+    /* TxtMinimum */ "Minimum",
+    /* TxtMinimumAt */ "Minimum à",
+    /* TxtMaximum */ "Maximum",
+    /* TxtMaximumAt */ "Maximum à",
+    /* TxtMean */ "Moyenne",
+    /* TxtTimeOn */ "Durée de marche",
+    /* TxtStarts */ "Démarrages",
+    /* TxtMonth */ "Mois",
+    /* TxtYear */ "Année",
+    /* TxtDays */ "Jours",
+    /* TxtGoToDate */ "Aller à la date…",
 };

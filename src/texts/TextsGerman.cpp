@@ -180,4 +180,20 @@ const TTextRowData GermanTexts = {
     /* TxtMsgNotSettingsFile */
     "Die Datei ist keine Einstellungsdatei: Sie enthält keinen Abschnitt [Child] mit den Einstellungen eines "
     "Auswertungsfensters.",
+    /* TxtSpan1Year */ "1 Jahr",
+    /* TxtCompareYearBefore */ "Mit dem Vorjahr vergleichen",
+    /* TxtMsgYearSpanNeedsMonths */ "Die Jahresansicht gibt es nur für eine Auswertung, die in zwei Monate reicht.",
+    /* TxtStatistics */ "Statistik",
+    /* TxtChannel */ "Messwert",
+    /* TxtMinimum */ "Minimum",
+    /* TxtMinimumAt */ "Minimum um",
+    /* TxtMaximum */ "Maximum",
+    /* TxtMaximumAt */ "Maximum um",
+    /* TxtMean */ "Mittelwert",
+    /* TxtTimeOn */ "Laufzeit",
+    /* TxtStarts */ "Starts",
+    /* TxtMonth */ "Monat",
+    /* TxtYear */ "Jahr",
+    /* TxtDays */ "Tage",
+    /* TxtGoToDate */ "Gehe zu Datum…",
 };

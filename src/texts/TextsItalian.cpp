@@ -177,4 +177,20 @@ const TTextRowData ItalianTexts = {
     /* TxtMsgNotSettingsFile */
     "Il file non è un file di impostazioni: non contiene alcuna sezione [Child] con le impostazioni di una "
     "finestra di analisi.",
+    /* TxtSpan1Year */ "1 anno",
+    /* TxtCompareYearBefore */ "Confronta con l’anno precedente",
+    /* TxtMsgYearSpanNeedsMonths */ "La vista annuale esiste solo per un’analisi che si estende su due mesi.",
+    /* TxtStatistics */ "Statistiche",
+    /* TxtChannel */ "Misura",
+    /* TxtMinimum */ "Minimo",
+    /* TxtMinimumAt */ "Minimo alle",
+    /* TxtMaximum */ "Massimo",
+    /* TxtMaximumAt */ "Massimo alle",
+    /* TxtMean */ "Media",
+    /* TxtTimeOn */ "Tempo di funzionamento",
+    /* TxtStarts */ "Avvii",
+    /* TxtMonth */ "Mese",
+    /* TxtYear */ "Anno",
+    /* TxtDays */ "Giorni",
+    /* TxtGoToDate */ "Vai alla data…",
 };

@@ -170,4 +170,20 @@ const TTextRowData PortugueseTexts = {
     /* TxtMsgNotSettingsFile */
     "O ficheiro não é um ficheiro de definições: não contém nenhuma secção [Child] com as definições de uma "
     "janela de análise.",
+    /* TxtSpan1Year */ "1 ano",
+    /* TxtCompareYearBefore */ "Comparar com o ano anterior",
+    /* TxtMsgYearSpanNeedsMonths */ "A vista anual só existe para uma análise que abrange dois meses.",
+    /* TxtStatistics */ "Estatísticas",
+    /* TxtChannel */ "Medição",
+    /* TxtMinimum */ "Mínimo",
+    /* TxtMinimumAt */ "Mínimo às",
+    /* TxtMaximum */ "Máximo",
+    /* TxtMaximumAt */ "Máximo às",
+    /* TxtMean */ "Média",
+    /* TxtTimeOn */ "Tempo ligado",
+    /* TxtStarts */ "Arranques",
+    /* TxtMonth */ "Mês",
+    /* TxtYear */ "Ano",
+    /* TxtDays */ "Dias",
+    /* TxtGoToDate */ "Ir para a data…",
 };

@@ -176,4 +176,20 @@ const TTextRowData SpanishTexts = {
     /* TxtMsgNotSettingsFile */
     "El archivo no es un archivo de configuración: no contiene ninguna sección [Child] con la configuración de "
     "una ventana de análisis.",
+    /* TxtSpan1Year */ "1 año",
+    /* TxtCompareYearBefore */ "Comparar con el año anterior",
+    /* TxtMsgYearSpanNeedsMonths */ "La vista anual solo existe para un análisis que abarca dos meses.",
+    /* TxtStatistics */ "Estadísticas",
+    /* TxtChannel */ "Medición",
+    /* TxtMinimum */ "Mínimo",
+    /* TxtMinimumAt */ "Mínimo a las",
+    /* TxtMaximum */ "Máximo",
+    /* TxtMaximumAt */ "Máximo a las",
+    /* TxtMean */ "Media",
+    /* TxtTimeOn */ "Tiempo en marcha",
+    /* TxtStarts */ "Arranques",
+    /* TxtMonth */ "Mes",
+    /* TxtYear */ "Año",
+    /* TxtDays */ "Días",
+    /* TxtGoToDate */ "Ir a la fecha…",
 };

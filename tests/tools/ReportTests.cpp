@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -34,7 +36,7 @@ protected:
         LoadReportAnalysis(report, first, last);
         QJsonParseError error;
         const QJsonDocument document =
-            QJsonDocument::fromJson(FormatReport(report, TReportFormat::Json, English), &error);
+            QJsonDocument::fromJson(FormatReport(report, {TReportFormat::Json}, English), &error);
         EXPECT_EQ(error.error, QJsonParseError::NoError) << qPrintable(error.errorString());
         return document.object();
     }
@@ -170,11 +172,82 @@ TEST_F(ReportTest, CsvUsesSemicolonsAndDecimalCommas)
     TReportAnalysis report;
     LoadReportAnalysis(report, writeDay(QString(), 2008, 5, 15), {});
     const QStringList lines =
-        QString::fromUtf8(FormatReport(report, TReportFormat::Csv, English)).split(u'\n', Qt::SkipEmptyParts);
+        QString::fromUtf8(FormatReport(report, {TReportFormat::Csv}, English)).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], u"Date;Sum of flow rate [l];Sum of energy [kWh]");
     EXPECT_EQ(lines[1], u"2008-05-15;8640,0;0,00");
     EXPECT_EQ(lines[2], u"Σ;8640,0;0,00");
+}
+
+TEST_F(ReportTest, MonthsAndYearsSumTheirDays)
+{
+    // Three days of May, one of June 2008 and one of January 2009, each 8640 litres.
+    const QString first = writeDay(QString(), 2008, 5, 30);
+    writeDay(QString(), 2008, 5, 31);
+    writeDay(QString(), 2008, 6, 2);
+    const QString last = writeDay(QString(), 2009, 1, 1);
+    for (const auto& [by, key, field, groups] :
+         {std::tuple{TReportGrouping::Month, u"months"_s, u"month"_s,
+                     QList<std::pair<QString, int>>{{u"2008-05"_s, 2}, {u"2008-06"_s, 1}, {u"2009-01"_s, 1}}},
+          std::tuple{TReportGrouping::Year, u"years"_s, u"year"_s,
+                     QList<std::pair<QString, int>>{{u"2008"_s, 3}, {u"2009"_s, 1}}}}) {
+        SCOPED_TRACE(key.toStdString());
+        TReportAnalysis report;
+        LoadReportAnalysis(report, first, last);
+        const QJsonObject json =
+            QJsonDocument::fromJson(FormatReport(report, {TReportFormat::Json, by}, English)).object();
+        const QJsonArray rows = json[key].toArray();
+        ASSERT_EQ(rows.size(), groups.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QJsonObject row = rows[i].toObject();
+            EXPECT_EQ(row[field].toString(), groups[i].first);
+            EXPECT_EQ(row[u"days"].toInt(), groups[i].second);
+            EXPECT_DOUBLE_EQ(row[u"volume"].toDouble(), 8640.0 * groups[i].second);
+        }
+        const QStringList csv =
+            QString::fromUtf8(FormatReport(report, {TReportFormat::Csv, by}, English)).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(csv.size(), groups.size() + 2);
+        EXPECT_TRUE(csv[0].endsWith(u";Days"_s)) << qPrintable(csv[0]);
+        EXPECT_EQ(csv[1], groups[0].first + u";%1,0;0,00;%2"_s.arg(8640 * groups[0].second).arg(groups[0].second));
+        EXPECT_EQ(csv.last(), u"Σ;34560,0;0,00;4"_s);
+    }
+}
+
+// The figures worked out by hand: the last record holds no time, a gap holds the value before it, an output on at
+// midnight starts there.
+TEST_F(ReportTest, StatisticsOfEachDayAndOfEachMonth)
+{
+    const QString path = folder.filePath(DayFileName(2008, 5, 15));
+    ASSERT_TRUE(WriteFile(path, Lines({DayFirstHeader, Record("15.05.2008 00:00", {{T1, "10"}, {R1, "100"}}),
+                                       Record("15.05.2008 00:10", {{T1, "20"}, {R1, "0"}}),
+                                       Record("15.05.2008 00:30", {{T1, "40"}, {R1, "50"}}),
+                                       Record("15.05.2008 01:30", {{T1, "10"}, {R1, "0"}})})));
+    TReportAnalysis report;
+    LoadReportAnalysis(report, path, {});
+    const QJsonObject day =
+        QJsonDocument::fromJson(FormatReport(report, {TReportFormat::Json, TReportGrouping::Day, true}, English))
+            .object()[u"days"]
+            .toArray()[0]
+            .toObject()[u"channels"]
+            .toObject();
+    const QJsonObject t1 = day[u"T1"].toObject();
+    EXPECT_NEAR(t1[u"mean"].toDouble(), 2900.0 / 90, 1e-6);
+    EXPECT_EQ(t1[u"min_at"].toString(), u"00:00");
+    EXPECT_EQ(t1[u"max_at"].toString(), u"00:30");
+    EXPECT_FALSE(t1.contains(u"on_hours"));
+    const QJsonObject r1 = day[u"R1"].toObject();
+    EXPECT_NEAR(r1[u"on_hours"].toDouble(), 70.0 / 60, 1e-6);
+    EXPECT_EQ(r1[u"starts"].toInt(), 2);
+    EXPECT_TRUE(day[u"T2"].toObject()[u"mean"].isNull());
+
+    const QStringList csv =
+        QString::fromUtf8(FormatReport(report, {TReportFormat::Csv, TReportGrouping::Month, true}, English))
+            .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(csv.size(), 3);
+    EXPECT_EQ(csv[0], u"Month;Sum of flow rate [l];Sum of energy [kWh];Days;T1 Mean;T1 Minimum at;T1 Maximum at;"
+                      u"R1 Mean;R1 Minimum at;R1 Maximum at;R1 Time on [h];R1 Starts"_s);
+    EXPECT_EQ(csv[1], u"2008-05;0,0;0,00;1;32,22;2008-05-15 00:00;2008-05-15 00:30;"
+                      u"44,44;2008-05-15 00:10;2008-05-15 00:00;1,17;2"_s);
 }
 
 // The same answers as the viewer's: every file that failed is named, and a range without a single record fails.
@@ -226,6 +299,7 @@ TEST_F(ReportTest, ProgramExitCodes)
     const QString missing = folder.filePath(QStringLiteral("20080515.csv"));
     for (const Case& c :
          {Case{{}, 2, "Usage:"}, Case{{QStringLiteral("--format"), QStringLiteral("xml"), missing}, 2, "Usage:"},
+          Case{{QStringLiteral("--by"), QStringLiteral("week"), missing}, 2, "unknown value for --by: week"},
           Case{{QStringLiteral("--lang"), QStringLiteral("en"), missing}, 1, "Error occurred while opening file"},
           Case{{missing},
                1,

@@ -19,6 +19,23 @@ enum class TReportFormat
     Json
 };
 
+/// What a row of the report stands for.
+enum class TReportGrouping
+{
+    Day,
+    Month,
+    Year
+};
+
+struct TReportOptions
+{
+    TReportFormat Format = TReportFormat::Table;
+    TReportGrouping By = TReportGrouping::Day;
+    /// Each row's channels with their time-weighted mean, the times of their extremes, and the outputs' time on and
+    /// starts.
+    bool Statistics = false;
+};
+
 /// A day or a range loaded the way the windows load them, with what failed.
 struct TReportAnalysis
 {
@@ -41,7 +58,7 @@ struct TReportAnalysis
 void LoadReportAnalysis(TReportAnalysis& report, const QString& firstPath, const QString& lastPath);
 
 /// The report as UTF-8, in the language.
-QByteArray FormatReport(const TReportAnalysis& report, TReportFormat format, const TLanguage& language);
+QByteArray FormatReport(const TReportAnalysis& report, const TReportOptions& options, const TLanguage& language);
 
 /// The files read only in part, a line each, as UTF-8; what the JSON report lists under "warnings", for standard
 /// error beside the other formats.

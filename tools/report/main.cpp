@@ -22,6 +22,10 @@ const char usage[] = "Usage: quellix-report [OPTION]... FIRST [LAST]\n"
                      "Options:\n"
                      "  --lang de|en|fr|es|it|pt  the language of the report and its messages (default de)\n"
                      "  --format table|csv|json   the form of the report (default table)\n"
+                     "  --by day|month|year       a row for each day, month or year (default day)\n"
+                     "  --stats                   each row's channels too: the time-weighted mean (a record's value\n"
+                     "                            holds until the next record of its day), the times of the minimum\n"
+                     "                            and maximum, and for R1, R2, R3 and R! the hours on and the starts\n"
                      "  --help                    print this help and exit\n"
                      "  --version                 print the version and exit\n"
                      "\n"
@@ -38,23 +42,28 @@ int run(int argc, char* argv[], TLanguage& language)
 {
     QCoreApplication application(argc, argv);
     QStringList arguments = ArgumentsFromSystem(argc, argv);
-    TReportFormat format = TReportFormat::Table;
+    TReportOptions options;
     const QStringList formats = {QStringLiteral("table"), QStringLiteral("csv"), QStringLiteral("json")};
+    const QStringList groupings = {QStringLiteral("day"), QStringLiteral("month"), QStringLiteral("year")};
     QStringList paths;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument == u"--lang" || argument == u"--format") {
+        if (argument == u"--lang" || argument == u"--format" || argument == u"--by") {
             if (i + 1 == arguments.size())
                 return wrongUsage(argument + QStringLiteral(" needs a value"));
             const QString value = arguments[++i];
             const std::optional<TTextRow> row = TextRowOfCode(value);
-            const qsizetype choice = formats.indexOf(value);
+            const qsizetype choice = (argument == u"--format" ? formats : groupings).indexOf(value);
             if (argument == u"--lang" ? !row : choice < 0)
                 return wrongUsage(QStringLiteral("unknown value for ") + argument + QStringLiteral(": ") + value);
             if (argument == u"--lang")
                 language.SetRow(*row);
+            else if (argument == u"--format")
+                options.Format = TReportFormat(choice);
             else
-                format = TReportFormat(choice);
+                options.By = TReportGrouping(choice);
+        } else if (argument == u"--stats") {
+            options.Statistics = true;
         } else if (argument.startsWith(u"--")) {
             return wrongUsage(QStringLiteral("unknown option ") + argument);
         } else {
@@ -68,9 +77,9 @@ int run(int argc, char* argv[], TLanguage& language)
     LoadReportAnalysis(report, paths[0], paths.value(1));
     // A range that went through its files has a report to give even when none of them had values.
     if (report.Analysis || report.WentThroughFiles) {
-        std::fputs(FormatReport(report, format, language).constData(), stdout);
+        std::fputs(FormatReport(report, options, language).constData(), stdout);
         // A file read only in part is no failure: its day is in the report.
-        if (format != TReportFormat::Json)
+        if (options.Format != TReportFormat::Json)
             std::fputs(FormatReadNotices(report, language).constData(), stderr);
     }
     if (report.Failure) {
