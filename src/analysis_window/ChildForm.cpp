@@ -191,8 +191,10 @@ void TChildform::createPanelGraph()
     SpanTime->setInsertPolicy(QComboBox::NoInsert);
     connect(SpanTime, &QComboBox::activated, this,
             [this](int index) { guarded([&] { ViewModel.SpanTimeChange(index); }); });
-    connect(SpanTime->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { guarded([&] { ViewModel.SpanTimeChange(-1); }); });
+    // A typed text counts once it is confirmed with Enter or the box loses the keyboard; a text that names an item
+    // chooses it on Enter, before this.
+    connect(SpanTime->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { guarded([&] { ViewModel.SpanTextConfirmed(SpanTime->currentText()); }); });
     connect(SliderTime, &QSlider::valueChanged, this,
             [this](int position) { guarded([&] { ViewModel.SliderTimeChange(position); }); });
     connect(Charts.Values, &TChartView::zoomRequested, this,
@@ -329,11 +331,9 @@ void TChildform::UpdateSpanItems()
         SpanTime->addItem(QString());
     for (int item = 0; item < count; ++item)
         SpanTime->setItemText(item, Language.Text(SpanTable[item].Text));
-    // The user's own text stays in the box; otherwise the box shows the selected item in the current language.
-    if (const int selected = ViewModel.SelectedSpan(); selected >= 0) {
-        SpanTime->setCurrentIndex(selected);
-        SpanTime->setEditText(SpanTime->itemText(selected));
-    }
+    // The box names the span shown, in the current language, also over a text the user was typing.
+    SpanTime->setCurrentIndex(ViewModel.SelectedSpan());
+    SpanTime->setEditText(SpanTime->itemText(ViewModel.SelectedSpan()));
 }
 
 void TChildform::UpdateLocalActions()

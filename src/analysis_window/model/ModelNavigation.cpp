@@ -65,6 +65,9 @@ void TAnalysisViewModel::UndoZoom()
 
 void TAnalysisViewModel::SpanTimeChange(int selected)
 {
+    // Only an item the box offers is a span: a month of one day has nothing to show.
+    if (selected < 0 || selected >= SpanItems)
+        return;
     Span = selected;
     emit spanChanged();
     if (!HasAnalysis())
@@ -124,6 +127,18 @@ void TAnalysisViewModel::SpanTimeChange(int selected)
     SliderState.Enabled = SliderState.Maximum > 0;
     emit sliderChanged();
     emit commandsChanged();
+}
+
+void TAnalysisViewModel::SpanTextConfirmed(const QString& text)
+{
+    for (int item = 0; item < SpanItems; ++item) {
+        if (text.trimmed().compare(Language.Text(SpanTable[item].Text), Qt::CaseInsensitive) == 0 && item != Span) {
+            SpanTimeChange(item);
+            return;
+        }
+    }
+    // Any other text would leave the box naming one span while the window shows another.
+    emit spanChanged();
 }
 
 void TAnalysisViewModel::SliderTimeChange(int position)
