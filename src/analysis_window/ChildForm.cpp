@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -364,7 +365,8 @@ void TChildform::showReadout(std::optional<TDateTime> at)
         Readout = readout;
         emit readoutChanged(Readout);
     }
-    if (lines.isEmpty())
+    // While a zoom rectangle is drawn the tooltip would cover it.
+    if (lines.isEmpty() || QGuiApplication::mouseButtons() != Qt::NoButton)
         QToolTip::hideText();
     else
         QToolTip::showText(QCursor::pos(), lines.join(u'\n'), Charts.Values);

@@ -326,6 +326,21 @@ TEST_F(NavigationTest, ATypedTextThatNamesNoSpanGivesWayToTheSpanShown)
     EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
 }
 
+// Zoomed into the month span, every tick showed the same day.
+TEST_F(NavigationTest, NoTwoTicksOfAZoomedMonthBearTheSameLabel)
+{
+    loadRange();
+    chooseSpan(4);
+    for (double days : {1.0 / 24, 0.5, 1.0, 2.0, 3.0, 3.9, 4.0, 5.0, 8.0, 15.0, 31.0}) {
+        window->Model().ChartZoom(may14, may14 + days);
+        QApplication::processEvents();
+        const QVector<QString> labels = plot->xAxis->tickVectorLabels();
+        const QSet<QString> distinct(labels.begin(), labels.end());
+        EXPECT_EQ(distinct.size(), labels.size()) << days << " days: " << QStringList(labels).join(u' ').toStdString();
+        window->Model().ChartUndoZoom();
+    }
+}
+
 TEST_F(NavigationTest, WithoutAnAnalysisNothingMovesAndOneDayHasNoMonth)
 {
     for (const char* name : {"ButtonJumpLeft", "ButtonScrollLeft", "ButtonScrollRight", "ButtonJumpRight"})

@@ -11,6 +11,9 @@ namespace {
 // A scroll step moves the stretch by this share of its width.
 constexpr double ScrollShare = 0.025;
 
+// Zoomed into the month span closer than this, the ticks come more than once a day and need the time as well.
+constexpr double DaysLabelledWithTimes = 4;
+
 // The first day of the month after the one `monthStart` lies in, at the same day number.
 TDateTime nextMonth(TDateTime monthStart)
 {
@@ -61,6 +64,8 @@ void TAnalysisViewModel::UndoZoom()
     const auto [minimum, maximum] = *UnzoomedWindow;
     UnzoomedWindow.reset();
     SetTimeWindow(minimum, maximum);
+    if (MonthMode)
+        setTimeLabels(QStringLiteral("dd."));
 }
 
 void TAnalysisViewModel::SpanTimeChange(int selected)
@@ -373,6 +378,9 @@ void TAnalysisViewModel::ChartZoom(TDateTime minimum, TDateTime maximum)
     TDateTimeAxis axis = Chart.BottomAxis();
     axis.Minimum = minimum;
     axis.Maximum = maximum;
+    if (MonthMode)
+        axis.LabelFormat =
+            maximum - minimum < DaysLabelledWithTimes ? QStringLiteral("dd. hh:mm") : QStringLiteral("dd.");
     Chart.SetBottomAxis(axis);
     Chart2.SetBottomAxis(axis);
 }

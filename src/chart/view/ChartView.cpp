@@ -88,10 +88,13 @@ public:
     void Render(QPainter& painter, const QRectF& target, QSize size);
     int PlottableCount() const { return plot->plottableCount(); }
     void SetCursorLine(std::optional<TDateTime> at);
+    void LeavePointer();
 
 private:
     void connectMouse();
     void movePointer(const QMouseEvent& event);
+    /// Tells where the resting mouse is now, in the time the plot shows there.
+    void tellPointer();
     void finishZoomRectangle(const QRect& dragged, const QMouseEvent& event);
     void startPan(const QMouseEvent& event);
     void movePan(const QMouseEvent& event);
@@ -137,6 +140,8 @@ private:
     QCPRange panStartRange;
     int wheelAngle = 0;
     QCPItemStraightLine* cursorLine = nullptr;
+    /// Where the mouse rests over the plot area, while it does.
+    std::optional<QPoint> pointer;
 };
 
 TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model, QChar decimalSeparator)
@@ -237,10 +242,24 @@ void TChartViewImpl::movePan(const QMouseEvent& event)
 
 void TChartViewImpl::movePointer(const QMouseEvent& event)
 {
-    if (plot->axisRect()->rect().contains(event.pos()))
-        emit view.pointerMoved(FromChartKey(plot->xAxis->pixelToCoord(event.pos().x())));
+    pointer = event.pos();
+    tellPointer();
+}
+
+void TChartViewImpl::LeavePointer()
+{
+    pointer.reset();
+    emit view.pointerLeft();
+}
+
+void TChartViewImpl::tellPointer()
+{
+    if (!pointer)
+        return;
+    if (plot->axisRect()->rect().contains(*pointer))
+        emit view.pointerMoved(FromChartKey(plot->xAxis->pixelToCoord(pointer->x())));
     else
-        emit view.pointerLeft();
+        LeavePointer();
 }
 
 void TChartViewImpl::SetCursorLine(std::optional<TDateTime> at)
@@ -498,6 +517,8 @@ void TChartViewImpl::flush()
     plot->replot();
     if (other && plot->axisRect()->margins() != before)
         other->RequestUpdate();
+    // Keys, the wheel or the buttons moved the time or the series under a mouse that rests on the plot.
+    tellPointer();
 }
 
 template <typename TDraw> void TChartViewImpl::exportAt(QSize size, TDraw draw)
@@ -619,7 +640,7 @@ void TChartView::SetCursorLine(std::optional<TDateTime> at)
 bool TChartView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Leave)
-        emit pointerLeft();
+        impl->LeavePointer();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -192,6 +192,19 @@ TEST_F(ModelNavigationTest, TheMonthSpanShowsDailyTotalsOnlyThere)
     tick(Volume);
     ASSERT_EQ(model.ValuesChart().Series().size(), 1u);
     EXPECT_EQ(model.ValuesChart().Series()[0]->Points().Count(), 31u);
+    // The readout gives the time of day in the month span too.
+    EXPECT_TRUE(model.ReadoutAt(may14 + 0.5).startsWith(u"14.05.2008 12:00    "_s))
+        << model.ReadoutAt(may14 + 0.5).toStdString();
+
+    // Zoomed in to a few days, the ticks come more often than daily and show the time too.
+    model.ChartZoom(may14 + 0.25, may15 + 0.75);
+    EXPECT_EQ(model.ValuesChart().BottomAxis().LabelFormat, u"dd. hh:mm");
+    EXPECT_EQ(model.OutputsChart().BottomAxis().LabelFormat, u"dd. hh:mm");
+    model.ChartZoom(may14, may14 + 10);
+    EXPECT_EQ(model.ValuesChart().BottomAxis().LabelFormat, u"dd.");
+    model.ChartZoom(may14, may14 + 1);
+    model.ChartUndoZoom();
+    EXPECT_EQ(model.ValuesChart().BottomAxis().LabelFormat, u"dd.");
 
     model.ButtonScrollRightClick();
     expectShown(EncodeDate(2008, 6, 1), EncodeDate(2008, 7, 1));
