@@ -14,8 +14,8 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,9 +56,7 @@ TChildform::TChildform(TDialogSettings& settingsDialog, TPlatform& platform, con
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bodyScroll);
 
-    // Larger fonts on screens of 120 pixels per inch and more need a larger window.
-    const bool largeFonts = GetScreenPixelsPerInch() >= 120;
-    resize(largeFonts ? QSize(875, 568).expandedTo(QSize(860, 602)) : QSize(860, 602));
+    resize(DesignedSize());
 
     connectModel();
     for (int channel = 0; channel < ChannelCount; ++channel)
@@ -70,6 +68,12 @@ TChildform::TChildform(TDialogSettings& settingsDialog, TPlatform& platform, con
 }
 
 TChildform::~TChildform() = default;
+
+QSize TChildform::DesignedSize()
+{
+    const QSize designed(860, 602);
+    return GetScreenPixelsPerInch() >= 120 ? designed.expandedTo(QSize(875, 568)) : designed;
+}
 
 void TChildform::createPanelLeft()
 {

@@ -43,6 +43,9 @@ public:
                QWidget* parent = nullptr);
     ~TChildform() override;
 
+    /// The window's size as designed, larger on screens of 120 pixels per inch and more for their larger fonts.
+    static QSize DesignedSize();
+
     TAnalysisViewModel& Model() { return ViewModel; }
     const TAnalysisViewModel& Model() const { return ViewModel; }
     void SetIniSettings(TIniSettings* store) { IniSettings = store; }

@@ -55,6 +55,16 @@ TChildform* TMainform::createAnalysisWindow()
     return created;
 }
 
+void TMainform::showInDesignedSize(QMdiSubWindow* subWindow) const
+{
+    // Left to itself the frame would give the window the little room its scrolling body asks for.
+    const QMargins frame = subWindow->contentsMargins();
+    const QSize designed =
+        TChildform::DesignedSize() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    subWindow->resize(designed.boundedTo(MdiArea->viewport()->size()));
+    subWindow->show();
+}
+
 TChildform* TMainform::SelectAnalysisWindow()
 {
     const QList<TAnalysisWindowInterface*> windows = AnalysisWindows();
@@ -85,7 +95,7 @@ TChildform* TMainform::SelectAnalysisWindow()
     }
     try {
         TChildform* window = createAnalysisWindow();
-        subWindowOf(window)->show();
+        showInDesignedSize(subWindowOf(window));
         return window;
     } catch (const std::exception&) {
         throw TError(TxtMsgNoMoreWindows);

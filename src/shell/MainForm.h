@@ -114,6 +114,8 @@ private:
     void OnActivate();
     /// A new analysis window with the settings of new windows, not yet shown.
     TChildform* createAnalysisWindow();
+    /// Shows a new analysis window in its designed size, as far as the frame has room.
+    void showInDesignedSize(QMdiSubWindow* subWindow) const;
     void openFile(const QString& path);
     /// Keeps the folder of the files opened, and the file or range opened if it opened, in one save of the settings;
     /// a save that fails is reported.

@@ -12,6 +12,7 @@
 #include "Application.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -270,6 +271,47 @@ TEST_F(OpenCommandTest, SettingsFolderLostLaterIsReportedOnceAndTheFilesOpen)
     ASSERT_EQ(windows().size(), 2);
     EXPECT_TRUE(windows()[0]->HasAnalysis());
     EXPECT_TRUE(windows()[1]->HasAnalysis());
+}
+
+// New windows opened at about 440 x 315 pixels in the corner, with scroll bars and an 80-pixel chart.
+TEST_F(OpenCommandTest, NewWindowsOpenInTheirDesignedSizeAsFarAsTheFrameHasRoom)
+{
+    mainform->resize(1300, 900);
+    mainform->show();
+    auto* area = mainform->findChild<QMdiArea*>();
+    const auto expectDesignedSize = [&](const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_FALSE(windows().isEmpty());
+        TChildform* created = windows().last();
+        EXPECT_FALSE(created->parentWidget()->isMaximized());
+        EXPECT_EQ(created->size(), TChildform::DesignedSize().boundedTo(
+                                       area->viewport()->size() - (created->parentWidget()->size() - created->size())));
+    };
+    mainform->findChild<QAction*>(u"ActionClose"_s)->trigger();
+    open(writeDay(u"20080515.csv"_s, 15));
+    expectDesignedSize("after closing the first window");
+    open(writeDay(u"20080516.csv"_s, 16));
+    expectDesignedSize("beside a window that is not maximised");
+
+    for (TChildform* window : windows())
+        mainform->CloseAnalysisWindow(window);
+    emit mainform->findChild<QMenu*>(u"MenuRecentFiles"_s)->aboutToShow();
+    mainform->findChild<QMenu*>(u"MenuRecentFiles"_s)->actions().at(0)->trigger();
+    expectDesignedSize("from the recent files");
+
+    mainform->CloseAnalysisWindow(windows().front());
+    AnswerDialogsDuring("the multi-day dialog", [&] { mainform->ActionMultiDayAnalysisExecute(); });
+    open(writeDay(u"20080517.csv"_s, 17));
+    expectDesignedSize("after a cancelled multi-day dialog");
+
+    // A frame too small for it: the window takes the room there is.
+    mainform->CloseAnalysisWindow(windows().front());
+    mainform->resize(700, 500);
+    QApplication::processEvents();
+    open(writeDay(u"20080518.csv"_s, 18));
+    expectDesignedSize("in a small frame");
+    EXPECT_LT(windows().last()->width(), TChildform::DesignedSize().width());
+    EXPECT_TRUE(area->viewport()->rect().contains(windows().last()->parentWidget()->geometry()));
 }
 
 // Settings that cannot be kept: a file named as the settings folder.
