@@ -5,6 +5,7 @@
 #include "DialogMultiDayAnalysis.h"
 #include "Error.h"
 #include "Platform.h"
+#include "SettingsFolder.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -106,10 +107,9 @@ void TMainform::ActionOpenExecute()
 {
     const QString filter = Language.Text(TxtLogFiles) + QStringLiteral(" (*.csv)|*.csv|") + Language.Text(TxtAllFiles) +
                            QStringLiteral(" (*.*)|*");
-    QString initialFolder;
     const QString lastUsed = IniSettings->GetMainSettings().LastUsedDir;
-    if (QFileInfo(lastUsed).isDir())
-        initialFolder = lastUsed;
+    // A folder that is gone leaves the user at home, not in the program's folder, where no log lives.
+    const QString initialFolder = QFileInfo(lastUsed).isDir() ? lastUsed : UserHomeFolder();
     QString path;
     if (!Platform.Dialogs.ShowFileDialog(path, this, filter, initialFolder, QStringLiteral("CSV"), true))
         return;

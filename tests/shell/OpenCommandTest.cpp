@@ -127,7 +127,7 @@ TEST_F(OpenCommandTest, ThreeWindowsAtMostAndAQuestionBeforeReplacing)
     EXPECT_EQ(windows(), before);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(before[i]->windowTitle(), captions[i]);
-    const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
+    const TIniSettings stored(UserSettingsBaseFolder(), UserHomeFolder());
     EXPECT_EQ(QDir(stored.GetMainSettings().LastUsedDir), QDir(other.path()));
 
     boxes.Answers = {true};
@@ -221,7 +221,7 @@ TEST_F(OpenCommandTest, OpeningSavesOnceAndAFailedSaveIsToldOnceAndTheOpenFinish
     // Once the lock is free, one save keeps both the folder and the file.
     heldElsewhere.unlock();
     open(writeDay(u"20080516.csv"_s, 16));
-    const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
+    const TIniSettings stored(UserSettingsBaseFolder(), UserHomeFolder());
     EXPECT_EQ(QDir(stored.GetMainSettings().LastUsedDir), QDir(logs.path()));
     EXPECT_EQ(stored.GetRecentFiles().value(0).First, logs.filePath(u"20080516.csv"_s));
 }
@@ -238,7 +238,7 @@ TEST_F(OpenCommandTest, WindowSettingsAreOfferedForNewWindows)
         });
     EXPECT_EQ(boxes.Questions, QStringList{language.Text(TxtMsgSaveForFuture)});
     EXPECT_TRUE(boxes.Errors().isEmpty());
-    const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
+    const TIniSettings stored(UserSettingsBaseFolder(), UserHomeFolder());
     EXPECT_EQ(stored.GetChildSettings(), active()->GetSettings());
 }
 
@@ -249,7 +249,7 @@ TEST_F(OpenCommandTest, SettingsForNewWindowsAreStoredAndOfferedToTheOpenOnes)
     boxes.Answers = {true};
     setLineWidthOfNewWindows(5);
     EXPECT_EQ(boxes.Questions, QStringList{language.Text(TxtMsgApplyToOpen)});
-    const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
+    const TIniSettings stored(UserSettingsBaseFolder(), UserHomeFolder());
     EXPECT_EQ(stored.GetChildSettings().LineWidth, 5);
     for (TChildform* window : windows())
         EXPECT_EQ(window->GetSettings().LineWidth, 5);
@@ -314,6 +314,37 @@ TEST_F(OpenCommandTest, NewWindowsOpenInTheirDesignedSizeAsFarAsTheFrameHasRoom)
     EXPECT_TRUE(area->viewport()->rect().contains(windows().last()->parentWidget()->geometry()));
 }
 
+// Without a folder of their own, Open and the multi-day dialog started in the program's folder, where no log lives.
+TEST_F(OpenCommandTest, WithoutAStoredFolderTheDialogsStartAtHome)
+{
+    const QString home = QDir::homePath() + u'/';
+    const auto multiDayFolder = [&] {
+        QString shown;
+        AnswerDialogsDuring(
+            "the multi-day dialog", [&] { mainform->ActionMultiDayAnalysisExecute(); },
+            [&](QDialog& dialog) {
+                shown = dialog.findChild<QLineEdit*>(u"PathFrom"_s)->text();
+                dialog.reject();
+            });
+        return shown;
+    };
+    open(QString());
+    EXPECT_EQ(dialogs.InitialFolders(), QStringList{home});
+    EXPECT_EQ(multiDayFolder(), home);
+
+    // A folder that is gone: Open starts at home as well.
+    {
+        QTemporaryDir gone;
+        open(writeDay(u"20080515.csv"_s, 15));
+        MainSettings settings;
+        settings.LastUsedDir = gone.path();
+        TIniSettings(UserSettingsBaseFolder(), UserHomeFolder()).SetMainSettings(settings);
+    }
+    mainform = std::make_unique<TMainform>(platform, language);
+    open(QString());
+    EXPECT_EQ(dialogs.InitialFolders().last(), home);
+}
+
 // Settings that cannot be kept: a file named as the settings folder.
 class UnusableSettingsTest : public OpenCommandTest
 {
@@ -368,12 +399,12 @@ protected:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.path()));
         MainSettings settings;
         settings.LastUsedDir = u"/before/"_s;
-        TIniSettings(UserSettingsBaseFolder(), ProgramFolder()).SetMainSettings(settings);
+        TIniSettings(UserSettingsBaseFolder(), UserHomeFolder()).SetMainSettings(settings);
         OpenCommandTest::SetUp();
     }
     QString storedFolder() const
     {
-        return TIniSettings(UserSettingsBaseFolder(), ProgramFolder()).GetMainSettings().LastUsedDir;
+        return TIniSettings(UserSettingsBaseFolder(), UserHomeFolder()).GetMainSettings().LastUsedDir;
     }
     QString rangeCaption(const QString& first, const QString& last, int files) const
     {
