@@ -45,12 +45,7 @@ TChildform* TMainform::createAnalysisWindow()
     window->SetIniSettings(IniSettings.get());
     window->ApplySettings(IniSettings->GetChildSettings());
     connect(window.get(), &TChildform::commandsChanged, this, &TMainform::UpdateActionStates);
-    connect(window.get(), &TChildform::readoutChanged, this, [this](const QString& readout) {
-        if (readout.isEmpty())
-            statusBar()->clearMessage();
-        else
-            statusBar()->showMessage(readout);
-    });
+    connect(window.get(), &TChildform::readoutChanged, this, &TMainform::showReadout);
     TChildform* created = window.get();
     AddAnalysisWindow(std::move(window));
     return created;
@@ -220,12 +215,20 @@ void TMainform::fillRecentFiles()
 {
     MenuRecentFiles->clear();
     const QList<TRecentFile> recent = IniSettings->GetRecentFiles();
+    QStringList names;
+    for (const TRecentFile& entry : recent) {
+        names << (entry.Last.isEmpty()
+                      ? QFileInfo(entry.First).fileName()
+                      : QFileInfo(entry.First).fileName() + QStringLiteral(" – ") + QFileInfo(entry.Last).fileName());
+    }
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const TRecentFile& entry = recent[i];
-        const QString name = entry.Last.isEmpty() ? QFileInfo(entry.First).fileName()
-                                                  : QFileInfo(entry.First).fileName() + QStringLiteral(" – ") +
-                                                        QFileInfo(entry.Last).fileName();
-        QAction* item = MenuRecentFiles->addAction(u'&' + QString::number(i + 1) + u' ' + name);
+        QString name = names[i];
+        // The same day in two folders: the folder tells them apart.
+        if (names.count(name) > 1)
+            name += QStringLiteral("  (") + QDir::toNativeSeparators(QFileInfo(entry.First).absolutePath()) + u')';
+        QAction* item =
+            MenuRecentFiles->addAction(u'&' + QString::number(i + 1) + u' ' + name.replace(u'&', QStringLiteral("&&")));
         item->setToolTip(QDir::toNativeSeparators(
             entry.Last.isEmpty() ? entry.First : entry.First + QStringLiteral(" – ") + entry.Last));
         connect(item, &QAction::triggered, this, [this, entry] {

@@ -124,6 +124,10 @@ private:
     void showReadNotice(const TChildform& window);
     /// The days and ranges opened lately, as items of the File menu.
     void fillRecentFiles();
+    /// The arrangement commands and the open analysis windows, as items of the Window menu.
+    void fillWindowMenu();
+    /// The readout under the mouse on the left of the status bar, shortened to the room left of the file name.
+    void showReadout(const QString& readout);
     /// The multi-day command; with two paths the dialog starts loading them as soon as it shows.
     void runMultiDayAnalysis(const QString& firstPath = {}, const QString& lastPath = {});
     void createActions();

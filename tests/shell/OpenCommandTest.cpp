@@ -19,6 +19,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMdiArea>
@@ -343,6 +344,58 @@ TEST_F(OpenCommandTest, WithoutAStoredFolderTheDialogsStartAtHome)
     mainform = std::make_unique<TMainform>(platform, language);
     open(QString());
     EXPECT_EQ(dialogs.InitialFolders().last(), home);
+}
+
+// The same day opened from two folders gave two entries alike; the Window menu lists the windows to reach them by key.
+TEST_F(OpenCommandTest, MenusTellFilesOfOneNameApartAndListTheWindows)
+{
+    QTemporaryDir other;
+    const QString elsewhere = other.filePath(u"20080515.csv"_s);
+    ASSERT_TRUE(QFile::copy(writeDay(u"20080515.csv"_s, 15), elsewhere));
+    open(logs.filePath(u"20080515.csv"_s));
+    open(elsewhere);
+    open(writeDay(u"20080516.csv"_s, 16));
+    auto* recent = mainform->findChild<QMenu*>(u"MenuRecentFiles"_s);
+    emit recent->aboutToShow();
+    QStringList items;
+    for (const QAction* item : recent->actions())
+        items << item->text();
+    EXPECT_EQ(items, (QStringList{u"&1 20080516.csv"_s,
+                                  u"&2 20080515.csv  ("_s + QDir::toNativeSeparators(other.path()) + u')',
+                                  u"&3 20080515.csv  ("_s + QDir::toNativeSeparators(logs.path()) + u')'}));
+
+    auto* windowMenu = mainform->findChild<QMenu*>(u"MenuWindow"_s);
+    emit windowMenu->aboutToShow();
+    QStringList listed;
+    for (const QAction* item : windowMenu->actions()) {
+        if (!item->isSeparator() && item->objectName().isEmpty())
+            listed << item->text() + (item->isChecked() ? u" *"_s : QString());
+    }
+    const QList<TChildform*> open = windows();
+    ASSERT_EQ(open.size(), 3);
+    EXPECT_EQ(listed, (QStringList{u"&1 "_s + open[0]->windowTitle(), u"&2 "_s + open[1]->windowTitle(),
+                                   u"&3 "_s + open[2]->windowTitle() + u" *"_s}));
+    windowMenu->actions().at(windowMenu->actions().size() - 3)->trigger();
+    EXPECT_EQ(active(), open[0]);
+}
+
+// A readout of many channels ran into the file name on the right of the status bar.
+TEST_F(OpenCommandTest, TheReadoutIsShortenedBeforeTheFileName)
+{
+    mainform->resize(700, 500);
+    mainform->show();
+    open(writeDay(u"20080515.csv"_s, 15));
+    QApplication::processEvents();
+    auto* source = mainform->findChild<QLabel*>(u"StatusSource"_s);
+    ASSERT_FALSE(source->text().isEmpty());
+    const QString readout = u"15.05.2008 12:00"_s + u"    Temperature sensor 1: 61,3 °C"_s.repeated(8);
+    emit active()->readoutChanged(readout);
+    const QString shown = mainform->statusBar()->currentMessage();
+    EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+    EXPECT_TRUE(readout.startsWith(shown.chopped(1)));
+    EXPECT_LT(mainform->statusBar()->fontMetrics().horizontalAdvance(shown), source->x());
+    emit active()->readoutChanged(u"15.05.2008 12:00"_s);
+    EXPECT_EQ(mainform->statusBar()->currentMessage(), u"15.05.2008 12:00"_s);
 }
 
 // Settings that cannot be kept: a file named as the settings folder.
