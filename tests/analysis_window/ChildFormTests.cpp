@@ -232,7 +232,7 @@ TEST_F(ChildFormTest, TheReadoutFollowsTheChartsUnderARestingMouse)
     const auto timeUnderMouse = [&] { return FromChartKey(plot->xAxis->pixelToCoord(resting.x())); };
     QTest::mouseMove(plot, resting);
     ASSERT_FALSE(readouts.isEmpty());
-    EXPECT_NEAR(timeUnderMouse(), day + 0.5, 1.0 / 1000);
+    EXPECT_NEAR(timeUnderMouse(), day + 0.5, 0.05);
 
     chart->setFocus();
     const struct

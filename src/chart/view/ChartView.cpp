@@ -69,6 +69,26 @@ double pointSpacing(const TSeriesPoints& points)
 
 const QString barLayer = QStringLiteral("bars");
 
+// The room a value axis takes beside the plot with labels of up to four digits and a sign, as QCustomPlot measures it.
+// The labels change width from day to day ("5", "12,5", "1000"); with this room the plot area keeps its place.
+int roomForFourDigits(const QCPAxis& axis)
+{
+    if (!axis.visible())
+        return 0;
+    const QRect labels =
+        QFontMetrics(axis.tickLabelFont()).boundingRect(0, 0, 0, 0, Qt::TextDontClip, QStringLiteral("-8888"));
+    // A label's cached picture is a pixel wider than its text.
+    int room = std::max({0, axis.tickLengthOut(), axis.subTickLengthOut()}) + labels.width() + 1 +
+               axis.tickLabelPadding() + axis.padding();
+    if (!axis.label().isEmpty()) {
+        room += QFontMetrics(axis.labelFont())
+                    .boundingRect(0, 0, 0, 0, Qt::TextDontClip | Qt::AlignHCenter | Qt::AlignVCenter, axis.label())
+                    .height() +
+                axis.labelPadding();
+    }
+    return room;
+}
+
 } // namespace
 
 class TChartViewImpl
@@ -499,6 +519,8 @@ void TChartViewImpl::prepare()
         plot->yAxis->rescale();
     if (model->RightAxis().Automatic)
         plot->yAxis2->rescale();
+    plot->axisRect()->setMinimumMargins(
+        QMargins(roomForFourDigits(*plot->yAxis), 0, roomForFourDigits(*plot->yAxis2), 0));
     // The partner's margins take part in ours, so its tick labels must be current before either is laid out.
     plot->plotLayout()->update(QCPLayoutElement::upPreparation);
 }
