@@ -92,6 +92,8 @@ void TChildform::createPanelLeft()
     PanelLeftScroll->setWidget(PanelLeft);
     connect(PanelLeftScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitPanelLeft(); });
     auto* layout = new QVBoxLayout(PanelLeft);
+    // Close enough that the fifteen boxes and both buttons fit the window at the main window's designed size.
+    layout->setSpacing(4);
 
     LabelHeadline = new QLabel(PanelLeft);
     LabelHeadline->setObjectName(QStringLiteral("LabelHeadline"));
@@ -106,6 +108,9 @@ void TChildform::createPanelLeft()
         auto* group = new QGroupBox(PanelLeft);
         group->setObjectName(name);
         auto* grid = new QGridLayout(group);
+        grid->setVerticalSpacing(1);
+        const QMargins margins = grid->contentsMargins();
+        grid->setContentsMargins(margins.left(), margins.top() / 2, margins.right(), margins.bottom() / 2);
         for (int row = 0; row < int(rows.size()); ++row) {
             const TChannel channel = rows[row];
             TChannelRow& channelRow = Channels[channel];

@@ -27,6 +27,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -313,6 +315,24 @@ TEST_F(OpenCommandTest, NewWindowsOpenInTheirDesignedSizeAsFarAsTheFrameHasRoom)
     expectDesignedSize("in a small frame");
     EXPECT_LT(windows().last()->width(), TChildform::DesignedSize().width());
     EXPECT_TRUE(area->viewport()->rect().contains(windows().last()->parentWidget()->geometry()));
+}
+
+// At the main window's designed size the channel panel needed a scroll bar, which cut the last button in half.
+TEST_F(OpenCommandTest, AtTheDesignedSizeTheChannelPanelShowsEverythingWithoutScrolling)
+{
+    mainform->resize(934, 648);
+    mainform->show();
+    QTest::qWait(50);
+    ASSERT_EQ(windows().size(), 1);
+    TChildform* window = windows().front();
+    ASSERT_TRUE(window->parentWidget()->isMaximized());
+    auto* panel = window->findChild<QScrollArea*>(u"PanelLeftScroll"_s);
+    EXPECT_EQ(panel->verticalScrollBar()->maximum(), 0);
+    for (const QString& name : {u"ButtonSettings"_s, u"ButtonOpenExcel"_s}) {
+        auto* button = window->findChild<QPushButton*>(name);
+        const QRect shown(button->mapTo(panel->viewport(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(panel->viewport()->rect().contains(shown)) << name.toStdString();
+    }
 }
 
 // Without a folder of their own, Open and the multi-day dialog started in the program's folder, where no log lives.
