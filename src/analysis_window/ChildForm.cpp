@@ -289,6 +289,14 @@ void TChildform::ApplySettings(const ChildSettings& settings)
     fitPanelLeft();
 }
 
+void TChildform::ShowChannels(const QList<TChannel>& channels)
+{
+    for (TChannel channel : channels) {
+        if (!ViewModel.IsTicked(channel))
+            guarded([&] { ViewModel.GraphCheckboxClicked(channel, true); });
+    }
+}
+
 void TChildform::SetChannelCaption(QCheckBox* box, const QString& label, TTextEntry defaultText)
 {
     if (!box)

@@ -77,6 +77,10 @@ public:
     QPrinter& ChartPrinter();
     void PrintChartOn(QPrinter& printer) { Charts.PrintChartOn(printer); }
 
+    /// Ticks the channels as the user would, one after the other; one that cannot be shown is reported as a click on
+    /// its box would be, and the others go on.
+    void ShowChannels(const QList<TChannel>& channels);
+
     /// The window's settings command: edits this window's settings and offers to keep them for new windows.
     void ActionOpenSettingsExecute();
     /// The window's spreadsheet command: hands the shown day's log file to a spreadsheet program.

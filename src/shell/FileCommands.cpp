@@ -111,7 +111,7 @@ void TMainform::ActionOpenExecute()
     openFile(path);
 }
 
-void TMainform::openFile(const QString& path)
+TChildform* TMainform::openFile(const QString& path)
 {
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
     TChildform* window = nullptr;
@@ -132,6 +132,7 @@ void TMainform::openFile(const QString& path)
     UpdateActionStates();
     if (window)
         showReadNotice(*window);
+    return window;
 }
 
 void TMainform::rememberOpened(const QString& folder, const std::optional<TRecentFile>& opened)
@@ -147,11 +148,15 @@ void TMainform::showReadNotice(const TChildform& window)
         statusBar()->showMessage(notice, ReadNoticeTimeoutMs);
 }
 
-void TMainform::OpenFiles(const QStringList& paths)
+void TMainform::OpenFiles(const QStringList& paths, const QList<TChannel>& channels)
 {
     OnActivate();
-    for (const QString& path : paths)
-        guarded([&] { openFile(path); });
+    for (const QString& path : paths) {
+        TChildform* window = nullptr;
+        guarded([&] { window = openFile(path); });
+        if (window)
+            window->ShowChannels(channels);
+    }
 }
 
 void TMainform::ActionMultiDayAnalysisExecute()
@@ -183,17 +188,20 @@ void TMainform::dropEvent(QDropEvent* event)
     });
 }
 
-void TMainform::OpenRange(const QString& firstPath, const QString& lastPath)
+void TMainform::OpenRange(const QString& firstPath, const QString& lastPath, const QList<TChannel>& channels)
 {
     OnActivate();
-    guarded([&] { runMultiDayAnalysis(firstPath, lastPath); });
+    TChildform* window = nullptr;
+    guarded([&] { window = runMultiDayAnalysis(firstPath, lastPath); });
+    if (window)
+        window->ShowChannels(channels);
 }
 
-void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& lastPath)
+TChildform* TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& lastPath)
 {
     TChildform* window = SelectAnalysisWindow();
     if (!window)
-        return;
+        return nullptr;
     DialogMultiDayAnalysis->SetTarget(window, IniSettings->GetMainSettings().LastUsedDir);
     if (!firstPath.isEmpty())
         DialogMultiDayAnalysis->StartOnShow(firstPath, lastPath);
@@ -201,7 +209,7 @@ void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& las
         // A window that got nothing goes again, the empty first window too.
         if (!window->HasAnalysis())
             CloseAnalysisWindow(window);
-        return;
+        return nullptr;
     }
     const auto [first, last] = DialogMultiDayAnalysis->GetRange();
     rememberOpened(DialogMultiDayAnalysis->GetLastFolder(),
@@ -209,6 +217,7 @@ void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& las
                                first == last ? QString() : QFileInfo(last).absoluteFilePath()});
     UpdateActionStates();
     showReadNotice(*window);
+    return window;
 }
 
 void TMainform::fillRecentFiles()

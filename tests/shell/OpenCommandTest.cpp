@@ -1,5 +1,6 @@
 // Opening log files, ranges of them and the settings commands with real analysis windows: the window choice, its
 // question, the last used folder and bad files.
+#include "Channel.h"
 #include "ChildForm.h"
 #include "Error.h"
 #include "FakePlatform.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -575,6 +577,37 @@ TEST_F(MultiDayCommandTest, FilesOfARangeReadOnlyInPartAreCountedInTheStatusBar)
     EXPECT_EQ(mainform->statusBar()->currentMessage(),
               u"20080516.csv, line 4: the value of \"Temperature sensor 1\" is not a number. The file was read only up "
               u"to there. Further files with such a notice: 1"_s);
+}
+
+// The command line's channels are ticked in the windows it opens, as the user would tick them.
+TEST_F(MultiDayCommandTest, FilesAndARangeFromTheCommandLineShowTheChannelsNamed)
+{
+    QStringList days;
+    for (int day = 15; day <= 17; ++day)
+        days << writeDay(QStringLiteral("200805%1.csv").arg(day), day);
+    const auto ticked = [](const TChildform& window) {
+        QList<TChannel> channels;
+        for (int channel = 0; channel < ChannelCount; ++channel) {
+            if (window.ChannelBox(TChannel(channel))->isChecked())
+                channels << TChannel(channel);
+        }
+        return channels;
+    };
+    AnswerDialogsDuring(
+        "the range's progress",
+        [&] {
+            mainform->OpenRange(days.front(), days.back(), {T2, T1});
+        },
+        [](QDialog&) {});
+    // The files hold no power: its box is refused as a click on it would be, and the others go on.
+    mainform->OpenFiles({days[1]}, {T1, Power, T2});
+    EXPECT_EQ(boxes.Errors(), QStringList{language.Text(TxtMsgNoData)});
+    ASSERT_EQ(windows().size(), 2);
+    for (TChildform* window : windows()) {
+        EXPECT_EQ(ticked(*window), (QList<TChannel>{T1, T2}));
+        // The first day of the range is shown, and the one file.
+        EXPECT_EQ(window->ValuesChart().Series().size(), 2u);
+    }
 }
 
 // Dropped files open as with Open; two dropped together are the first and last day of a range.
