@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,9 +56,7 @@ TChildform::TChildform(TDialogSettings& settingsDialog, TPlatform& platform, con
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bodyScroll);
 
-    // Larger fonts on screens of 120 pixels per inch and more need a larger window.
-    const bool largeFonts = GetScreenPixelsPerInch() >= 120;
-    resize(largeFonts ? QSize(875, 568).expandedTo(QSize(860, 602)) : QSize(860, 602));
+    resize(DesignedSize());
 
     connectModel();
     for (int channel = 0; channel < ChannelCount; ++channel)
@@ -69,6 +68,12 @@ TChildform::TChildform(TDialogSettings& settingsDialog, TPlatform& platform, con
 }
 
 TChildform::~TChildform() = default;
+
+QSize TChildform::DesignedSize()
+{
+    const QSize designed(860, 602);
+    return GetScreenPixelsPerInch() >= 120 ? designed.expandedTo(QSize(875, 568)) : designed;
+}
 
 void TChildform::createPanelLeft()
 {
@@ -87,6 +92,8 @@ void TChildform::createPanelLeft()
     PanelLeftScroll->setWidget(PanelLeft);
     connect(PanelLeftScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitPanelLeft(); });
     auto* layout = new QVBoxLayout(PanelLeft);
+    // Close enough that the fifteen boxes and both buttons fit the window at the main window's designed size.
+    layout->setSpacing(4);
 
     LabelHeadline = new QLabel(PanelLeft);
     LabelHeadline->setObjectName(QStringLiteral("LabelHeadline"));
@@ -101,6 +108,9 @@ void TChildform::createPanelLeft()
         auto* group = new QGroupBox(PanelLeft);
         group->setObjectName(name);
         auto* grid = new QGridLayout(group);
+        grid->setVerticalSpacing(1);
+        const QMargins margins = grid->contentsMargins();
+        grid->setContentsMargins(margins.left(), margins.top() / 2, margins.right(), margins.bottom() / 2);
         for (int row = 0; row < int(rows.size()); ++row) {
             const TChannel channel = rows[row];
             TChannelRow& channelRow = Channels[channel];
@@ -191,8 +201,10 @@ void TChildform::createPanelGraph()
     SpanTime->setInsertPolicy(QComboBox::NoInsert);
     connect(SpanTime, &QComboBox::activated, this,
             [this](int index) { guarded([&] { ViewModel.SpanTimeChange(index); }); });
-    connect(SpanTime->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { guarded([&] { ViewModel.SpanTimeChange(-1); }); });
+    // A typed text counts once it is confirmed with Enter or the box loses the keyboard; a text that names an item
+    // chooses it on Enter, before this.
+    connect(SpanTime->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { guarded([&] { ViewModel.SpanTextConfirmed(SpanTime->currentText()); }); });
     connect(SliderTime, &QSlider::valueChanged, this,
             [this](int position) { guarded([&] { ViewModel.SliderTimeChange(position); }); });
     connect(Charts.Values, &TChartView::zoomRequested, this,
@@ -277,6 +289,14 @@ void TChildform::ApplySettings(const ChildSettings& settings)
     fitPanelLeft();
 }
 
+void TChildform::ShowChannels(const QList<TChannel>& channels)
+{
+    for (TChannel channel : channels) {
+        if (!ViewModel.IsTicked(channel))
+            guarded([&] { ViewModel.GraphCheckboxClicked(channel, true); });
+    }
+}
+
 void TChildform::SetChannelCaption(QCheckBox* box, const QString& label, TTextEntry defaultText)
 {
     if (!box)
@@ -330,11 +350,9 @@ void TChildform::UpdateSpanItems()
         SpanTime->addItem(QString());
     for (int item = 0; item < count; ++item)
         SpanTime->setItemText(item, Language.Text(SpanTable[item].Text));
-    // The user's own text stays in the box; otherwise the box shows the selected item in the current language.
-    if (const int selected = ViewModel.SelectedSpan(); selected >= 0) {
-        SpanTime->setCurrentIndex(selected);
-        SpanTime->setEditText(SpanTime->itemText(selected));
-    }
+    // The box names the span shown, in the current language, also over a text the user was typing.
+    SpanTime->setCurrentIndex(ViewModel.SelectedSpan());
+    SpanTime->setEditText(SpanTime->itemText(ViewModel.SelectedSpan()));
 }
 
 void TChildform::UpdateLocalActions()
@@ -365,7 +383,8 @@ void TChildform::showReadout(std::optional<TDateTime> at)
         Readout = readout;
         emit readoutChanged(Readout);
     }
-    if (lines.isEmpty())
+    // While a zoom rectangle is drawn the tooltip would cover it.
+    if (lines.isEmpty() || QGuiApplication::mouseButtons() != Qt::NoButton)
         QToolTip::hideText();
     else
         QToolTip::showText(QCursor::pos(), lines.join(u'\n'), Charts.Values);

@@ -43,6 +43,9 @@ public:
                QWidget* parent = nullptr);
     ~TChildform() override;
 
+    /// The window's size as designed, larger on screens of 120 pixels per inch and more for their larger fonts.
+    static QSize DesignedSize();
+
     TAnalysisViewModel& Model() { return ViewModel; }
     const TAnalysisViewModel& Model() const { return ViewModel; }
     void SetIniSettings(TIniSettings* store) { IniSettings = store; }
@@ -74,6 +77,10 @@ public:
     /// The window's printer, turned to landscape; it keeps the user's other choices from one print to the next.
     QPrinter& ChartPrinter();
     void PrintChartOn(QPrinter& printer) { Charts.PrintChartOn(printer); }
+
+    /// Ticks the channels as the user would, one after the other; one that cannot be shown is reported as a click on
+    /// its box would be, and the others go on.
+    void ShowChannels(const QList<TChannel>& channels);
 
     /// The window's settings command: edits this window's settings and offers to keep them for new windows.
     void ActionOpenSettingsExecute();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -22,10 +23,12 @@ QString digits(int value, int width)
     return QString::number(value).rightJustified(width, u'0');
 }
 
-bool isNumber(QStringView text, qsizetype length)
+// "Monat 05" with the ending "06" gives "Monat 06"; a name shorter than the ending gives none.
+std::optional<QString> withEnding(const QString& name, const QString& ending)
 {
-    return text.size() == length &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (name.size() < ending.size())
+        return std::nullopt;
+    return name.left(name.size() - ending.size()) + ending;
 }
 
 QString joined(const QString& folder, const QString& name)
@@ -98,17 +101,21 @@ void scanDay(TDateTime day, QString& searchFolder, TFolderListings& folders, QSt
     const QString name = year + month + digits(date.Day, 2) + extension;
     QString path = folders.Find(searchFolder, name);
     if (path.isEmpty()) {
-        // Beside a month folder, the day's month folder; beside a year folder, the day's year and month folders.
+        // A month folder's name ends with the month ("05", "Monat 05", "2024-05"), a year folder's with the year
+        // ("2008", "log2008"): the day's month folder beside the search folder, then the day's year and month
+        // folders.
         const TFolderParts monthFolder = split(searchFolder);
-        if (!isNumber(monthFolder.Name, 2))
+        const std::optional<QString> dayMonthFolder = withEnding(monthFolder.Name, month);
+        if (!dayMonthFolder)
             return;
-        QString folder = joined(monthFolder.Parent, month);
+        QString folder = joined(monthFolder.Parent, *dayMonthFolder);
         path = folders.Find(folder, name);
         if (path.isEmpty()) {
             const TFolderParts yearFolder = split(monthFolder.Parent);
-            if (!isNumber(yearFolder.Name, 4))
+            const std::optional<QString> dayYearFolder = withEnding(yearFolder.Name, year);
+            if (!dayYearFolder)
                 return;
-            folder = joined(joined(yearFolder.Parent, year), month);
+            folder = joined(joined(yearFolder.Parent, *dayYearFolder), *dayMonthFolder);
             path = folders.Find(folder, name);
             if (path.isEmpty())
                 return;

@@ -18,8 +18,9 @@ struct TFileRange
 
 /// Checks the two names and scans for the days in between; raises the message of the first check that fails.
 ///
-/// A day's file is looked for in the search folder, which starts as the first file's folder; when the search
-/// folder is a month folder (two digits) inside a year folder (four digits), also in the day's month folder beside
-/// it and then in the day's year and month folders. A file found elsewhere makes its folder the search folder for
-/// the following days. The extension ".csv" is matched in any case; a day without a file is skipped.
+/// A day's file is looked for in the search folder, which starts as the first file's folder; then in the folder
+/// beside it whose name has the day's month in place of its last two characters, and then in that folder inside the
+/// folder beside the parent whose name has the day's year in place of its last four characters ("log2008/Monat 12"
+/// leads to "log2009/Monat 01"). A file found elsewhere makes its folder the search folder for the following days.
+/// The extension ".csv" is matched in any case; a day without a file is skipped.
 TFileRange ScanFileRange(const QString& firstPath, const QString& lastPath);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <array>
@@ -30,7 +31,13 @@ bool TQtCommonDialogs::ShowFileDialog(QString& path, QWidget* owner, const QStri
     suffix.remove(u'*');
     while (suffix.startsWith(u'.'))
         suffix.remove(0, 1);
-    dialog.setDefaultSuffix(suffix.toLower());
+    // A name typed without an extension gets that of the file type chosen, so that "PNG" writes a PNG.
+    const auto followFileType = [&dialog, suffix = suffix.toLower()](const QString& nameFilter) {
+        const QString typeSuffix = FileTypeExtension(nameFilter);
+        dialog.setDefaultSuffix(typeSuffix.isEmpty() ? suffix : typeSuffix);
+    };
+    followFileType(nameFilters.value(0));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFileType);
     if (!path.isEmpty())
         dialog.selectFile(path);
     CenterDialogOnScreen(dialog);
@@ -92,6 +99,12 @@ int GetScreenPixelsPerInch()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+QString FileTypeExtension(const QString& nameFilter)
+{
+    static const QRegularExpression onePattern(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    return onePattern.match(nameFilter).captured(1).toLower();
 }
 
 QStringList FileDialogNameFilters(const QString& filter)

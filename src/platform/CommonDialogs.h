@@ -56,3 +56,6 @@ int GetScreenPixelsPerInch();
 
 /// Qt name filters from "description|pattern|" pairs: "Log files (*.csv)|*.csv|" gives "Log files (*.csv)".
 QStringList FileDialogNameFilters(const QString& filter);
+/// The extension of a name filter of one file type: "Pictures (*.PNG)" gives "png"; several patterns or all files
+/// give none.
+QString FileTypeExtension(const QString& nameFilter);

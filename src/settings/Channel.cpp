@@ -16,6 +16,15 @@ QString ChannelName(TChannel channel)
     return ChannelTable[channel].Name.toString();
 }
 
+std::optional<TChannel> ChannelNamed(QStringView name)
+{
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        if (ChannelTable[channel].Name.compare(name, Qt::CaseInsensitive) == 0)
+            return TChannel(channel);
+    }
+    return std::nullopt;
+}
+
 const QString& LabelOf(const ChildSettings& settings, TChannel channel)
 {
     return settings.*ChannelTable[channel].Label;

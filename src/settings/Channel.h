@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 /// Channel index: 0 to 12 are the value columns of a data line in file order, 13 and 14 the daily totals.
@@ -133,6 +134,8 @@ constexpr int OutputNumber(int channel)
 std::span<const TChannel> ChannelsOf(TChannelGroup group);
 
 QString ChannelName(TChannel channel);
+/// The channel of a short name ("T1", "power": in any case); none for another name.
+std::optional<TChannel> ChannelNamed(QStringView name);
 
 /// The label field as stored; "DEFAULT_LABEL" stands for the channel's name in the user's language.
 const QString& LabelOf(const ChildSettings& settings, TChannel channel);

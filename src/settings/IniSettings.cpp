@@ -147,7 +147,7 @@ private:
 
 std::unique_ptr<TIniSettings> TIniSettings::CreateForUser()
 {
-    return std::make_unique<TIniSettings>(UserSettingsBaseFolder(), ProgramFolder());
+    return std::make_unique<TIniSettings>(UserSettingsBaseFolder(), UserHomeFolder());
 }
 
 QString TIniSettings::UserIniPath()
@@ -169,9 +169,9 @@ std::optional<ChildSettings> TIniSettings::ReadChildSettings(const QString& iniP
     return settings;
 }
 
-TIniSettings::TIniSettings(const QString& baseFolder, const QString& programFolder)
+TIniSettings::TIniSettings(const QString& baseFolder, const QString& startFolder)
 {
-    MainValues.LastUsedDir = programFolder;
+    MainValues.LastUsedDir = startFolder;
     LocateIniFile(baseFolder);
     LoadFromIni();
     Saved = {MainValues, ChildValues, ExcelPath, WindowGeometry};

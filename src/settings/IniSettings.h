@@ -17,14 +17,15 @@ class TIniFile;
 class TIniSettings
 {
 public:
-    /// Creates the store in the user's settings folder, with the program's folder as default LastUsedDir.
+    /// Creates the store in the user's settings folder, with the home folder as default LastUsedDir: the program's
+    /// folder, where a Windows program keeps its logs, is a system folder here.
     static std::unique_ptr<TIniSettings> CreateForUser();
 
     /// Uses "Varno/Quellix.ini" below baseFolder, creating the folders as needed, and reads the file; a missing
-    /// file gives the defaults. programFolder, with a trailing '/', is the default LastUsedDir.
+    /// file gives the defaults. startFolder, with a trailing '/', is the default LastUsedDir.
     /// When the folder cannot be created or the file cannot be read or written, the store works all the same, with
     /// what it could read or else the defaults, but keeps them in memory only: IsIniAccessible is false from the start.
-    TIniSettings(const QString& baseFolder, const QString& programFolder);
+    TIniSettings(const QString& baseFolder, const QString& startFolder);
 
     /// The INI file of the user's settings, which need not exist; empty when no settings folder is known.
     static QString UserIniPath();

@@ -1,6 +1,5 @@
 #include "SettingsFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 QString UserSettingsBaseFolder()
@@ -13,7 +12,7 @@ QString UserSettingsBaseFolder()
     return home.isEmpty() ? QString() : home + QStringLiteral("/.config");
 }
 
-QString ProgramFolder()
+QString UserHomeFolder()
 {
-    return QCoreApplication::applicationDirPath() + u'/';
+    return QDir::homePath() + u'/';
 }

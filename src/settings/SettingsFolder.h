@@ -1,4 +1,4 @@
-// Where the settings of the user and the program's own folder are on this platform.
+// Where the settings of the user and the user's own folder are on this platform.
 #pragma once
 
 #include <QString>
@@ -12,5 +12,5 @@ inline const QString ApplicationName = QStringLiteral("Quellix");
 /// empty when neither is known.
 QString UserSettingsBaseFolder();
 
-/// The folder of the program file with a trailing '/'. Needs the application object.
-QString ProgramFolder();
+/// The user's home folder with a trailing '/': where log files are looked for until they were opened from a folder.
+QString UserHomeFolder();

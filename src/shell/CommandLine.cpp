@@ -1,16 +1,18 @@
 #include "CommandLine.h"
 
 const char CommandLineUsage[] =
-    "Usage: quellix [FILE]...\n"
-    "  or:  quellix --range FIRST LAST [FILE]...\n"
+    "Usage: quellix [--channels T1,T2,...] [FILE]...\n"
+    "  or:  quellix [--channels T1,T2,...] --range FIRST LAST [FILE]...\n"
     "Shows the daily log files of a solar-thermal controller's data logger as charts. Each FILE\n"
     "opens in an analysis window of its own.\n"
     "\n"
     "Options:\n"
-    "  --range FIRST LAST  the daily files from FIRST's date to LAST's (yyyymmdd.csv), in one\n"
-    "                      folder or in year and month folders, as one analysis\n"
-    "  --help              print this help and exit\n"
-    "  --version           print the version and exit\n";
+    "  --range FIRST LAST          the daily files from FIRST's date to LAST's (yyyymmdd.csv), in\n"
+    "                              one folder or in year and month folders, as one analysis\n"
+    "  --channels T1,T2,Power,...  the channels shown in the windows that FILE and --range open,\n"
+    "                              of T1 T2 T3 T4 T5 T6 TD Flow Power R1 R2 R3 RError\n"
+    "  --help                      print this help and exit\n"
+    "  --version                   print the version and exit\n";
 
 TCommandLine ParseCommandLine(const QStringList& arguments)
 {
@@ -30,6 +32,24 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             result.Help = true;
         } else if (argument == u"--version") {
             result.Version = true;
+        } else if (argument == u"--channels") {
+            const QStringList names =
+                i + 1 < arguments.size() ? arguments[++i].split(u',', Qt::SkipEmptyParts) : QStringList();
+            if (names.isEmpty())
+                complain(QStringLiteral("--channels needs channel names"));
+            result.Channels.clear();
+            for (const QString& name : names) {
+                const std::optional<TChannel> channel = ChannelNamed(name.trimmed());
+                // The daily totals are shown in the month span only, and the windows open showing a day.
+                if (!channel || IsDailyTotal(*channel)) {
+                    complain(channel ? name + QStringLiteral(" is shown only in the month span")
+                                     : QStringLiteral("unknown channel ") + name);
+                    result.Channels.clear();
+                    break;
+                }
+                if (!result.Channels.contains(*channel))
+                    result.Channels << *channel;
+            }
         } else if (argument == u"--range") {
             if (i + 2 >= arguments.size() || arguments[i + 1].isEmpty() || arguments[i + 2].isEmpty()) {
                 complain(QStringLiteral("--range needs the first and the last file"));

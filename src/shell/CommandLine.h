@@ -1,6 +1,9 @@
-// The viewer's command line: log files to open, and a range of daily files.
+// The viewer's command line: log files to open, a range of daily files, and the channels to show in them.
 #pragma once
 
+#include "Channel.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +11,8 @@ struct TCommandLine
 {
     /// Log files to open one by one, as with Open.
     QStringList Files;
+    /// The channels to tick in the windows that the files and the range open.
+    QList<TChannel> Channels;
     /// The first and the last file of a range to load as with the multi-day command; both set, or both empty.
     QString RangeFirst;
     QString RangeLast;

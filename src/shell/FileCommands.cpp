@@ -5,6 +5,7 @@
 #include "DialogMultiDayAnalysis.h"
 #include "Error.h"
 #include "Platform.h"
+#include "SettingsFolder.h"
 #include "SystemPath.h"
 
 #include <QDir>
@@ -46,15 +47,20 @@ TChildform* TMainform::createAnalysisWindow()
     window->SetIniSettings(IniSettings.get());
     window->ApplySettings(IniSettings->GetChildSettings());
     connect(window.get(), &TChildform::commandsChanged, this, &TMainform::UpdateActionStates);
-    connect(window.get(), &TChildform::readoutChanged, this, [this](const QString& readout) {
-        if (readout.isEmpty())
-            statusBar()->clearMessage();
-        else
-            statusBar()->showMessage(readout);
-    });
+    connect(window.get(), &TChildform::readoutChanged, this, &TMainform::showReadout);
     TChildform* created = window.get();
     AddAnalysisWindow(std::move(window));
     return created;
+}
+
+void TMainform::showInDesignedSize(QMdiSubWindow* subWindow) const
+{
+    // Left to itself the frame would give the window the little room its scrolling body asks for.
+    const QMargins frame = subWindow->contentsMargins();
+    const QSize designed =
+        TChildform::DesignedSize() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    subWindow->resize(designed.boundedTo(MdiArea->viewport()->size()));
+    subWindow->show();
 }
 
 TChildform* TMainform::SelectAnalysisWindow()
@@ -87,7 +93,7 @@ TChildform* TMainform::SelectAnalysisWindow()
     }
     try {
         TChildform* window = createAnalysisWindow();
-        subWindowOf(window)->show();
+        showInDesignedSize(subWindowOf(window));
         return window;
     } catch (const std::exception&) {
         throw TError(TxtMsgNoMoreWindows);
@@ -98,17 +104,16 @@ void TMainform::ActionOpenExecute()
 {
     const QString filter = Language.Text(TxtLogFiles) + QStringLiteral(" (*.csv)|*.csv|") + Language.Text(TxtAllFiles) +
                            QStringLiteral(" (*.*)|*");
-    QString initialFolder;
     const QString lastUsed = IniSettings->GetMainSettings().LastUsedDir;
-    if (QFileInfo(lastUsed).isDir())
-        initialFolder = lastUsed;
+    // A folder that is gone leaves the user at home, not in the program's folder, where no log lives.
+    const QString initialFolder = QFileInfo(lastUsed).isDir() ? lastUsed : UserHomeFolder();
     QString path;
     if (!Platform.Dialogs.ShowFileDialog(path, this, filter, initialFolder, QStringLiteral("CSV"), true))
         return;
     openFile(path);
 }
 
-void TMainform::openFile(const QString& path)
+TChildform* TMainform::openFile(const QString& path)
 {
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
     TChildform* window = nullptr;
@@ -129,6 +134,7 @@ void TMainform::openFile(const QString& path)
     UpdateActionStates();
     if (window)
         showReadNotice(*window);
+    return window;
 }
 
 void TMainform::rememberOpened(const QString& folder, const std::optional<TRecentFile>& opened)
@@ -144,11 +150,15 @@ void TMainform::showReadNotice(const TChildform& window)
         statusBar()->showMessage(notice, ReadNoticeTimeoutMs);
 }
 
-void TMainform::OpenFiles(const QStringList& paths)
+void TMainform::OpenFiles(const QStringList& paths, const QList<TChannel>& channels)
 {
     OnActivate();
-    for (const QString& path : paths)
-        guarded([&] { openFile(path); });
+    for (const QString& path : paths) {
+        TChildform* window = nullptr;
+        guarded([&] { window = openFile(path); });
+        if (window)
+            window->ShowChannels(channels);
+    }
 }
 
 void TMainform::ActionMultiDayAnalysisExecute()
@@ -180,17 +190,20 @@ void TMainform::dropEvent(QDropEvent* event)
     });
 }
 
-void TMainform::OpenRange(const QString& firstPath, const QString& lastPath)
+void TMainform::OpenRange(const QString& firstPath, const QString& lastPath, const QList<TChannel>& channels)
 {
     OnActivate();
-    guarded([&] { runMultiDayAnalysis(firstPath, lastPath); });
+    TChildform* window = nullptr;
+    guarded([&] { window = runMultiDayAnalysis(firstPath, lastPath); });
+    if (window)
+        window->ShowChannels(channels);
 }
 
-void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& lastPath)
+TChildform* TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& lastPath)
 {
     TChildform* window = SelectAnalysisWindow();
     if (!window)
-        return;
+        return nullptr;
     DialogMultiDayAnalysis->SetTarget(window, IniSettings->GetMainSettings().LastUsedDir);
     if (!firstPath.isEmpty())
         DialogMultiDayAnalysis->StartOnShow(firstPath, lastPath);
@@ -198,7 +211,7 @@ void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& las
         // A window that got nothing goes again, the empty first window too.
         if (!window->HasAnalysis())
             CloseAnalysisWindow(window);
-        return;
+        return nullptr;
     }
     const auto [first, last] = DialogMultiDayAnalysis->GetRange();
     rememberOpened(DialogMultiDayAnalysis->GetLastFolder(),
@@ -206,18 +219,27 @@ void TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& las
                                first == last ? QString() : QFileInfo(last).absoluteFilePath()});
     UpdateActionStates();
     showReadNotice(*window);
+    return window;
 }
 
 void TMainform::fillRecentFiles()
 {
     MenuRecentFiles->clear();
     const QList<TRecentFile> recent = IniSettings->GetRecentFiles();
+    QStringList names;
+    for (const TRecentFile& entry : recent) {
+        names << (entry.Last.isEmpty()
+                      ? QFileInfo(entry.First).fileName()
+                      : QFileInfo(entry.First).fileName() + QStringLiteral(" – ") + QFileInfo(entry.Last).fileName());
+    }
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const TRecentFile& entry = recent[i];
-        const QString name = entry.Last.isEmpty() ? QFileInfo(entry.First).fileName()
-                                                  : QFileInfo(entry.First).fileName() + QStringLiteral(" – ") +
-                                                        QFileInfo(entry.Last).fileName();
-        QAction* item = MenuRecentFiles->addAction(u'&' + QString::number(i + 1) + u' ' + name);
+        QString name = names[i];
+        // The same day in two folders: the folder tells them apart.
+        if (names.count(name) > 1)
+            name += QStringLiteral("  (") + QDir::toNativeSeparators(QFileInfo(entry.First).absolutePath()) + u')';
+        QAction* item =
+            MenuRecentFiles->addAction(u'&' + QString::number(i + 1) + u' ' + name.replace(u'&', QStringLiteral("&&")));
         item->setToolTip(QDir::toNativeSeparators(
             entry.Last.isEmpty() ? entry.First : entry.First + QStringLiteral(" – ") + entry.Last));
         connect(item, &QAction::triggered, this, [this, entry] {

@@ -190,6 +190,8 @@ void TMainform::createMenus()
 
     MenuWindow = menuBar()->addMenu(QString());
     MenuWindow->addActions({ActionCascade, ActionTileHorizontal, ActionMinimizeAll});
+    // Filled when opened, so that it lists the windows open now.
+    connect(MenuWindow, &QMenu::aboutToShow, this, &TMainform::fillWindowMenu);
 
     MenuHelp = menuBar()->addMenu(u"&?"_s);
     MenuHelp->addAction(ActionAbout);
@@ -351,4 +353,22 @@ void TMainform::UpdateActionStates()
     ActionAbout->setEnabled(true);
     StatusSource->setText(active ? active->StatusText() : QString());
     MenuRecentFiles->setEnabled(!IniSettings->GetRecentFiles().isEmpty());
+}
+
+void TMainform::showReadout(const QString& readout)
+{
+    if (readout.isEmpty()) {
+        statusBar()->clearMessage();
+        return;
+    }
+    if (!StatusSource->isVisible()) {
+        statusBar()->showMessage(readout);
+        return;
+    }
+    // The status bar writes its message from a few pixels in and clips it at the file name; a gap keeps the two
+    // apart.
+    constexpr int indent = 6;
+    constexpr int gap = 16;
+    const int room = std::max(0, StatusSource->x() - indent - gap);
+    statusBar()->showMessage(statusBar()->fontMetrics().elidedText(readout, Qt::ElideRight, room));
 }

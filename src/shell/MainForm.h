@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AnalysisWindowInterface.h"
+#include "Channel.h"
 #include "IniSettings.h"
 #include "Platform.h"
 #include "QtTranslations.h"
@@ -69,12 +70,12 @@ public:
     /// Shows the window where and as it was when the program last ended; maximised the first time.
     void ShowAsLastTime();
 
-    /// Opens each file as if chosen with Open, one after the other; an error of one file is shown and the next
-    /// goes on. Runs the first activation first if the window was never activated.
-    void OpenFiles(const QStringList& paths);
-    /// Loads a range of daily files as the multi-day command does, the dialog starting at once with the two files;
-    /// runs the first activation first if the window was never activated.
-    void OpenRange(const QString& firstPath, const QString& lastPath);
+    /// Opens each file as if chosen with Open, one after the other, and ticks the channels in its window; an error of
+    /// one file is shown and the next goes on. Runs the first activation first if the window was never activated.
+    void OpenFiles(const QStringList& paths, const QList<TChannel>& channels = {});
+    /// Loads a range of daily files as the multi-day command does, the dialog starting at once with the two files,
+    /// and ticks the channels in its window; runs the first activation first if the window was never activated.
+    void OpenRange(const QString& firstPath, const QString& lastPath, const QList<TChannel>& channels = {});
     /// The analysis window to load into: the active one if it is empty, a new one while fewer than three exist,
     /// else the active one after the user agreed to lose its analysis. Null when the user declined.
     TChildform* SelectAnalysisWindow();
@@ -114,7 +115,10 @@ private:
     void OnActivate();
     /// A new analysis window with the settings of new windows, not yet shown.
     TChildform* createAnalysisWindow();
-    void openFile(const QString& path);
+    /// Shows a new analysis window in its designed size, as far as the frame has room.
+    void showInDesignedSize(QMdiSubWindow* subWindow) const;
+    /// The window the file went into; null when it went into none.
+    TChildform* openFile(const QString& path);
     /// Keeps the folder of the files opened, and the file or range opened if it opened, in one save of the settings;
     /// a save that fails is reported.
     void rememberOpened(const QString& folder, const std::optional<TRecentFile>& opened);
@@ -122,8 +126,13 @@ private:
     void showReadNotice(const TChildform& window);
     /// The days and ranges opened lately, as items of the File menu.
     void fillRecentFiles();
-    /// The multi-day command; with two paths the dialog starts loading them as soon as it shows.
-    void runMultiDayAnalysis(const QString& firstPath = {}, const QString& lastPath = {});
+    /// The arrangement commands and the open analysis windows, as items of the Window menu.
+    void fillWindowMenu();
+    /// The readout under the mouse on the left of the status bar, shortened to the room left of the file name.
+    void showReadout(const QString& readout);
+    /// The multi-day command; with two paths the dialog starts loading them as soon as it shows. The window the range
+    /// went into; null when it went into none.
+    TChildform* runMultiDayAnalysis(const QString& firstPath = {}, const QString& lastPath = {});
     void createActions();
     void createMenus();
     QWidget* createPanelTop();

@@ -4,6 +4,7 @@
 #include "DialogAbout.h"
 
 #include <QMdiSubWindow>
+#include <QMenu>
 
 void TMainform::ActionTileHorizontalExecute()
 {
@@ -20,6 +21,28 @@ void TMainform::ActionTileHorizontalExecute()
     for (int i = 0; i < windows.size(); ++i) {
         windows[i]->showNormal();
         windows[i]->setGeometry(0, i * height, area.width(), height);
+    }
+}
+
+void TMainform::fillWindowMenu()
+{
+    MenuWindow->clear();
+    MenuWindow->addActions({ActionCascade, ActionTileHorizontal, ActionMinimizeAll});
+    const QList<QMdiSubWindow*> windows = MdiArea->subWindowList(QMdiArea::CreationOrder);
+    if (!windows.isEmpty())
+        MenuWindow->addSeparator();
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* subWindow = windows[i];
+        QString title = subWindow->windowTitle();
+        QAction* item =
+            MenuWindow->addAction(u'&' + QString::number(i + 1) + u' ' + title.replace(u'&', QStringLiteral("&&")));
+        item->setCheckable(true);
+        item->setChecked(subWindow == MdiArea->currentSubWindow());
+        connect(item, &QAction::triggered, this, [this, subWindow] {
+            if (subWindow->isMinimized())
+                subWindow->showNormal();
+            MdiArea->setActiveSubWindow(subWindow);
+        });
     }
 }
 

@@ -33,9 +33,9 @@ int main(int argc, char* argv[])
         // range first, so that it goes into the first analysis window.
         QTimer::singleShot(0, &mainform, [&mainform, &commandLine] {
             if (!commandLine.RangeFirst.isEmpty())
-                mainform.OpenRange(commandLine.RangeFirst, commandLine.RangeLast);
+                mainform.OpenRange(commandLine.RangeFirst, commandLine.RangeLast, commandLine.Channels);
             if (!commandLine.Files.isEmpty())
-                mainform.OpenFiles(commandLine.Files);
+                mainform.OpenFiles(commandLine.Files, commandLine.Channels);
         });
         application.exec();
     } catch (const std::exception& error) {

@@ -16,9 +16,15 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <QWindow>
+#include <qcustomplot.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -206,6 +212,84 @@ TEST_F(ChildFormTest, TheReadoutFollowsTheMouse)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(plot, &leave);
     EXPECT_EQ(readouts.value(1), QString());
+}
+
+// The readout stayed as it was when keys, the wheel or the buttons moved the charts under a resting mouse.
+TEST_F(ChildFormTest, TheReadoutFollowsTheChartsUnderARestingMouse)
+{
+    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    click(T1);
+    QStringList readouts;
+    QObject::connect(window.get(), &TChildform::readoutChanged, window.get(),
+                     [&](const QString& readout) { readouts << readout; });
+    window->resize(1000, 700);
+    window->show();
+    QTest::qWait(20);
+    QWidget* chart = window->findChild<QWidget*>(QStringLiteral("Chart"));
+    auto* plot = chart->findChild<QCustomPlot*>();
+    const QPoint resting(plot->axisRect()->center().x(), plot->axisRect()->center().y());
+    const TDateTime day = EncodeDate(2008, 5, 15);
+    const auto timeUnderMouse = [&] { return FromChartKey(plot->xAxis->pixelToCoord(resting.x())); };
+    QTest::mouseMove(plot, resting);
+    ASSERT_FALSE(readouts.isEmpty());
+    EXPECT_NEAR(timeUnderMouse(), day + 0.5, 0.05);
+
+    chart->setFocus();
+    const struct
+    {
+        const char* move;
+        std::function<void()> action;
+    } moves[] = {
+        {"a key", [&] { QTest::keyClick(chart, Qt::Key_Right); }},
+        {"the wheel",
+         [&] {
+             QWheelEvent wheel(resting, plot->mapToGlobal(resting), {}, QPoint(0, -120), Qt::NoButton, {},
+                               Qt::NoScrollPhase, false);
+             QApplication::sendEvent(plot, &wheel);
+         }},
+        {"a scroll button",
+         [&] { QTest::keyClick(window->findChild<QToolButton*>(QStringLiteral("ButtonScrollRight")), Qt::Key_Space); }},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.move);
+        const QString before = readouts.last();
+        move.action();
+        QApplication::processEvents();
+        EXPECT_NE(readouts.last(), before);
+        EXPECT_EQ(readouts.last(), window->Model().ReadoutAt(timeUnderMouse()));
+    }
+    // Moved past the loaded day, nothing is read out any more.
+    for (int step = 0; step < 40; ++step)
+        QTest::keyClick(chart, Qt::Key_Right);
+    QApplication::processEvents();
+    EXPECT_GT(timeUnderMouse(), day + 1);
+    EXPECT_EQ(readouts.last(), QString());
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// The tooltip covered the rectangle drawn to zoom.
+TEST_F(ChildFormTest, TheReadoutsTooltipHidesWhileAZoomRectangleIsDrawn)
+{
+    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    click(T1);
+    window->resize(1000, 700);
+    window->show();
+    QTest::qWait(20);
+    auto* plot = window->findChild<QWidget*>(QStringLiteral("Chart"))->findChild<QCustomPlot*>();
+    const QPoint start = plot->axisRect()->center();
+    // From outside the plot area, wherever the mouse was left before.
+    QTest::mouseMove(plot, QPoint(1, 1));
+    QTest::mouseMove(plot, start);
+    EXPECT_TRUE(QToolTip::isVisible());
+    // The button through the window system, which keeps the state of the buttons as a real mouse does.
+    QWindow* screenWindow = window->windowHandle();
+    const QPoint end = plot->mapTo(window.get(), start + QPoint(60, 0));
+    QTest::mousePress(screenWindow, Qt::LeftButton, {}, plot->mapTo(window.get(), start));
+    QTest::mouseMove(screenWindow, end);
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QTest::mouseRelease(screenWindow, Qt::LeftButton, {}, end);
+    QTest::mouseMove(plot, start + QPoint(70, 0));
+    EXPECT_TRUE(QToolTip::isVisible());
 }
 
 } // namespace

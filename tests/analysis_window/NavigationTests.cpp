@@ -284,22 +284,61 @@ TEST_F(NavigationTest, KeysAndTheWheelOnTheChart)
     EXPECT_NEAR(shownFrom(), may14 + 0.05, tolerance);
 }
 
-TEST_F(NavigationTest, TypedSpanTextLeavesAStateJumpsAndScrollsHandle)
+// A typed "2 Tage" confirmed with Enter showed one day's data under another day's title, the track bar moving hours.
+TEST_F(NavigationTest, ATypedTextThatNamesNoSpanGivesWayToTheSpanShown)
+{
+    loadRange();
+    click("ButtonJumpRight");
+    QLineEdit* edit = span->lineEdit();
+    const auto type = [&](const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    type(QStringLiteral("2 Tage"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(span->currentText(), language.Text(TxtSpan1Day));
+    QTest::keyClick(slider, Qt::Key_Right);
+    expectShown(may17, may17 + 1);
+    EXPECT_EQ(title(), QStringLiteral("17. May 2008"));
+    EXPECT_EQ(slider->value(), 2);
+
+    // Naming an item chooses it.
+    type(QStringLiteral("3 hours"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(span->currentIndex(), SpanThreeHours);
+    expectShown(may17, may17 + 3 * OneHour);
+
+    // Leaving the box confirms as well.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    type(QStringLiteral("xyz"));
+    slider->setFocus();
+    EXPECT_EQ(span->currentText(), language.Text(TxtSpan3Hours));
+
+    // A language change shows the span in the new language over a text not yet confirmed.
+    type(QStringLiteral("2 Tage"));
+    language.SetRow(RowFrench);
+    window->UpdateCaptions();
+    EXPECT_EQ(span->currentText(), language.Text(TxtSpan3Hours));
+    QTest::keyClick(slider, Qt::Key_Right);
+    expectShown(may17 + OneHour, may17 + 4 * OneHour);
+    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
+}
+
+// Zoomed into the month span, every tick showed the same day.
+TEST_F(NavigationTest, NoTwoTicksOfAZoomedMonthBearTheSameLabel)
 {
     loadRange();
     chooseSpan(4);
-    span->lineEdit()->setFocus();
-    QTest::keyClicks(span->lineEdit(), QStringLiteral("x"));
-    for (const char* name : {"ButtonJumpRight", "ButtonJumpLeft", "ButtonJumpRight"})
-        click(name);
-    QTest::keyClick(slider, Qt::Key_End);
-    button("ButtonScrollRight")->setFocus();
-    QTest::keyClick(button("ButtonScrollRight"), Qt::Key_Space);
-    chooseSpan(3);
-    chooseSpan(1);
-    click("ButtonJumpRight");
-    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
-    EXPECT_NEAR(shownTo() - shownFrom(), 3 * OneHour, tolerance);
+    for (double days : {1.0 / 24, 0.5, 1.0, 2.0, 3.0, 3.9, 4.0, 5.0, 8.0, 15.0, 31.0}) {
+        window->Model().ChartZoom(may14, may14 + days);
+        QApplication::processEvents();
+        const QVector<QString> labels = plot->xAxis->tickVectorLabels();
+        const QSet<QString> distinct(labels.begin(), labels.end());
+        EXPECT_EQ(distinct.size(), labels.size()) << days << " days: " << QStringList(labels).join(u' ').toStdString();
+        window->Model().ChartUndoZoom();
+    }
 }
 
 TEST_F(NavigationTest, WithoutAnAnalysisNothingMovesAndOneDayHasNoMonth)

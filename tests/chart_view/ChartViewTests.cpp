@@ -322,13 +322,13 @@ TEST(ChartView, IsCompletePdfTellsAWholeFileFromAMaimedOne)
         EXPECT_FALSE(IsCompletePdf(bytes)) << what;
 }
 
-// The column of the left axis line: the longest vertical run of black.
-int leftAxisColumn(TChartView& view)
+// The column of the left or the right axis line: the longest vertical run of black in that half.
+int axisColumn(TChartView& view, bool right = false)
 {
     const QImage image = view.ToPixmap(ImageWidth, ImageHeight).toImage();
     int column = -1;
     int longest = 0;
-    for (int x = 0; x < image.width() / 2; ++x) {
+    for (int x = right ? image.width() / 2 : 0; x < (right ? image.width() : image.width() / 2); ++x) {
         int black = 0;
         for (int y = 0; y < image.height(); ++y)
             black += image.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
@@ -352,10 +352,33 @@ TEST(ChartView, AlignedViewsShareTheirLeftPlotEdge)
     TChartView outputsView(outputs, u',');
     outputsView.SetAxisLabelFunction(
         [](double value) { return qFuzzyCompare(value, 50) ? QStringLiteral("R1") : QString(); });
-    ASSERT_NE(leftAxisColumn(valuesView), leftAxisColumn(outputsView));
+    ASSERT_NE(axisColumn(valuesView), axisColumn(outputsView));
 
     valuesView.AlignWith(outputsView);
-    EXPECT_EQ(leftAxisColumn(valuesView), leftAxisColumn(outputsView));
+    EXPECT_EQ(axisColumn(valuesView), axisColumn(outputsView));
+}
+
+// From one day to the next the value labels change width ("5", "12,5", "1000"): the plot area moved by 20 pixels.
+TEST(ChartView, ThePlotAreaKeepsItsPlaceWhenTheValueLabelsChangeWidth)
+{
+    TChart chart;
+    setUpDay(chart);
+    TSeries left(chart, TSeriesKind::Line);
+    TSeries right(chart, TSeriesKind::Line);
+    right.SetAxis(TVerticalAxis::Right);
+    chart.AddSeries(left);
+    chart.AddSeries(right);
+    TChartView view(chart, u',');
+    std::set<int> leftColumns, rightColumns;
+    for (const auto& [minimum, maximum] : {std::pair{0.0, 5.0}, std::pair{0.0, 1000.0}, std::pair{-10.0, 12.5},
+                                           std::pair{0.0, 0.25}, std::pair{-40.0, 250.0}, std::pair{-1000.0, 0.0}}) {
+        chart.SetLeftAxis({false, minimum, maximum, QStringLiteral("[°C]")});
+        chart.SetRightAxis({false, minimum, maximum, QStringLiteral("[kW]")});
+        leftColumns.insert(axisColumn(view));
+        rightColumns.insert(axisColumn(view, true));
+    }
+    EXPECT_EQ(leftColumns.size(), 1u);
+    EXPECT_EQ(rightColumns.size(), 1u);
 }
 
 } // namespace

@@ -59,6 +59,29 @@ TEST_F(FileRangeTest, YearAndMonthFoldersAcrossNewYear)
     EXPECT_EQ(range.Files, expected);
 }
 
+// The month is the last two characters of the month folder's name and the year the last four of the year folder's,
+// whatever comes before them; once only names made of digits alone were followed, and the other days were skipped.
+TEST_F(FileRangeTest, FolderNamesEndingInTheMonthAndTheYear)
+{
+    const std::vector<std::vector<const char*>> cases = {
+        {"words/Monat 05/20080531.csv", "words/Monat 06/20080601.csv", "words/Monat 06/20080602.csv"},
+        {"dashes/2024-05/20240531.csv", "dashes/2024-06/20240601.csv", "dashes/2024-06/20240602.csv"},
+        {"prefixed/log2016/12/20161231.csv", "prefixed/log2017/01/20170101.csv", "prefixed/log2017/01/20170102.csv"},
+        {"both/Jahr 2016/Monat 12/20161231.csv", "both/Jahr 2017/Monat 01/20170101.csv",
+         "both/Jahr 2017/Monat 01/20170102.csv"},
+        {"short/y/05/20080531.csv", "short/y/06/20080601.csv", "short/y/06/20080602.csv"},
+        // Names too short to hold a month or a year change nothing: the day in between has no file.
+        {"short/5/20080529.csv", "short/5/20080531.csv"},
+        {"short/y/12/20081231.csv", "short/y/12/20090102.csv"},
+    };
+    for (const std::vector<const char*>& files : cases) {
+        for (const char* file : files)
+            touch(QString::fromLatin1(file));
+        const QStringList expected = paths(folder.path() + u'/', files);
+        EXPECT_EQ(ScanFileRange(expected.front(), expected.back()).Files, expected) << files.front();
+    }
+}
+
 // The year and month folders are the file's parent folders, however short or relative the path.
 TEST_F(FileRangeTest, RelativePathsFollowTheYearFolder)
 {

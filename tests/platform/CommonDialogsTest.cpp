@@ -6,8 +6,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -34,6 +39,13 @@ TEST(FileDialogNameFiltersTest, PairsBecomeQtFiltersWithTheRealPatterns)
         SCOPED_TRACE(c.filter.toStdString());
         EXPECT_EQ(FileDialogNameFilters(c.filter), c.expected);
     }
+}
+
+TEST(FileTypeExtensionTest, OnlyAFilterOfOneTypeHasAnExtension)
+{
+    EXPECT_EQ(FileTypeExtension(u"Bilddateien (*.PNG)"_s), u"png");
+    EXPECT_EQ(FileTypeExtension(u"Pictures (*.bmp *.png)"_s), QString());
+    EXPECT_EQ(FileTypeExtension(u"All files (*)"_s), QString());
 }
 
 // Cancels the dialog as soon as it is shown and tells where it was.
@@ -83,6 +95,34 @@ TEST_F(CommonDialogsTest, CancelledFileDialogOpensCentredAndKeepsThePath)
         EXPECT_FALSE(chosen);
         EXPECT_EQ(path, u"Chart 2009-03-05.bmp"_s);
         expectCentredOnDesktop(shownAt);
+    }
+}
+
+// With "PNG" chosen and a name typed without an extension, a BMP was written: the extension came from the first type.
+TEST_F(CommonDialogsTest, ANameWithoutExtensionGetsThatOfTheChosenType)
+{
+    QTemporaryDir folder;
+    const QString filter = u"Pictures (*.bmp)|*.bmp|Pictures (*.png)|*.png|All files (*.*)|*"_s;
+    struct Case
+    {
+        int typesDown;
+        QString expected;
+    };
+    for (const Case& c : {Case{0, u"chart.bmp"_s}, Case{1, u"chart.png"_s}, Case{2, u"chart.bmp"_s}}) {
+        SCOPED_TRACE(c.typesDown);
+        QString path = u"Chart 2009-03-05.bmp"_s;
+        AnswerDialogsDuring(
+            "the save dialog", [&] { dialogs.ShowFileDialog(path, &owner, filter, folder.path(), u"*.bmp"_s, false); },
+            [&](QDialog& dialog) {
+                // As the user chooses the type: in its box, with the keyboard.
+                auto* types = dialog.findChild<QComboBox*>(u"fileTypeCombo"_s);
+                for (int down = 0; down < c.typesDown; ++down)
+                    QTest::keyClick(types, Qt::Key_Down);
+                auto* name = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
+                name->setText(u"chart"_s);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+        EXPECT_EQ(QFileInfo(path).fileName(), c.expected);
     }
 }
 

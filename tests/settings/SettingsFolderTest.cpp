@@ -30,4 +30,10 @@ TEST(SettingsFolderTest, BaseFolderFollowsXdgConfigHomeElseHome)
     }
 }
 
+TEST(SettingsFolderTest, HomeFolderEndsWithASeparator)
+{
+    const TScopedEnvironment home("HOME", QByteArray("/home/anna"));
+    EXPECT_EQ(UserHomeFolder(), u"/home/anna/"_s);
+}
+
 } // namespace

@@ -50,4 +50,29 @@ TEST(CommandLineTest, FilesRangeHelpVersionAndWrongArguments)
     }
 }
 
+// The channels of quellix-render; a wrong name is refused with the whole option, and the viewer starts without it.
+TEST(CommandLineTest, ChannelsByTheirNames)
+{
+    struct Case
+    {
+        QStringList arguments;
+        QList<TChannel> channels;
+        QString problem;
+    };
+    for (const Case& c : {
+             Case{{u"--channels"_s, u"T1,t2,POWER,R1"_s, u"a.csv"_s}, {T1, T2, Power, R1}, {}},
+             Case{{u"--channels"_s, u"Flow,,Flow"_s}, {Flow}, {}},
+             Case{{u"--channels"_s, u"T1,T9"_s, u"a.csv"_s}, {}, u"unknown channel T9"_s},
+             Case{{u"--channels"_s, u"T1,Volume"_s}, {}, u"Volume is shown only in the month span"_s},
+             Case{{u"--channels"_s, u","_s}, {}, u"--channels needs channel names"_s},
+             Case{{u"a.csv"_s, u"--channels"_s}, {}, u"--channels needs channel names"_s},
+         }) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const TCommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.Channels, c.channels);
+        EXPECT_EQ(line.Problem, c.problem);
+        EXPECT_EQ(line.Files.contains(u"a.csv"_s), c.arguments.contains(u"a.csv"_s));
+    }
+}
+
 } // namespace

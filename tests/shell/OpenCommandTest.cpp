@@ -2,6 +2,7 @@
 // question, the last used folder and bad files.
 #include "../data/LogFixtures.h"
 
+#include "Channel.h"
 #include "ChildForm.h"
 #include "Error.h"
 #include "FakePlatform.h"
@@ -15,12 +16,15 @@
 #include "Application.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMdiArea>
@@ -28,6 +32,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,7 +138,7 @@ TEST_F(OpenCommandTest, ThreeWindowsAtMostAndAQuestionBeforeReplacing)
     EXPECT_EQ(windows(), before);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(before[i]->windowTitle(), captions[i]);
-    const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
+    const TIniSettings stored(UserSettingsBaseFolder(), UserHomeFolder());
     EXPECT_EQ(QDir(stored.GetMainSettings().LastUsedDir), QDir(other.path()));
 
     boxes.Answers = {true};
@@ -243,7 +249,7 @@ TEST_F(OpenCommandTest, OpeningSavesOnceAndAFailedSaveIsToldOnceAndTheOpenFinish
     // Once the lock is free, one save keeps both the folder and the file.
     heldElsewhere.unlock();
     open(writeDay(u"20080516.csv"_s, 16));
-    const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
+    const TIniSettings stored(UserSettingsBaseFolder(), UserHomeFolder());
     EXPECT_EQ(QDir(stored.GetMainSettings().LastUsedDir), QDir(logs.path()));
     EXPECT_EQ(stored.GetRecentFiles().value(0).First, logs.filePath(u"20080516.csv"_s));
 }
@@ -260,7 +266,7 @@ TEST_F(OpenCommandTest, WindowSettingsAreOfferedForNewWindows)
         });
     EXPECT_EQ(boxes.Questions, QStringList{language.Text(TxtMsgSaveForFuture)});
     EXPECT_TRUE(boxes.Errors().isEmpty());
-    const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
+    const TIniSettings stored(UserSettingsBaseFolder(), UserHomeFolder());
     EXPECT_EQ(stored.GetChildSettings(), active()->GetSettings());
 }
 
@@ -271,7 +277,7 @@ TEST_F(OpenCommandTest, SettingsForNewWindowsAreStoredAndOfferedToTheOpenOnes)
     boxes.Answers = {true};
     setLineWidthOfNewWindows(5);
     EXPECT_EQ(boxes.Questions, QStringList{language.Text(TxtMsgApplyToOpen)});
-    const TIniSettings stored(UserSettingsBaseFolder(), ProgramFolder());
+    const TIniSettings stored(UserSettingsBaseFolder(), UserHomeFolder());
     EXPECT_EQ(stored.GetChildSettings().LineWidth, 5);
     for (TChildform* window : windows())
         EXPECT_EQ(window->GetSettings().LineWidth, 5);
@@ -293,6 +299,148 @@ TEST_F(OpenCommandTest, SettingsFolderLostLaterIsReportedOnceAndTheFilesOpen)
     ASSERT_EQ(windows().size(), 2);
     EXPECT_TRUE(windows()[0]->HasAnalysis());
     EXPECT_TRUE(windows()[1]->HasAnalysis());
+}
+
+// New windows opened at about 440 x 315 pixels in the corner, with scroll bars and an 80-pixel chart.
+TEST_F(OpenCommandTest, NewWindowsOpenInTheirDesignedSizeAsFarAsTheFrameHasRoom)
+{
+    mainform->resize(1300, 900);
+    mainform->show();
+    auto* area = mainform->findChild<QMdiArea*>();
+    const auto expectDesignedSize = [&](const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_FALSE(windows().isEmpty());
+        TChildform* created = windows().last();
+        EXPECT_FALSE(created->parentWidget()->isMaximized());
+        EXPECT_EQ(created->size(), TChildform::DesignedSize().boundedTo(
+                                       area->viewport()->size() - (created->parentWidget()->size() - created->size())));
+    };
+    mainform->findChild<QAction*>(u"ActionClose"_s)->trigger();
+    open(writeDay(u"20080515.csv"_s, 15));
+    expectDesignedSize("after closing the first window");
+    open(writeDay(u"20080516.csv"_s, 16));
+    expectDesignedSize("beside a window that is not maximised");
+
+    for (TChildform* window : windows())
+        mainform->CloseAnalysisWindow(window);
+    emit mainform->findChild<QMenu*>(u"MenuRecentFiles"_s)->aboutToShow();
+    mainform->findChild<QMenu*>(u"MenuRecentFiles"_s)->actions().at(0)->trigger();
+    expectDesignedSize("from the recent files");
+
+    mainform->CloseAnalysisWindow(windows().front());
+    AnswerDialogsDuring("the multi-day dialog", [&] { mainform->ActionMultiDayAnalysisExecute(); });
+    open(writeDay(u"20080517.csv"_s, 17));
+    expectDesignedSize("after a cancelled multi-day dialog");
+
+    // A frame too small for it: the window takes the room there is.
+    mainform->CloseAnalysisWindow(windows().front());
+    mainform->resize(700, 500);
+    QApplication::processEvents();
+    open(writeDay(u"20080518.csv"_s, 18));
+    expectDesignedSize("in a small frame");
+    EXPECT_LT(windows().last()->width(), TChildform::DesignedSize().width());
+    EXPECT_TRUE(area->viewport()->rect().contains(windows().last()->parentWidget()->geometry()));
+}
+
+// At the main window's designed size the channel panel needed a scroll bar, which cut the last button in half.
+TEST_F(OpenCommandTest, AtTheDesignedSizeTheChannelPanelShowsEverythingWithoutScrolling)
+{
+    mainform->resize(934, 648);
+    mainform->show();
+    QTest::qWait(50);
+    ASSERT_EQ(windows().size(), 1);
+    TChildform* window = windows().front();
+    ASSERT_TRUE(window->parentWidget()->isMaximized());
+    auto* panel = window->findChild<QScrollArea*>(u"PanelLeftScroll"_s);
+    EXPECT_EQ(panel->verticalScrollBar()->maximum(), 0);
+    for (const QString& name : {u"ButtonSettings"_s, u"ButtonOpenExcel"_s}) {
+        auto* button = window->findChild<QPushButton*>(name);
+        const QRect shown(button->mapTo(panel->viewport(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(panel->viewport()->rect().contains(shown)) << name.toStdString();
+    }
+}
+
+// Without a folder of their own, Open and the multi-day dialog started in the program's folder, where no log lives.
+TEST_F(OpenCommandTest, WithoutAStoredFolderTheDialogsStartAtHome)
+{
+    const QString home = QDir::homePath() + u'/';
+    const auto multiDayFolder = [&] {
+        QString shown;
+        AnswerDialogsDuring(
+            "the multi-day dialog", [&] { mainform->ActionMultiDayAnalysisExecute(); },
+            [&](QDialog& dialog) {
+                shown = dialog.findChild<QLineEdit*>(u"PathFrom"_s)->text();
+                dialog.reject();
+            });
+        return shown;
+    };
+    open(QString());
+    EXPECT_EQ(dialogs.InitialFolders(), QStringList{home});
+    EXPECT_EQ(multiDayFolder(), home);
+
+    // A folder that is gone: Open starts at home as well.
+    {
+        QTemporaryDir gone;
+        open(writeDay(u"20080515.csv"_s, 15));
+        MainSettings settings;
+        settings.LastUsedDir = gone.path();
+        TIniSettings(UserSettingsBaseFolder(), UserHomeFolder()).SetMainSettings(settings);
+    }
+    mainform = std::make_unique<TMainform>(platform, language);
+    open(QString());
+    EXPECT_EQ(dialogs.InitialFolders().last(), home);
+}
+
+// The same day opened from two folders gave two entries alike; the Window menu lists the windows to reach them by key.
+TEST_F(OpenCommandTest, MenusTellFilesOfOneNameApartAndListTheWindows)
+{
+    QTemporaryDir other;
+    const QString elsewhere = other.filePath(u"20080515.csv"_s);
+    ASSERT_TRUE(QFile::copy(writeDay(u"20080515.csv"_s, 15), elsewhere));
+    open(logs.filePath(u"20080515.csv"_s));
+    open(elsewhere);
+    open(writeDay(u"20080516.csv"_s, 16));
+    auto* recent = mainform->findChild<QMenu*>(u"MenuRecentFiles"_s);
+    emit recent->aboutToShow();
+    QStringList items;
+    for (const QAction* item : recent->actions())
+        items << item->text();
+    EXPECT_EQ(items, (QStringList{u"&1 20080516.csv"_s,
+                                  u"&2 20080515.csv  ("_s + QDir::toNativeSeparators(other.path()) + u')',
+                                  u"&3 20080515.csv  ("_s + QDir::toNativeSeparators(logs.path()) + u')'}));
+
+    auto* windowMenu = mainform->findChild<QMenu*>(u"MenuWindow"_s);
+    emit windowMenu->aboutToShow();
+    QStringList listed;
+    for (const QAction* item : windowMenu->actions()) {
+        if (!item->isSeparator() && item->objectName().isEmpty())
+            listed << item->text() + (item->isChecked() ? u" *"_s : QString());
+    }
+    const QList<TChildform*> open = windows();
+    ASSERT_EQ(open.size(), 3);
+    EXPECT_EQ(listed, (QStringList{u"&1 "_s + open[0]->windowTitle(), u"&2 "_s + open[1]->windowTitle(),
+                                   u"&3 "_s + open[2]->windowTitle() + u" *"_s}));
+    windowMenu->actions().at(windowMenu->actions().size() - 3)->trigger();
+    EXPECT_EQ(active(), open[0]);
+}
+
+// A readout of many channels ran into the file name on the right of the status bar.
+TEST_F(OpenCommandTest, TheReadoutIsShortenedBeforeTheFileName)
+{
+    mainform->resize(700, 500);
+    mainform->show();
+    open(writeDay(u"20080515.csv"_s, 15));
+    QApplication::processEvents();
+    auto* source = mainform->findChild<QLabel*>(u"StatusSource"_s);
+    ASSERT_FALSE(source->text().isEmpty());
+    const QString readout = u"15.05.2008 12:00"_s + u"    Temperature sensor 1: 61,3 °C"_s.repeated(8);
+    emit active()->readoutChanged(readout);
+    const QString shown = mainform->statusBar()->currentMessage();
+    EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+    EXPECT_TRUE(readout.startsWith(shown.chopped(1)));
+    EXPECT_LT(mainform->statusBar()->fontMetrics().horizontalAdvance(shown), source->x());
+    emit active()->readoutChanged(u"15.05.2008 12:00"_s);
+    EXPECT_EQ(mainform->statusBar()->currentMessage(), u"15.05.2008 12:00"_s);
 }
 
 // Settings that cannot be kept: a file named as the settings folder.
@@ -349,12 +497,12 @@ protected:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.path()));
         MainSettings settings;
         settings.LastUsedDir = u"/before/"_s;
-        TIniSettings(UserSettingsBaseFolder(), ProgramFolder()).SetMainSettings(settings);
+        TIniSettings(UserSettingsBaseFolder(), UserHomeFolder()).SetMainSettings(settings);
         OpenCommandTest::SetUp();
     }
     QString storedFolder() const
     {
-        return TIniSettings(UserSettingsBaseFolder(), ProgramFolder()).GetMainSettings().LastUsedDir;
+        return TIniSettings(UserSettingsBaseFolder(), UserHomeFolder()).GetMainSettings().LastUsedDir;
     }
     QString rangeCaption(const QString& first, const QString& last, int files) const
     {
@@ -452,6 +600,37 @@ TEST_F(MultiDayCommandTest, FilesOfARangeReadOnlyInPartAreCountedInTheStatusBar)
     EXPECT_EQ(mainform->statusBar()->currentMessage(),
               u"20080516.csv, line 4: the value of \"Temperature sensor 1\" is not a number. The file was read only up "
               u"to there. Further files with such a notice: 1"_s);
+}
+
+// The command line's channels are ticked in the windows it opens, as the user would tick them.
+TEST_F(MultiDayCommandTest, FilesAndARangeFromTheCommandLineShowTheChannelsNamed)
+{
+    QStringList days;
+    for (int day = 15; day <= 17; ++day)
+        days << writeDay(QStringLiteral("200805%1.csv").arg(day), day);
+    const auto ticked = [](const TChildform& window) {
+        QList<TChannel> channels;
+        for (int channel = 0; channel < ChannelCount; ++channel) {
+            if (window.ChannelBox(TChannel(channel))->isChecked())
+                channels << TChannel(channel);
+        }
+        return channels;
+    };
+    AnswerDialogsDuring(
+        "the range's progress",
+        [&] {
+            mainform->OpenRange(days.front(), days.back(), {T2, T1});
+        },
+        [](QDialog&) {});
+    // The files hold no power: its box is refused as a click on it would be, and the others go on.
+    mainform->OpenFiles({days[1]}, {T1, Power, T2});
+    EXPECT_EQ(boxes.Errors(), QStringList{language.Text(TxtMsgNoData)});
+    ASSERT_EQ(windows().size(), 2);
+    for (TChildform* window : windows()) {
+        EXPECT_EQ(ticked(*window), (QList<TChannel>{T1, T2}));
+        // The first day of the range is shown, and the one file.
+        EXPECT_EQ(window->ValuesChart().Series().size(), 2u);
+    }
 }
 
 // Dropped files open as with Open; two dropped together are the first and last day of a range.

@@ -89,12 +89,11 @@ QSize parseSize(const QString& text)
 
 TChannel channelNamed(const QString& name)
 {
+    if (const std::optional<TChannel> channel = ChannelNamed(name))
+        return *channel;
     QStringList names;
-    for (int channel = 0; channel < ChannelCount; ++channel) {
-        if (ChannelName(TChannel(channel)).compare(name, Qt::CaseInsensitive) == 0)
-            return TChannel(channel);
+    for (int channel = 0; channel < ChannelCount; ++channel)
         names << ChannelName(TChannel(channel));
-    }
     throw TError(TxtMsgUnknownChannel, names.join(QStringLiteral(", ")) + QStringLiteral("\n\n") + name);
 }
 

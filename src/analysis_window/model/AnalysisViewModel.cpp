@@ -86,7 +86,6 @@ void TAnalysisViewModel::SetTimeWindow(TDateTime a, TDateTime b)
 
 void TAnalysisViewModel::HideCheckedGraphs()
 {
-    // Hide in the order of the panel, show in the reverse, so the first channel ends on top.
     for (TChannel channel : ChannelDisplayOrder) {
         if (Ticked[channel])
             HideGraph(channel);
@@ -95,9 +94,13 @@ void TAnalysisViewModel::HideCheckedGraphs()
 
 void TAnalysisViewModel::ShowCheckedGraphs()
 {
-    for (auto channel = ChannelDisplayOrder.rbegin(); channel != ChannelDisplayOrder.rend(); ++channel) {
-        if (Ticked[*channel])
-            ShowGraph(*channel);
+    // The order the series enter the charts is their drawing and legend order, in pictures too: the outputs, the
+    // other values with Flow before Power, then the temperatures back to T1, which so ends on top.
+    static constexpr std::array<TChannel, ChannelCount> showOrder = {RError, R3, R2, R1, Energy, Volume, Flow, Power,
+                                                                     TD,     T6, T5, T4, T3,     T2,     T1};
+    for (TChannel channel : showOrder) {
+        if (Ticked[channel])
+            ShowGraph(channel);
     }
 }
 
@@ -137,7 +140,7 @@ void TAnalysisViewModel::LoadFile(const QString& path)
             throw;
         throw TError(TxtMsgOpenFileError, QFileInfo(path).fileName());
     }
-    showFirstDay(SpanMonth, false);
+    showFirstDay();
     SetAnalysisCaption(LongDateText(CurrentStart, Language), QString(), 0);
 }
 
@@ -168,19 +171,22 @@ void TAnalysisViewModel::AbortMultiDay()
 
 void TAnalysisViewModel::FinishMultiDay()
 {
-    showFirstDay(SpanCount, true);
+    showFirstDay();
 }
 
-void TAnalysisViewModel::showFirstDay(int spans, bool sliderEnabled)
+void TAnalysisViewModel::showFirstDay()
 {
-    setSpanItems(spans, SpanDay);
+    // A month of one day has no daily totals to show: a range whose first and last file have the same date, or
+    // whose other files did not load, is shown as a single day is.
+    const int days = Analysis->GetDayCount();
+    setSpanItems(days > 1 ? SpanCount : SpanMonth, SpanDay);
     MonthMode = false;
     MonthIndex = DayIndex = StartHour = 0;
     EndHour = 24;
     // The day span: zoom with the mouse. A month shown before labelled the days.
     Chart.SetMouseAction(TMouseAction::Zoom);
     setTimeLabels(QStringLiteral("hh:mm"));
-    SliderState = {Analysis->GetDayCount() - 1, 0, sliderEnabled};
+    SliderState = {days - 1, 0, days > 1};
     emit sliderChanged();
     CurrentStart = Analysis->GetStartDate(0);
     setTitleLine(TTitleKind::Day, CurrentStart);

@@ -92,16 +92,19 @@ public:
     // Time navigation: the handlers of the span box, the track bar, the jump and scroll buttons, the keys and the
     // chart's mouse gestures. Without an analysis each does nothing.
 
-    /// How many items the span box offers: four for one day, five for a range.
+    /// How many items the span box offers: five when the analysis holds more than one day, else four.
     int SpanItemCount() const { return SpanItems; }
-    /// The span item selected, or -1 while a text of the user's stands in the box.
+    /// The span item selected.
     int SelectedSpan() const { return Span; }
     const TSlider& Slider() const { return SliderState; }
     bool IsMonthMode() const { return MonthMode; }
     TDateTime GetCurrentStart() const { return CurrentStart; }
 
-    /// The user chose span item `selected` (0 to 4), or typed a text of his own (-1).
+    /// The user chose span item `selected` (0 to 4).
     void SpanTimeChange(int selected);
+    /// The user confirmed a text typed into the span box: the item it names is chosen; a text that names none gives
+    /// way to the current span's, which spanChanged asks the box to show again.
+    void SpanTextConfirmed(const QString& text);
     /// The track bar moved to `position`.
     void SliderTimeChange(int position);
     void ButtonJumpLeftClick();
@@ -158,8 +161,8 @@ private:
     void SetAnalysisCaption(const QString& first, const QString& last, int filesFound);
     void AbortMultiDay();
     void FinishMultiDay();
-    /// The shared part of loading one day and a range: the first day in the day span, with `spans` span items.
-    void showFirstDay(int spans, bool sliderEnabled);
+    /// The shared part of loading one day and a range: the first day in the day span.
+    void showFirstDay();
     TDataState ShowGraph(TChannel channel);
     void HideGraph(TChannel channel);
     void HideCheckedGraphs();

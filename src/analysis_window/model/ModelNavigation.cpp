@@ -9,6 +9,9 @@ namespace {
 // A scroll step moves the stretch by this share of its width.
 constexpr double ScrollShare = 0.025;
 
+// Zoomed into the month span closer than this, the ticks come more than once a day and need the time as well.
+constexpr double DaysLabelledWithTimes = 4;
+
 // The first day of the month after the one `monthStart` lies in, at the same day number.
 TDateTime nextMonth(TDateTime monthStart)
 {
@@ -59,10 +62,15 @@ void TAnalysisViewModel::UndoZoom()
     const auto [minimum, maximum] = *UnzoomedWindow;
     UnzoomedWindow.reset();
     SetTimeWindow(minimum, maximum);
+    if (MonthMode)
+        setTimeLabels(QStringLiteral("dd."));
 }
 
 void TAnalysisViewModel::SpanTimeChange(int selected)
 {
+    // Only an item the box offers is a span: a month of one day has nothing to show.
+    if (selected < 0 || selected >= SpanItems)
+        return;
     Span = selected;
     emit spanChanged();
     if (!HasAnalysis())
@@ -122,6 +130,18 @@ void TAnalysisViewModel::SpanTimeChange(int selected)
     SliderState.Enabled = SliderState.Maximum > 0;
     emit sliderChanged();
     emit commandsChanged();
+}
+
+void TAnalysisViewModel::SpanTextConfirmed(const QString& text)
+{
+    for (int item = 0; item < SpanItems; ++item) {
+        if (text.trimmed().compare(Language.Text(SpanTable[item].Text), Qt::CaseInsensitive) == 0 && item != Span) {
+            SpanTimeChange(item);
+            return;
+        }
+    }
+    // Any other text would leave the box naming one span while the window shows another.
+    emit spanChanged();
 }
 
 void TAnalysisViewModel::SliderTimeChange(int position)
@@ -352,6 +372,9 @@ void TAnalysisViewModel::ChartZoom(TDateTime minimum, TDateTime maximum)
     TDateTimeAxis axis = Chart.BottomAxis();
     axis.Minimum = minimum;
     axis.Maximum = maximum;
+    if (MonthMode)
+        axis.LabelFormat =
+            maximum - minimum < DaysLabelledWithTimes ? QStringLiteral("dd. hh:mm") : QStringLiteral("dd.");
     Chart.SetBottomAxis(axis);
     Chart2.SetBottomAxis(axis);
 }

@@ -69,6 +69,26 @@ double pointSpacing(const TSeriesPoints& points)
 
 const QString barLayer = QStringLiteral("bars");
 
+// The room a value axis takes beside the plot with labels of up to four digits and a sign, as QCustomPlot measures it.
+// The labels change width from day to day ("5", "12,5", "1000"); with this room the plot area keeps its place.
+int roomForFourDigits(const QCPAxis& axis)
+{
+    if (!axis.visible())
+        return 0;
+    const QRect labels =
+        QFontMetrics(axis.tickLabelFont()).boundingRect(0, 0, 0, 0, Qt::TextDontClip, QStringLiteral("-8888"));
+    // A label's cached picture is a pixel wider than its text.
+    int room = std::max({0, axis.tickLengthOut(), axis.subTickLengthOut()}) + labels.width() + 1 +
+               axis.tickLabelPadding() + axis.padding();
+    if (!axis.label().isEmpty()) {
+        room += QFontMetrics(axis.labelFont())
+                    .boundingRect(0, 0, 0, 0, Qt::TextDontClip | Qt::AlignHCenter | Qt::AlignVCenter, axis.label())
+                    .height() +
+                axis.labelPadding();
+    }
+    return room;
+}
+
 } // namespace
 
 class TChartViewImpl
@@ -88,10 +108,13 @@ public:
     void Render(QPainter& painter, const QRectF& target, QSize size);
     int PlottableCount() const { return plot->plottableCount(); }
     void SetCursorLine(std::optional<TDateTime> at);
+    void LeavePointer();
 
 private:
     void connectMouse();
     void movePointer(const QMouseEvent& event);
+    /// Tells where the resting mouse is now, in the time the plot shows there.
+    void tellPointer();
     void finishZoomRectangle(const QRect& dragged, const QMouseEvent& event);
     void startPan(const QMouseEvent& event);
     void movePan(const QMouseEvent& event);
@@ -137,6 +160,8 @@ private:
     QCPRange panStartRange;
     int wheelAngle = 0;
     QCPItemStraightLine* cursorLine = nullptr;
+    /// Where the mouse rests over the plot area, while it does.
+    std::optional<QPoint> pointer;
 };
 
 TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model, QChar decimalSeparator)
@@ -237,10 +262,24 @@ void TChartViewImpl::movePan(const QMouseEvent& event)
 
 void TChartViewImpl::movePointer(const QMouseEvent& event)
 {
-    if (plot->axisRect()->rect().contains(event.pos()))
-        emit view.pointerMoved(FromChartKey(plot->xAxis->pixelToCoord(event.pos().x())));
+    pointer = event.pos();
+    tellPointer();
+}
+
+void TChartViewImpl::LeavePointer()
+{
+    pointer.reset();
+    emit view.pointerLeft();
+}
+
+void TChartViewImpl::tellPointer()
+{
+    if (!pointer)
+        return;
+    if (plot->axisRect()->rect().contains(*pointer))
+        emit view.pointerMoved(FromChartKey(plot->xAxis->pixelToCoord(pointer->x())));
     else
-        emit view.pointerLeft();
+        LeavePointer();
 }
 
 void TChartViewImpl::SetCursorLine(std::optional<TDateTime> at)
@@ -480,6 +519,8 @@ void TChartViewImpl::prepare()
         plot->yAxis->rescale();
     if (model->RightAxis().Automatic)
         plot->yAxis2->rescale();
+    plot->axisRect()->setMinimumMargins(
+        QMargins(roomForFourDigits(*plot->yAxis), 0, roomForFourDigits(*plot->yAxis2), 0));
     // The partner's margins take part in ours, so its tick labels must be current before either is laid out.
     plot->plotLayout()->update(QCPLayoutElement::upPreparation);
 }
@@ -498,6 +539,8 @@ void TChartViewImpl::flush()
     plot->replot();
     if (other && plot->axisRect()->margins() != before)
         other->RequestUpdate();
+    // Keys, the wheel or the buttons moved the time or the series under a mouse that rests on the plot.
+    tellPointer();
 }
 
 template <typename TDraw> void TChartViewImpl::exportAt(QSize size, TDraw draw)
@@ -619,7 +662,7 @@ void TChartView::SetCursorLine(std::optional<TDateTime> at)
 bool TChartView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Leave)
-        emit pointerLeft();
+        impl->LeavePointer();
     return QWidget::eventFilter(watched, event);
 }
 

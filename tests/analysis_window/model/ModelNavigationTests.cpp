@@ -2,6 +2,7 @@
 #include "../../data/LogFixtures.h"
 
 #include "AnalysisViewModel.h"
+#include "Channel.h"
 
 #include <QDate>
 
@@ -23,9 +24,9 @@ QByteArray TenMinuteDay(int year, int month, int day)
     for (int minute = 0; minute < 1440; minute += 10) {
         const QByteArray time = QByteArray::number(minute / 60).rightJustified(2, '0') + ':' +
                                 QByteArray::number(minute % 60).rightJustified(2, '0');
-        text +=
-            Record(date + ' ' + time, {{T1, QByteArray::number(day)}, {Flow, "6"}, {R1, minute < 600 ? "0" : "100"}}) +
-            "\r\n";
+        text += Record(date + ' ' + time,
+                       {{T1, QByteArray::number(day)}, {Flow, "6"}, {Power, "2"}, {R1, minute < 600 ? "0" : "100"}}) +
+                "\r\n";
     }
     return text;
 }
@@ -191,6 +192,19 @@ TEST_F(ModelNavigationTest, TheMonthSpanShowsDailyTotalsOnlyThere)
     tick(Volume);
     ASSERT_EQ(model.ValuesChart().Series().size(), 1u);
     EXPECT_EQ(model.ValuesChart().Series()[0]->Points().Count(), 31u);
+    // The readout gives the time of day in the month span too.
+    EXPECT_TRUE(model.ReadoutAt(may14 + 0.5).startsWith(u"14.05.2008 12:00    "_s))
+        << model.ReadoutAt(may14 + 0.5).toStdString();
+
+    // Zoomed in to a few days, the ticks come more often than daily and show the time too.
+    model.ChartZoom(may14 + 0.25, may15 + 0.75);
+    EXPECT_EQ(model.ValuesChart().BottomAxis().LabelFormat, u"dd. hh:mm");
+    EXPECT_EQ(model.OutputsChart().BottomAxis().LabelFormat, u"dd. hh:mm");
+    model.ChartZoom(may14, may14 + 10);
+    EXPECT_EQ(model.ValuesChart().BottomAxis().LabelFormat, u"dd.");
+    model.ChartZoom(may14, may14 + 1);
+    model.ChartUndoZoom();
+    EXPECT_EQ(model.ValuesChart().BottomAxis().LabelFormat, u"dd.");
 
     model.ButtonScrollRightClick();
     expectShown(EncodeDate(2008, 6, 1), EncodeDate(2008, 7, 1));
@@ -262,21 +276,69 @@ TEST_F(ModelNavigationTest, TheEndsAndTheStepsOfTheKeys)
     expectShown(EncodeDate(2008, 6, 1), EncodeDate(2008, 7, 1));
 }
 
-TEST_F(ModelNavigationTest, ATypedSpanTextLeavesAStateThatJumpsAndScrollsHandle)
+// A typed "2 Tage" was taken for the day span while the track bar moved hours: one day's data under another day's
+// title. Only a text that names an item chooses it; any other gives way to the span shown.
+TEST_F(ModelNavigationTest, ATypedTextThatNamesNoSpanKeepsTitleTrackBarAndChartTogether)
 {
     loadRange();
+    model.ButtonJumpRightClick();
+    int told = 0;
+    QObject::connect(&model, &TAnalysisViewModel::spanChanged, &model, [&] { ++told; });
+    for (const QString& text : {u"2 Tage"_s, QString(), u"1 da"_s}) {
+        model.SpanTextConfirmed(text);
+        EXPECT_EQ(model.SelectedSpan(), SpanDay);
+    }
+    EXPECT_EQ(told, 3) << "each time the box is told to show the span again";
+    expectShown(may15, may15 + 1);
+    model.ButtonJumpRightClick();
+    expectShown(may17, may17 + 1);
+    EXPECT_EQ(title(), u"17. May 2008"_s);
+    EXPECT_EQ(position(), 2);
+
+    // A text that names an item, in any case and with blanks around it, chooses it.
+    model.SpanTextConfirmed(u" 3 HOURS "_s);
+    EXPECT_EQ(model.SelectedSpan(), SpanThreeHours);
+    expectShown(may17, may17 + 3 * OneHour);
+    // Items the box does not offer are no spans.
+    for (int item : {-1, int(SpanCount)}) {
+        model.SpanTimeChange(item);
+        EXPECT_EQ(model.SelectedSpan(), SpanThreeHours);
+    }
+}
+
+// A range whose first and last file have the same date holds one day: "1 month" raised "Illegal State (10)." and
+// enabled the daily totals without data.
+TEST_F(ModelNavigationTest, ARangeOfOneDayOffersNoMonth)
+{
+    const QString first = folder.Write(u"a/20080515.csv"_s, TenMinuteDay(2008, 5, 15));
+    const QString last = folder.Write(u"b/20080515.csv"_s, TenMinuteDay(2008, 5, 15));
+    ASSERT_FALSE(model.LoadRange(first, last, {}).Failure);
+    EXPECT_EQ(model.SpanItemCount(), 4);
+    EXPECT_EQ(model.Slider(), (TSlider{0, 0, false}));
     model.SpanTimeChange(SpanMonth);
-    model.SpanTimeChange(-1);
-    EXPECT_EQ(model.SelectedSpan(), -1);
+    EXPECT_EQ(model.SelectedSpan(), SpanDay);
+    EXPECT_FALSE(model.IsEnabled(Volume));
+    expectShown(may15, may15 + 1);
+}
+
+// The series of a day once came back with Power before Flow, which changed the drawing and the legend order.
+TEST_F(ModelNavigationTest, InAnotherDayTheChannelsComeBackInTheirOrder)
+{
+    loadRange();
+    for (TChannel channel : {T1, Power, Flow, R1})
+        tick(channel);
+    const auto titles = [&] {
+        QStringList shown;
+        for (const TSeries* series : model.ValuesChart().Series())
+            shown << series->Title();
+        return shown;
+    };
+    const auto of = [&](TChannel channel) { return ChannelTitle(model.GetSettings(), channel, language); };
+    // Into the next day, then back by a step, so that the stretch touches two days, each with its series.
     model.ButtonJumpRightClick();
-    model.ButtonJumpLeftClick();
-    model.ButtonJumpRightClick();
-    model.SliderTimeChange(model.Slider().Maximum);
-    model.ScrollStepRight();
-    model.SpanTimeChange(SpanDay);
-    model.SpanTimeChange(SpanThreeHours);
-    model.ButtonJumpRightClick();
-    EXPECT_NEAR(shownTo() - shownFrom(), 3 * OneHour, tolerance);
+    EXPECT_EQ(titles(), (QStringList{of(Flow), of(Power), of(T1)}));
+    model.ScrollStepLeft();
+    EXPECT_EQ(titles(), (QStringList{of(Flow), of(Flow), of(Power), of(Power), of(T1), of(T1)}));
 }
 
 TEST_F(ModelNavigationTest, WithoutAnAnalysisNothingMovesAndOneDayHasNoMonth)
