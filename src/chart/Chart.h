@@ -84,6 +84,8 @@ signals:
     void seriesRemoved(TSeries* series);
     /// A display property of a series in the chart changed.
     void seriesChanged(TSeries* series);
+    /// The points of a series in the chart changed.
+    void pointsChanged(TSeries* series);
     /// Titles, legend, margins or an axis changed.
     void layoutChanged();
 

@@ -22,6 +22,22 @@ template <typename T> void TSeries::assign(T& field, const T& value)
         emit owner.seriesChanged(this);
 }
 
+void TSeries::SetPoints(TSeriesPoints value)
+{
+    points = std::move(value);
+    if (inChart)
+        emit owner.pointsChanged(this);
+}
+
+void TSeries::AppendPoints(const TSeriesPoints& more)
+{
+    if (more.IsEmpty())
+        return;
+    points.Append(more);
+    if (inChart)
+        emit owner.pointsChanged(this);
+}
+
 void TSeries::SetKind(TSeriesKind value)
 {
     assign(kind, value);

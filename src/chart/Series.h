@@ -36,9 +36,12 @@ public:
     TChart& Owner() const { return owner; }
     bool IsInChart() const { return inChart; }
 
-    /// Points may only change while the series is not in its chart.
+    /// Points may only change this way while the series is not in its chart.
     TSeriesPoints& Points() { return points; }
     const TSeriesPoints& Points() const { return points; }
+    /// Replaces the points, or appends to them; the chart that shows the series tells its views.
+    void SetPoints(TSeriesPoints value);
+    void AppendPoints(const TSeriesPoints& more);
 
     TSeriesKind Kind() const { return kind; }
     /// Switches between line and bar; the points stay.

@@ -48,6 +48,12 @@ void TSeriesPoints::AppendGap(TDateTime x)
     Append(x, NAN);
 }
 
+void TSeriesPoints::Append(const TSeriesPoints& more)
+{
+    for (std::size_t i = 0; i < more.Count(); ++i)
+        Append(more.X(i), more.Y(i));
+}
+
 const TSeriesPoints::TSummary& TSeriesPoints::Summary() const
 {
     if (!summary)

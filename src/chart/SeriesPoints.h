@@ -62,6 +62,8 @@ public:
 
     void Append(TDateTime x, double y);
     void AppendGap(TDateTime x);
+    /// Appends the points of another series, gap markers included.
+    void Append(const TSeriesPoints& more);
 
     std::size_t Count() const { return keys ? keys->OffsetSeconds.size() : 0; }
     bool IsEmpty() const { return Count() == 0; }

@@ -52,6 +52,24 @@ TEST(Chart, OnlySeriesInTheChartReportChanges)
     EXPECT_EQ(changed.count(), 2);
 }
 
+TEST(Chart, PointsChangedInTheChartAreReportedAndNothingAddedIsNot)
+{
+    TChart chart;
+    TSeries series(chart, TSeriesKind::Line);
+    QSignalSpy pointsChanged(&chart, &TChart::pointsChanged);
+    TSeriesPoints more;
+    more.Append(39583.5, 1.5);
+    series.AppendPoints(more);
+    EXPECT_EQ(pointsChanged.count(), 0);
+    chart.AddSeries(series);
+    series.AppendPoints(TSeriesPoints());
+    EXPECT_EQ(pointsChanged.count(), 0);
+    series.AppendPoints(more);
+    series.SetPoints(more);
+    EXPECT_EQ(pointsChanged.count(), 2);
+    EXPECT_EQ(series.Points().Count(), 1u);
+}
+
 TEST(Chart, SwitchingKindKeepsThePointsAndTheirOrder)
 {
     TChart chart;

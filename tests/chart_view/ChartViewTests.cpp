@@ -147,6 +147,42 @@ TEST(ChartView, BarsStandOnTheirBaseWithThreeQuartersOfTheirRoom)
     EXPECT_NEAR(pixels.columns.size() / span, 0.75, 0.06);
 }
 
+// A day that grows while shown: the view draws the points added, and a bar's room follows the spacing of the points
+// it has now.
+TEST(ChartView, PointsAddedWhileInTheChartAreDrawn)
+{
+    constexpr TColour red = 0x000000FF;
+    constexpr TColour green = 0x0000FF00;
+    TChart chart;
+    setUpDay(chart);
+    TSeries line(chart, TSeriesKind::Line);
+    line.Points().Append(Day, 40);
+    line.Points().Append(Day + 6 * OneHour, 40);
+    line.SetColour(red);
+    TSeries bars(chart, TSeriesKind::Bar);
+    bars.Points().Append(Day + 0.5 * OneHour, 80);
+    bars.SetColour(green);
+    chart.AddSeries(line);
+    chart.AddSeries(bars);
+    TChartView view(chart, u',');
+    const int lineBefore = pixelsOf(view, colourOf(red)).columns.size();
+
+    TSeriesPoints more;
+    for (int hour = 7; hour <= 24; ++hour)
+        more.Append(Day + hour * OneHour, 40);
+    line.AppendPoints(more);
+    TSeriesPoints hourly;
+    for (int hour = 0; hour < 24; ++hour)
+        hourly.Append(Day + (hour + 0.5) * OneHour, 80);
+    bars.SetPoints(hourly);
+
+    EXPECT_GT(int(pixelsOf(view, colourOf(red)).columns.size()), 3 * lineBefore);
+    const TPixels barPixels = pixelsOf(view, colourOf(green));
+    ASSERT_FALSE(barPixels.columns.empty());
+    const double span = *barPixels.columns.rbegin() - *barPixels.columns.begin() + 1;
+    EXPECT_NEAR(barPixels.columns.size() / span, 0.75, 0.06);
+}
+
 TEST(ChartView, BarsLieBeneathLinesWhateverTheOrderOfAdding)
 {
     constexpr TColour red = 0x000000FF;

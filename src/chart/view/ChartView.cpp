@@ -99,6 +99,7 @@ public:
     void AddSeries(TSeries& series);
     void RemoveSeries(TSeries& series);
     void ChangeSeries(TSeries& series);
+    void RefillSeries(TSeries& series);
     void ApplyLayout();
     void ApplyMargins(QSize size);
     void SetAxisLabelFunction(std::function<QString(double value)> labelOf);
@@ -120,7 +121,7 @@ private:
     void movePan(const QMouseEvent& event);
     void turnWheel(const QWheelEvent& event);
 
-    // A series as drawn; the room of a bar is measured once, since points never change while in a chart.
+    // A series as drawn; the room of a bar is measured whenever its points are set.
     struct TDrawnSeries
     {
         QCPAbstractPlottable* Plottable;
@@ -191,6 +192,7 @@ TChartViewImpl::TChartViewImpl(TChartView& view, TChart& model, QChar decimalSep
     QObject::connect(&model, &TChart::seriesAdded, &view, [this](TSeries* series) { AddSeries(*series); });
     QObject::connect(&model, &TChart::seriesRemoved, &view, [this](TSeries* series) { RemoveSeries(*series); });
     QObject::connect(&model, &TChart::seriesChanged, &view, [this](TSeries* series) { ChangeSeries(*series); });
+    QObject::connect(&model, &TChart::pointsChanged, &view, [this](TSeries* series) { RefillSeries(*series); });
     QObject::connect(&model, &TChart::layoutChanged, &view, [this] { ApplyLayout(); });
 
     connectMouse();
@@ -343,6 +345,20 @@ void TChartViewImpl::ChangeSeries(TSeries& series)
         drawn = createPlottable(series);
     } else {
         style(*drawn.Plottable, series, drawn.BarSpacing);
+    }
+    RequestUpdate();
+}
+
+void TChartViewImpl::RefillSeries(TSeries& series)
+{
+    // In place, so that the series keeps its place in the drawing order and the legend.
+    TDrawnSeries& drawn = plottables.at(&series);
+    if (auto* graph = qobject_cast<QCPGraph*>(drawn.Plottable)) {
+        graph->data()->set(graphPoints(series.Points()), true);
+    } else if (auto* bars = qobject_cast<QCPBars*>(drawn.Plottable)) {
+        bars->data()->set(barPoints(series.Points(), series.BarBase()), true);
+        drawn.BarSpacing = pointSpacing(series.Points());
+        style(*bars, series, drawn.BarSpacing);
     }
     RequestUpdate();
 }
