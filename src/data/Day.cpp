@@ -2,7 +2,7 @@
 
 TDay::TDay(TParsedDay parsed, TChart& valuesChart, TChart& outputsChart)
     : StartDate(parsed.StartDate), EndDate(parsed.EndDate), VolumeSum(parsed.VolumeSum), EnergySum(parsed.EnergySum),
-      ValuesChart(valuesChart), OutputsChart(outputsChart)
+      LastRecord(parsed.LastRecord), ValuesChart(valuesChart), OutputsChart(outputsChart)
 {
     for (int channel = 0; channel < ChannelCount; ++channel) {
         TChannelSlot& slot = Channels[channel];
@@ -16,6 +16,34 @@ TDay::TDay(TParsedDay parsed, TChart& valuesChart, TChart& outputsChart)
         MakeBars(*Lanes[lane].Series, LaneBase(lane), false);
         Lanes[lane].Series->Points() = std::move(parsed.Lanes[lane]);
     }
+}
+
+void TDay::Append(const TParsedDay& more)
+{
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        Channels[channel].State = more.Channels[channel].State;
+        Channels[channel].Series->AppendPoints(more.Channels[channel].Points);
+    }
+    for (int lane = 0; lane < OutputCount; ++lane)
+        Lanes[lane].Series->AppendPoints(more.Lanes[lane]);
+    VolumeSum = more.VolumeSum;
+    EnergySum = more.EnergySum;
+    LastRecord = more.LastRecord;
+}
+
+void TDay::Replace(TParsedDay whole)
+{
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        Channels[channel].State = whole.Channels[channel].State;
+        Channels[channel].Series->SetPoints(std::move(whole.Channels[channel].Points));
+    }
+    for (int lane = 0; lane < OutputCount; ++lane)
+        Lanes[lane].Series->SetPoints(std::move(whole.Lanes[lane]));
+    StartDate = whole.StartDate;
+    EndDate = whole.EndDate;
+    VolumeSum = whole.VolumeSum;
+    EnergySum = whole.EnergySum;
+    LastRecord = whole.LastRecord;
 }
 
 void MakeBars(TSeries& series, double base, bool outline)

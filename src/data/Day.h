@@ -43,10 +43,17 @@ public:
                               int lineWidth, TColour colour);
     void SetChannelAxis(TChannel channel, TVerticalAxis axis);
 
+    /// The points of lines read after the day's own, with the totals and data states of all of them.
+    void Append(const TParsedDay& more);
+    /// The day read anew from its file.
+    void Replace(TParsedDay whole);
+
     TDateTime StartDate;
     TDateTime EndDate;
     double VolumeSum;
     double EnergySum;
+    /// The timestamp of the last record read; 0 without one.
+    TDateTime LastRecord;
 
     TChart& ValuesChart;
     TChart& OutputsChart;

@@ -8,44 +8,11 @@
 #include <limits>
 #include <string>
 
-namespace {
-
-// The daily total of Flow (litres per minute) or Power (per hour): each interval between two read lines weighs with
-// the last numeric value before the later line.
-struct TTotal
+TDayReading::TDayReading(TDateTime fileDate, TTimestampStyle style, bool powerInWatts)
+    : FileDate(fileDate), PowerInWatts(powerInWatts), Style(style), LastTime(fileDate)
 {
-    double UnitsPerDay;
-    double Last = 0;
-    double Sum = 0;
-    /// The current line's interval is in the sum.
-    bool Counted = false;
-
-    void Count(TDateTime from, TDateTime to)
-    {
-        if (from != 0)
-            Sum += (to - from) * UnitsPerDay * Last;
-        Counted = true;
-    }
-};
-
-} // namespace
-
-struct TDayReader::TState
-{
-    TTimestampStyle Style;
-    TDateTime LastTime;
-    bool FirstTimeSet = false;
-    TDateTime Interval = 0;
-    /// The interval in whole minutes.
-    double IntervalMinutes = 0;
-    /// Timestamp of the last line whose fields were read.
-    TDateTime PrevSampleTime = 0;
-    TTotal Volume{1440};
-    TTotal Energy{24};
-    std::array<TDataState, ColumnChannelCount> States{};
-    /// The column of the value that ended the reading.
-    TChannel NotANumber = T1;
-};
+    States.fill(dsNone);
+}
 
 namespace {
 
@@ -165,29 +132,41 @@ TParsedDay TDayReader::Read(TDateTime fileDate, std::span<const std::string_view
                             bool powerInWatts)
 {
     Q_ASSERT(!lines.empty());
+    TDayReading reading(fileDate, style, powerInWatts);
+    return Read(reading, lines);
+}
+
+TParsedDay TDayReader::Read(TDayReading& state, std::span<const std::string_view> lines)
+{
+    Q_ASSERT(!state.Ended);
     acceptedLines.clear();
     for (TColumn& column : columns)
         column.Clear();
-    TState state{style, fileDate};
-    state.States.fill(dsNone);
 
     std::string repaired;
     std::size_t lineIndex = 0;
-    bool complete = readLine(state, repairedFirstLine(lines, style, repaired));
-    while (complete && ++lineIndex < lines.size())
-        complete = readLine(state, lines[lineIndex]);
-    // The stretch after the last record up to midnight.
-    if (complete && state.PrevSampleTime > 1000) {
-        const double restOfDay = std::ceil(state.PrevSampleTime) - state.PrevSampleTime;
-        for (TTotal* total : {&state.Volume, &state.Energy})
-            total->Sum += restOfDay * total->UnitsPerDay * total->Last;
+    bool complete = true;
+    if (!lines.empty()) {
+        // Only a file's first line is repaired; later pieces of a growing file begin further on.
+        complete = readLine(state, state.LinesRead == 0 ? repairedFirstLine(lines, state.Style, repaired) : lines[0]);
+        while (complete && ++lineIndex < lines.size())
+            complete = readLine(state, lines[lineIndex]);
     }
+    state.LinesRead += lineIndex;
+    state.Ended = !complete;
+    // The stretch after the last record up to midnight, as long as no value ended the reading.
+    const bool toMidnight = complete && state.PrevSampleTime > 1000;
+    const double restOfDay = std::ceil(state.PrevSampleTime) - state.PrevSampleTime;
+    const auto withRestOfDay = [&](const TDayReading::TTotal& total) {
+        return toMidnight ? total.Sum + restOfDay * total.UnitsPerDay * total.Last : total.Sum;
+    };
 
     TParsedDay day;
-    day.StartDate = fileDate;
-    day.EndDate = fileDate + 1;
-    day.VolumeSum = state.Volume.Sum;
-    day.EnergySum = powerInWatts ? state.Energy.Sum * 0.001 : state.Energy.Sum;
+    day.StartDate = state.FileDate;
+    day.EndDate = state.FileDate + 1;
+    day.VolumeSum = withRestOfDay(state.Volume);
+    day.EnergySum = state.PowerInWatts ? withRestOfDay(state.Energy) * 0.001 : withRestOfDay(state.Energy);
+    day.LastRecord = state.FirstTimeSet ? state.LastTime : 0;
     if (!complete)
         day.CutOff = TCutOff{.DataLine = lineIndex, .Channel = state.NotANumber};
     // Columns with a value on every accepted line share one set of keys.
@@ -215,7 +194,7 @@ TParsedDay TDayReader::Read(TDateTime fileDate, std::span<const std::string_view
                                                        }));
         }
     }
-    if (powerInWatts)
+    if (state.PowerInWatts)
         day.Channels[Power].Points.ScaleValues(0.001);
     // Worked out here, on the thread that reads the file, rather than by whoever shows the days one after the other.
     for (const TChannelPoints& channel : day.Channels)
@@ -225,7 +204,7 @@ TParsedDay TDayReader::Read(TDateTime fileDate, std::span<const std::string_view
     return day;
 }
 
-bool TDayReader::readLine(TState& state, std::string_view line)
+bool TDayReader::readLine(TDayReading& state, std::string_view line)
 {
     const std::size_t separator = line.find(';');
     const std::string_view text = separator == std::string_view::npos ? std::string_view() : line.substr(0, separator);
@@ -281,7 +260,7 @@ bool TDayReader::readLine(TState& state, std::string_view line)
         rest = fieldEnd == end ? end : fieldEnd + 1;
         TDataState& dataState = state.States[channel];
         if (channel == Flow || channel == Power) {
-            TTotal& total = channel == Flow ? state.Volume : state.Energy;
+            TDayReading::TTotal& total = channel == Flow ? state.Volume : state.Energy;
             total.Count(state.PrevSampleTime, t);
             if (numeric)
                 total.Last = number.Value();
@@ -295,7 +274,7 @@ bool TDayReader::readLine(TState& state, std::string_view line)
             dataState = dsValues;
         }
     }
-    for (TTotal* total : {&state.Volume, &state.Energy}) {
+    for (TDayReading::TTotal* total : {&state.Volume, &state.Energy}) {
         if (!total->Counted)
             total->Count(state.PrevSampleTime, t);
     }

@@ -53,6 +53,55 @@ struct TParsedDay
     std::array<TSeriesPoints, OutputCount> Lanes;
     /// Set when the reading stopped before the last line.
     std::optional<TCutOff> CutOff;
+    /// The timestamp of the last record taken; 0 without one.
+    TDateTime LastRecord = 0;
+};
+
+/// How far the reading of one file has come. Kept by whoever reads a file that grows, so that the lines added later
+/// read on as the lines of the whole file would: the timestamp style, the spacing that tells gaps, the order rule,
+/// the daily totals and the data states carry on, and a value that is not a number ends the reading for good.
+struct TDayReading
+{
+    /// A daily total of Flow (litres per minute) or Power (per hour): each interval between two read lines weighs
+    /// with the last numeric value before the later line.
+    struct TTotal
+    {
+        double UnitsPerDay;
+        double Last = 0;
+        double Sum = 0;
+        /// The current line's interval is in the sum.
+        bool Counted = false;
+
+        void Count(TDateTime from, TDateTime to)
+        {
+            if (from != 0)
+                Sum += (to - from) * UnitsPerDay * Last;
+            Counted = true;
+        }
+    };
+
+    /// Reading the day of `fileDate` from its first line, in `style`, scaled to kilowatts with `powerInWatts`.
+    TDayReading(TDateTime fileDate, TTimestampStyle style, bool powerInWatts);
+
+    TDateTime FileDate;
+    bool PowerInWatts;
+    TTimestampStyle Style;
+    TDateTime LastTime;
+    bool FirstTimeSet = false;
+    TDateTime Interval = 0;
+    /// The interval in whole minutes.
+    double IntervalMinutes = 0;
+    /// Timestamp of the last line whose fields were read.
+    TDateTime PrevSampleTime = 0;
+    TTotal Volume{1440};
+    TTotal Energy{24};
+    std::array<TDataState, ColumnChannelCount> States;
+    /// The data lines read so far, the one that ended the reading not counted.
+    std::size_t LinesRead = 0;
+    /// A value that is not a number ended the reading; no further line is read.
+    bool Ended = false;
+    /// The column of that value.
+    TChannel NotANumber = T1;
 };
 
 /// Reads the data lines of log files into days. Keeps its working buffers from one file to the next: one reader per
@@ -65,6 +114,9 @@ public:
     /// noted in the day's CutOff: what was read before it stays, but the totals are not carried on to midnight.
     TParsedDay Read(TDateTime fileDate, std::span<const std::string_view> lines, TTimestampStyle style,
                     bool powerInWatts);
+    /// The points of the lines, read on from where `reading` stands, which they move on; the totals, data states and
+    /// last record are those of all lines read so far. The reading must not have ended.
+    TParsedDay Read(TDayReading& reading, std::span<const std::string_view> lines);
 
 private:
     struct TLine
@@ -105,9 +157,7 @@ private:
         }
         std::size_t PointCount() const { return Values.size() + Gaps; }
     };
-    struct TState;
-
-    bool readLine(TState& state, std::string_view line);
+    bool readLine(TDayReading& state, std::string_view line);
     std::shared_ptr<TPointKeys> keysOf(const TColumn& column) const;
     std::shared_ptr<TPointValues> decimalsOf(const TColumn& column) const;
     template <typename TMap> std::shared_ptr<TPointValues> floatsOf(const TColumn& column, TMap map) const;

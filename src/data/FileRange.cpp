@@ -93,39 +93,86 @@ private:
     QHash<QString, QHash<QString, QString>> Listings;
 };
 
-void scanDay(TDateTime day, QString& searchFolder, TFolderListings& folders, QStringList& files)
+QString dayFileName(TDateTime day)
 {
     const TDate date = DecodeDate(day);
-    const QString year = digits(date.Year, 4);
-    const QString month = digits(date.Month, 2);
-    const QString name = year + month + digits(date.Day, 2) + extension;
-    QString path = folders.Find(searchFolder, name);
-    if (path.isEmpty()) {
-        // A month folder's name ends with the month ("05", "Monat 05", "2024-05"), a year folder's with the year
-        // ("2008", "log2008"): the day's month folder beside the search folder, then the day's year and month
-        // folders.
-        const TFolderParts monthFolder = split(searchFolder);
-        const std::optional<QString> dayMonthFolder = withEnding(monthFolder.Name, month);
-        if (!dayMonthFolder)
+    return digits(date.Year, 4) + digits(date.Month, 2) + digits(date.Day, 2) + extension;
+}
+
+void scanDay(TDateTime day, QString& searchFolder, TFolderListings& folders, QStringList& files)
+{
+    const QString name = dayFileName(day);
+    for (const QString& folder : DayFileFolders(day, searchFolder)) {
+        if (const QString path = folders.Find(folder, name); !path.isEmpty()) {
+            // A file found elsewhere makes its folder the search folder for the following days.
+            searchFolder = folder;
+            files.append(path);
             return;
-        QString folder = joined(monthFolder.Parent, *dayMonthFolder);
-        path = folders.Find(folder, name);
-        if (path.isEmpty()) {
-            const TFolderParts yearFolder = split(monthFolder.Parent);
-            const std::optional<QString> dayYearFolder = withEnding(yearFolder.Name, year);
-            if (!dayYearFolder)
-                return;
-            folder = joined(joined(yearFolder.Parent, *dayYearFolder), *dayMonthFolder);
-            path = folders.Find(folder, name);
-            if (path.isEmpty())
-                return;
         }
-        searchFolder = folder;
     }
-    files.append(path);
+}
+
+// The newest day file found so far: its name's date, and its path.
+struct TNewest
+{
+    TDateTime Date = 0;
+    QString Path;
+};
+
+void findNewest(const QString& folder, int levelsBelow, TNewest& newest)
+{
+    for (const QString& name : FolderEntries(folder)) {
+        const QString path = joined(folder, name);
+        const QString lowerName = name.toLower();
+        TDateTime date;
+        if (lowerName.size() == 8 + extension.size() && lowerName.endsWith(extension) &&
+            readNameDate(lowerName.first(8), date)) {
+            if (date > newest.Date)
+                newest = {date, path};
+        } else if (levelsBelow > 0) {
+            // Year and month folders; what is no folder lists nothing.
+            findNewest(path, levelsBelow - 1, newest);
+        }
+    }
 }
 
 } // namespace
+
+QStringList DayFileFolders(TDateTime day, const QString& searchFolder)
+{
+    // A month folder's name ends with the month ("05", "Monat 05", "2024-05"), a year folder's with the year ("2008",
+    // "log2008"): the day's month folder beside the search folder, then the day's year and month folders.
+    const TDate date = DecodeDate(day);
+    QStringList folders{searchFolder};
+    const TFolderParts monthFolder = split(searchFolder);
+    const std::optional<QString> dayMonthFolder = withEnding(monthFolder.Name, digits(date.Month, 2));
+    if (!dayMonthFolder)
+        return folders;
+    folders << joined(monthFolder.Parent, *dayMonthFolder);
+    const TFolderParts yearFolder = split(monthFolder.Parent);
+    const std::optional<QString> dayYearFolder = withEnding(yearFolder.Name, digits(date.Year, 4));
+    if (dayYearFolder)
+        folders << joined(joined(yearFolder.Parent, *dayYearFolder), *dayMonthFolder);
+    return folders;
+}
+
+QString FindDayFile(TDateTime day, const QString& searchFolder)
+{
+    TFolderListings listings;
+    QString folder = searchFolder;
+    QStringList found;
+    scanDay(day, folder, listings, found);
+    return found.isEmpty() ? QString() : found.front();
+}
+
+QString NewestLogFile(const QString& folder)
+{
+    TNewest newest;
+    findNewest(QDir::fromNativeSeparators(folder), 2, newest);
+    if (newest.Path.isEmpty())
+        throw TError(TxtMsgNoLogInFolder, QDir::toNativeSeparators(folder));
+    return newest.Path;
+}
 
 TFileRange ScanFileRange(const QString& firstPath, const QString& lastPath)
 {

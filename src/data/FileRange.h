@@ -24,3 +24,14 @@ struct TFileRange
 /// leads to "log2009/Monat 01"). A file found elsewhere makes its folder the search folder for the following days.
 /// The extension ".csv" is matched in any case; a day without a file is skipped.
 TFileRange ScanFileRange(const QString& firstPath, const QString& lastPath);
+
+/// The folders where the file of `day` is looked for, in this order, when the day before was found in
+/// `searchFolder`, as ScanFileRange looks: a file or folder that appears there may be the day's.
+QStringList DayFileFolders(TDateTime day, const QString& searchFolder);
+
+/// The file of `day` as ScanFileRange finds it after a day in `searchFolder`; empty when there is none.
+QString FindDayFile(TDateTime day, const QString& searchFolder);
+
+/// The log file with the latest date in its name (yyyymmdd.csv) in the folder, or in its year and month folders;
+/// raises TxtMsgNoLogInFolder, naming the folder, when there is none.
+QString NewestLogFile(const QString& folder);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -82,9 +83,13 @@ void TLogAnalysis::BuildMonths()
     Months.clear();
     SingleDay.reset();
     MultiDay = PlannedDays > 1;
-    if (!MultiDay)
-        return;
-    const TDate first = DecodeDate(StartDate);
+    if (MultiDay)
+        addMonthsUpToEnd();
+}
+
+void TLogAnalysis::addMonthsUpToEnd()
+{
+    const TDate first = Months.empty() ? DecodeDate(StartDate) : DecodeDate(Months.back()->EndDate);
     const TDate last = DecodeDate(EndDate);
     const int monthCount = (last.Year - first.Year) * 12 + last.Month - first.Month + 1;
     int month = first.Month, year = first.Year;
@@ -118,29 +123,40 @@ void TLogAnalysis::fileDay(TPreparedFile file)
         requireRead(file, QFileInfo(file.Path).fileName());
         // Only the separator is required here; the header's other effects (style, units, watts) apply.
         CheckHeader(Reading, *file.Header);
-        const TDateTime date = fileDate(file);
-        TMonth* month = nullptr;
-        if (IsMultiDay()) {
-            month = findMonth(date);
-            // The range's months come from the names of its first and last file.
-            if (!month)
-                throw TError(TxtMsgFileOfOtherMonth, QFileInfo(file.Path).fileName());
-            // A copy of a day under another day's name would count that day twice.
-            if (month->HoldsDayOf(date))
-                throw TError(TxtMsgDayAlreadyLoaded, QFileInfo(file.Path).fileName());
-        }
-        const std::optional<TCutOff> cutOff = file.Body->Day.CutOff;
-        auto day = std::make_unique<TDay>(std::move(file.Body->Day), ValuesChart, OutputsChart);
-        if (month) {
-            month->AddDay(std::move(day));
-        } else {
-            SingleDay = std::move(day);
-            ReadNotices.clear();
-        }
-        FileNames.append(file.Path);
-        if (cutOff)
-            ReadNotices.push_back({file.Path, cutOff->FileLine, cutOff->Channel});
+        fileDate(file);
+        fileParsedDay(file.Path, std::move(file.Body->Day));
     });
+}
+
+void TLogAnalysis::fileParsedDay(const QString& path, TParsedDay parsed)
+{
+    const TDateTime date = parsed.StartDate;
+    TMonth* month = nullptr;
+    if (IsMultiDay()) {
+        month = findMonth(date);
+        // The range's months come from the names of its first and last file.
+        if (!month)
+            throw TError(TxtMsgFileOfOtherMonth, QFileInfo(path).fileName());
+        // A copy of a day under another day's name would count that day twice.
+        if (month->HoldsDayOf(date))
+            throw TError(TxtMsgDayAlreadyLoaded, QFileInfo(path).fileName());
+    }
+    const std::optional<TCutOff> cutOff = parsed.CutOff;
+    auto day = std::make_unique<TDay>(std::move(parsed), ValuesChart, OutputsChart);
+    if (month) {
+        month->AddDay(std::move(day));
+    } else {
+        SingleDay = std::move(day);
+        ReadNotices.clear();
+    }
+    FileNames.append(path);
+    noteCutOff(path, cutOff);
+}
+
+void TLogAnalysis::noteCutOff(const QString& path, const std::optional<TCutOff>& cutOff)
+{
+    if (cutOff)
+        ReadNotices.push_back({path, cutOff->FileLine, cutOff->Channel});
 }
 
 TDateTime TLogAnalysis::fileDate(TPreparedFile& file)
@@ -168,6 +184,73 @@ void TLogAnalysis::BuildSums()
 {
     for (const std::unique_ptr<TMonth>& month : Months)
         month->BuildSums();
+}
+
+const TDay* TLogAnalysis::LastDay() const
+{
+    return lastDay();
+}
+
+TDay* TLogAnalysis::lastDay() const
+{
+    if (SingleDay)
+        return SingleDay.get();
+    for (auto month = Months.rbegin(); month != Months.rend(); ++month) {
+        if (!(*month)->Days.empty())
+            return (*month)->Days.back().get();
+    }
+    return nullptr;
+}
+
+TMonth* TLogAnalysis::monthOfLastDay() const
+{
+    const TDay* last = lastDay();
+    return last && MultiDay ? findMonth(last->StartDate) : nullptr;
+}
+
+void TLogAnalysis::GrowLastDay(const TParsedDay& more)
+{
+    TDay* day = lastDay();
+    Q_ASSERT(day);
+    day->Append(more);
+    noteCutOff(FileNames.back(), more.CutOff);
+    if (TMonth* month = monthOfLastDay())
+        month->BuildSums();
+}
+
+void TLogAnalysis::ReplaceLastDay(TParsedDay whole)
+{
+    TDay* day = lastDay();
+    Q_ASSERT(day);
+    const QString& path = FileNames.back();
+    if (whole.StartDate != day->StartDate)
+        throw TError(TxtMsgFollowedDayMoved, QFileInfo(path).fileName());
+    const std::optional<TCutOff> cutOff = whole.CutOff;
+    day->Replace(std::move(whole));
+    std::erase_if(ReadNotices, [&path](const TReadNotice& notice) { return notice.File == path; });
+    noteCutOff(path, cutOff);
+    if (TMonth* month = monthOfLastDay())
+        month->BuildSums();
+}
+
+void TLogAnalysis::AddNextDay(const QString& path, TParsedDay parsed)
+{
+    const TDay* last = lastDay();
+    Q_ASSERT(last);
+    const TDateTime date = parsed.StartDate;
+    if (std::floor(date) <= std::floor(last->StartDate))
+        throw TError(TxtMsgDayAlreadyLoaded, QFileInfo(path).fileName());
+    EndDate = std::max(EndDate, date);
+    addMonthsUpToEnd();
+    if (!MultiDay) {
+        // The one day becomes the first of a range. Its series leave the charts: a month shows the days it holds.
+        for (int channel = 0; channel < ChannelCount; ++channel)
+            SingleDay->HideChannel(TChannel(channel));
+        MultiDay = true;
+        findMonth(SingleDay->StartDate)->AddDay(std::move(SingleDay));
+    }
+    fileParsedDay(path, std::move(parsed));
+    BuildSums();
 }
 
 const TDay* TLogAnalysis::DayAt(TDateTime at) const

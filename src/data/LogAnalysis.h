@@ -49,8 +49,22 @@ public:
     /// one-file analysis the new day replaces the old one.
     std::optional<TError> AddFile(const QString& path);
     std::optional<TError> AddFile(TPreparedFile file);
-    /// Fills the monthly sum series; once, after all files of a range are added.
+    /// Fills the monthly sum series, after the files of a range are added and whenever a day changes.
     void BuildSums();
+
+    // Following the last day's file while its logger writes it (TLogFollower).
+
+    /// The day with the latest date; null without data.
+    const TDay* LastDay() const;
+    /// The points of the lines that came to the last day's file since it was read; its month's totals follow.
+    void GrowLastDay(const TParsedDay& more);
+    /// The last day read anew from the start of its file. Raises TxtMsgFollowedDayMoved when the file now holds
+    /// another day, and changes nothing then.
+    void ReplaceLastDay(TParsedDay whole);
+    /// Files the day of the file that follows the last day's, as AddFile files a day of a range: a one-day analysis
+    /// becomes a range, and a range reaches into the day's month. Raises TxtMsgDayAlreadyLoaded when the day is not
+    /// after the last one, and changes nothing then.
+    void AddNextDay(const QString& path, TParsedDay parsed);
 
     int GetDayCount() const;
     int GetMonthCount() const;
@@ -95,8 +109,15 @@ public:
 
 private:
     void BuildMonths();
+    /// Month nodes after the last one, up to EndDate's month.
+    void addMonthsUpToEnd();
     TPreparedFile prepared(const QString& path);
     void fileDay(TPreparedFile file);
+    void fileParsedDay(const QString& path, TParsedDay parsed);
+    TDay* lastDay() const;
+    TMonth* monthOfLastDay() const;
+    /// Keeps the notice of a file that a value ended early.
+    void noteCutOff(const QString& path, const std::optional<TCutOff>& cutOff);
     TDateTime fileDate(TPreparedFile& file);
     TMonth* findMonth(TDateTime date) const;
     /// The month of a month index and the day index of its first day; the internal error when there is none.

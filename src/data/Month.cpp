@@ -98,8 +98,7 @@ void TMonth::BuildSums()
 {
     if (Days.empty())
         return;
-    TSeriesPoints& volume = SumSlot(Volume).Series->Points();
-    TSeriesPoints& energy = SumSlot(Energy).Series->Points();
+    TSeriesPoints volume, energy;
     auto day = Days.begin();
     TDateTime noon = (*day)->StartDate + 0.5;
     for (TChannelSlot& slot : SumSlots)
@@ -117,4 +116,6 @@ void TMonth::BuildSums()
             energy.Append(t + 0.5, 0);
         }
     }
+    SumSlot(Volume).Series->SetPoints(std::move(volume));
+    SumSlot(Energy).Series->SetPoints(std::move(energy));
 }

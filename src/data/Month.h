@@ -30,7 +30,7 @@ public:
     void ApplyChannelSettings(TChannel channel, const QString& title, bool outputsAsBars, bool othersAsBars,
                               int lineWidth, TColour colour);
     void SetChannelAxis(TChannel channel, TVerticalAxis axis);
-    /// Fills the two sum series: one point at noon of every calendar day.
+    /// Fills the two sum series anew: one point at noon of every calendar day.
     void BuildSums();
 
     /// The sum slot of Volume or Energy.

@@ -172,6 +172,13 @@ enum TTextEntry : int
     TxtYear,
     TxtDays,
     TxtGoToDate,
+    // Following a log file live while its logger writes it.
+    TxtFollowLive,
+    TxtLiveLastRecord,
+    TxtLiveFileGone,
+    TxtMsgFollowTooLarge,
+    TxtMsgFollowedDayMoved,
+    TxtMsgNoLogInFolder,
     TextEntryCount
 };
 

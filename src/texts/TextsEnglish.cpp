@@ -184,4 +184,13 @@ const TTextRowData EnglishTexts = {
     /* TxtYear */ "Year",
     /* TxtDays */ "Days",
     /* TxtGoToDate */ "Go to date…",
+    /* TxtFollowLive */ "Follow live",
+    /* TxtLiveLastRecord */ "Live – last record %1",
+    /* TxtLiveFileGone */ "Live – %1 is gone; what was read stays, and following goes on when the file is back",
+    /* TxtMsgFollowTooLarge */
+    "The file has grown beyond 16 MB, more than a logger writes in a day; following it live has stopped. What was "
+    "read stays.",
+    /* TxtMsgFollowedDayMoved */
+    "The file now holds the records of another day; following it live has stopped. What was read stays.",
+    /* TxtMsgNoLogInFolder */ "There is no log file (yyyymmdd.csv) in this folder or in its year and month folders.",
 };

@@ -196,4 +196,16 @@ const TTextRowData FrenchTexts = {
     /* TxtYear */ "Année",
     /* TxtDays */ "Jours",
     /* TxtGoToDate */ "Aller à la date…",
+    /* TxtFollowLive */ "Suivre en direct",
+    /* TxtLiveLastRecord */ "En direct – dernier enregistrement %1",
+    /* TxtLiveFileGone */
+    "En direct – %1 a disparu ; ce qui a été lu reste, et le suivi reprend dès que le fichier est de retour",
+    /* TxtMsgFollowTooLarge */
+    "Le fichier a dépassé 16 Mo, plus qu’un enregistreur n’écrit en un jour ; le suivi en direct a été arrêté. Ce qui "
+    "a été lu reste.",
+    /* TxtMsgFollowedDayMoved */
+    "Le fichier contient maintenant les mesures d’un autre jour ; le suivi en direct a été arrêté. Ce qui a été lu "
+    "reste.",
+    /* TxtMsgNoLogInFolder */
+    "Il n’y a aucun fichier journal (aaaammjj.csv) dans ce dossier ni dans ses dossiers d’années et de mois.",
 };

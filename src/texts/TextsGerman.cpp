@@ -196,4 +196,16 @@ const TTextRowData GermanTexts = {
     /* TxtYear */ "Jahr",
     /* TxtDays */ "Tage",
     /* TxtGoToDate */ "Gehe zu Datum…",
+    /* TxtFollowLive */ "Live verfolgen",
+    /* TxtLiveLastRecord */ "Live – letzter Datensatz %1",
+    /* TxtLiveFileGone */
+    "Live – %1 ist verschwunden; das Gelesene bleibt, und es geht weiter, sobald die Datei wieder da ist",
+    /* TxtMsgFollowTooLarge */
+    "Die Datei ist über 16 MB gewachsen, mehr als ein Datenlogger an einem Tag schreibt; das Live-Verfolgen wurde "
+    "beendet. Was gelesen wurde, bleibt.",
+    /* TxtMsgFollowedDayMoved */
+    "Die Datei enthält jetzt die Messwerte eines anderen Tages; das Live-Verfolgen wurde beendet. Was gelesen wurde, "
+    "bleibt.",
+    /* TxtMsgNoLogInFolder */
+    "In diesem Ordner und seinen Jahres- und Monatsordnern ist keine Log-Datei (jjjjmmtt.csv).",
 };

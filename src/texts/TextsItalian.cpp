@@ -193,4 +193,16 @@ const TTextRowData ItalianTexts = {
     /* TxtYear */ "Anno",
     /* TxtDays */ "Giorni",
     /* TxtGoToDate */ "Vai alla data…",
+    /* TxtFollowLive */ "Segui in diretta",
+    /* TxtLiveLastRecord */ "In diretta – ultimo dato %1",
+    /* TxtLiveFileGone */
+    "In diretta – %1 è scomparso; quanto letto resta, e il monitoraggio riprende quando il file torna",
+    /* TxtMsgFollowTooLarge */
+    "Il file ha superato i 16 MB, più di quanto un datalogger scriva in un giorno; il monitoraggio in diretta è stato "
+    "interrotto. Quanto letto resta.",
+    /* TxtMsgFollowedDayMoved */
+    "Il file contiene ora i dati di un altro giorno; il monitoraggio in diretta è stato interrotto. Quanto letto "
+    "resta.",
+    /* TxtMsgNoLogInFolder */
+    "In questa cartella e nelle sue cartelle di anni e mesi non c’è alcun file di log (aaaammgg.csv).",
 };

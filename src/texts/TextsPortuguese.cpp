@@ -186,4 +186,15 @@ const TTextRowData PortugueseTexts = {
     /* TxtYear */ "Ano",
     /* TxtDays */ "Dias",
     /* TxtGoToDate */ "Ir para a data…",
+    /* TxtFollowLive */ "Acompanhar em direto",
+    /* TxtLiveLastRecord */ "Em direto – último registo %1",
+    /* TxtLiveFileGone */
+    "Em direto – %1 desapareceu; o que foi lido fica, e o acompanhamento continua quando o ficheiro voltar",
+    /* TxtMsgFollowTooLarge */
+    "O ficheiro ultrapassou 16 MB, mais do que um registador escreve num dia; o acompanhamento em direto parou. O que "
+    "foi lido fica.",
+    /* TxtMsgFollowedDayMoved */
+    "O ficheiro contém agora os registos de outro dia; o acompanhamento em direto parou. O que foi lido fica.",
+    /* TxtMsgNoLogInFolder */
+    "Não há nenhum ficheiro de registo (aaaammdd.csv) nesta pasta nem nas suas pastas de anos e meses.",
 };

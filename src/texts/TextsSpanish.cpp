@@ -192,4 +192,16 @@ const TTextRowData SpanishTexts = {
     /* TxtYear */ "Año",
     /* TxtDays */ "Días",
     /* TxtGoToDate */ "Ir a la fecha…",
+    /* TxtFollowLive */ "Seguir en directo",
+    /* TxtLiveLastRecord */ "En directo – último registro %1",
+    /* TxtLiveFileGone */
+    "En directo – %1 ha desaparecido; lo leído se mantiene y el seguimiento continúa cuando el archivo vuelva",
+    /* TxtMsgFollowTooLarge */
+    "El archivo ha superado los 16 MB, más de lo que un registrador escribe en un día; el seguimiento en directo se ha "
+    "detenido. Lo leído se mantiene.",
+    /* TxtMsgFollowedDayMoved */
+    "El archivo contiene ahora los registros de otro día; el seguimiento en directo se ha detenido. Lo leído se "
+    "mantiene.",
+    /* TxtMsgNoLogInFolder */
+    "No hay ningún fichero de registro (aaaammdd.csv) en esta carpeta ni en sus carpetas de años y meses.",
 };

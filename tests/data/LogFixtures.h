@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Error.h"
+#include "LogAnalysis.h"
 #include "LogFile.h"
 #include "Printing.h"
 #include "SystemPath.h"
@@ -96,6 +97,31 @@ struct ParsedDay
     const TSeriesPoints& Points(TChannel channel) const { return day->Channels[channel].Points; }
     const TSeriesPoints& Lane(int lane) const { return day->Lanes[lane]; }
 };
+
+/// Every date, total, state and point an analysis holds, one line a day, to compare two loads.
+inline QStringList AnalysisContent(const TLogAnalysis& analysis)
+{
+    QStringList content = analysis.FileNames;
+    content << QStringList(analysis.Reading.Units.begin(), analysis.Reading.Units.end()).join(u' ');
+    const auto pointsOf = [](const TSeriesPoints& points) {
+        QString text;
+        for (std::size_t i = 0; i < points.Count(); ++i)
+            text += QStringLiteral(" %1:%2").arg(points.X(i), 0, 'g', 17).arg(points.Y(i), 0, 'g', 9);
+        return text;
+    };
+    for (const TDay* day : analysis.Days()) {
+        QString line = QStringLiteral("%1 %2 %3")
+                           .arg(day->StartDate, 0, 'g', 17)
+                           .arg(day->VolumeSum, 0, 'g', 17)
+                           .arg(day->EnergySum, 0, 'g', 17);
+        for (const TChannelSlot& slot : day->Channels)
+            line += QStringLiteral(" | %1").arg(int(slot.State)) + pointsOf(slot.Series->Points());
+        for (const TChannelSlot& lane : day->Lanes)
+            line += QStringLiteral(" |") + pointsOf(lane.Series->Points());
+        content << line;
+    }
+    return content;
+}
 
 /// A small day file: header and records at 00:00, 06:00 and 12:00 with T1, Flow and R2 values.
 inline QByteArray DayFile(int year, int month, int day, const QByteArray& header = DayFirstHeader)

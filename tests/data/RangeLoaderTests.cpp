@@ -20,31 +20,6 @@ const QByteArray styleLessHeader = "Zeit;T1;T2;T3;T4;T5;T6;Tds;V'[l/h];P[W];R1;R
 
 constexpr TRangeReading readings[] = {TRangeReading::OneByOne, TRangeReading::AllCores};
 
-/// Every date, total, state and point an analysis holds, one line a day, to compare two loads.
-QStringList contentOf(const TLogAnalysis& analysis)
-{
-    QStringList content = analysis.FileNames;
-    content << QStringList(analysis.Reading.Units.begin(), analysis.Reading.Units.end()).join(u' ');
-    const auto pointsOf = [](const TSeriesPoints& points) {
-        QString text;
-        for (std::size_t i = 0; i < points.Count(); ++i)
-            text += QStringLiteral(" %1:%2").arg(points.X(i), 0, 'g', 17).arg(points.Y(i), 0, 'g', 9);
-        return text;
-    };
-    for (const TDay* day : analysis.Days()) {
-        QString line = QStringLiteral("%1 %2 %3")
-                           .arg(day->StartDate, 0, 'g', 17)
-                           .arg(day->VolumeSum, 0, 'g', 17)
-                           .arg(day->EnergySum, 0, 'g', 17);
-        for (const TChannelSlot& slot : day->Channels)
-            line += QStringLiteral(" | %1").arg(int(slot.State)) + pointsOf(slot.Series->Points());
-        for (const TChannelSlot& lane : day->Lanes)
-            line += QStringLiteral(" |") + pointsOf(lane.Series->Points());
-        content << line;
-    }
-    return content;
-}
-
 /// "file: message" of each file that failed alone, the message in English and naming the file.
 QStringList failuresOf(const TRangeReport& report)
 {
@@ -99,9 +74,9 @@ TEST_F(RangeLoaderTest, ReadingOnAllCoresLoadsTheSameDaysAndFailuresAsOneByOne)
                       u"20080506.csv: "_s + EnglishText(TxtMsgFileOfOtherMonth) + u"\n\n20080506.csv"_s,
                       u"20080510.csv: "_s + EnglishText(TxtMsgInvalidLogFile) + u"\n\n"_s + path(u"20080510.csv"_s)}));
         if (expectedContent.isEmpty())
-            expectedContent = contentOf(*load.Analysis);
+            expectedContent = AnalysisContent(*load.Analysis);
         else
-            EXPECT_EQ(contentOf(*load.Analysis), expectedContent);
+            EXPECT_EQ(AnalysisContent(*load.Analysis), expectedContent);
     }
 }
 
@@ -290,7 +265,7 @@ TEST(ReaderStressTest, LoadsStoppedAnywhereAndFailingFilesGiveTheSameAnswers)
             files.front(), files.back(), values, outputs,
             [&](const TRangeProgress& step) { return step.FilesDone < stopAfter; }, reading);
         return TAnswer{failuresOf(result.Report), result.Report.Stopped,
-                       result.Analysis ? contentOf(*result.Analysis) : QStringList()};
+                       result.Analysis ? AnalysisContent(*result.Analysis) : QStringList()};
     };
     const TAnswer whole = load(TRangeReading::OneByOne, files.size() + 1);
     EXPECT_EQ(std::get<0>(whole).size(), 15 + 10);

@@ -87,6 +87,12 @@ bool IsRegularFile(const QString& path)
     return ::stat(PathToSystem(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool IsFolder(const QString& path)
+{
+    struct stat status;
+    return ::stat(PathToSystem(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 QStringList FolderEntries(const QString& folder)
 {
     QStringList names;

@@ -17,5 +17,7 @@ QStringList ArgumentsFromSystem(int argc, const char* const argv[]);
 
 /// Whether the path names a regular file, or a link to one.
 bool IsRegularFile(const QString& path);
+/// Whether the path names a folder, or a link to one.
+bool IsFolder(const QString& path);
 /// The names in the folder, "." and ".." left out; none when it cannot be listed.
 QStringList FolderEntries(const QString& folder);

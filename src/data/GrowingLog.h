@@ -1,0 +1,91 @@
+// A day's log file that its logger still writes: read piece by piece as it grows, each piece on from where the
+// reading of the file before it stood.
+#pragma once
+
+#include "DayReader.h"
+#include "Error.h"
+#include "LogFile.h"
+
+#include <QString>
+
+#include <ctime>
+#include <optional>
+#include <sys/types.h>
+
+/// What one look at a growing log file found.
+struct TLogGrowth
+{
+    enum class TKind
+    {
+        /// Nothing to read: the file is as the last look saw it, or only a line without its end came.
+        Unchanged,
+        /// Complete lines came after those read: Day holds their points.
+        Appended,
+        /// The file was read from its start: at the first look, and when it shrank, was replaced or came back.
+        /// Day holds the whole day.
+        ReadAnew,
+        /// The file is gone; nothing of what was read is taken back.
+        Gone,
+        /// The file is above MaxLogFileSize and was not read.
+        TooLarge,
+        /// The file does not read as a log file now; Error says why. A later change reads it anew.
+        Failed
+    };
+    TKind Kind = TKind::Unchanged;
+    /// The points, with the totals, data states and last record of all lines read, and a cut-off's file line.
+    std::optional<TParsedDay> Day = std::nullopt;
+    std::optional<TError> Error = std::nullopt;
+};
+
+/// Reads only what was added to the file since the last look, as the lines of the whole file would read: the header
+/// is checked once, and the timestamp style, the spacing of the records, the order rule, the totals and a value that
+/// ended the reading carry on. A line without its line end waits for it. Until two data lines are read, the file is
+/// read from its start: its date and first record go by the second line. So is a file that shrank, was replaced, or
+/// was written anew in place (the last bytes read are not what they were).
+class TGrowingLog
+{
+public:
+    explicit TGrowingLog(QString path);
+
+    const QString& Path() const { return path; }
+    /// Looks at the file's size, modification time and identity, and reads what changed. A file read from its start
+    /// has its header checked in `context`, as a file of a range has.
+    TLogGrowth Look(TReadingContext& context);
+    /// The data lines read so far.
+    std::size_t DataLines() const { return reading ? reading->LinesRead : 0; }
+    bool IsGone() const { return gone; }
+
+private:
+    /// What a look saw of the file, without reading it.
+    struct TStamp
+    {
+        dev_t Device;
+        ino_t Inode;
+        qint64 Size;
+        timespec Modified;
+
+        bool SameFile(const TStamp& other) const { return Device == other.Device && Inode == other.Inode; }
+        bool operator==(const TStamp& other) const;
+    };
+
+    /// The file's bytes from `from` up to the size the look saw; a look's result when they cannot be read.
+    std::optional<TLogGrowth> readBytes(qint64 from, QByteArray& bytes);
+    TLogGrowth readAnew(TReadingContext& context);
+    TLogGrowth readAppended(TReadingContext& context);
+    /// Takes the complete lines of `bytes`, which follow what was read, as read.
+    void consume(QByteArrayView bytes);
+    /// Forgets what was read: the next look reads from the start.
+    void restart();
+
+    QString path;
+    std::optional<TStamp> seen;
+    bool gone = false;
+    std::optional<TDayReading> reading;
+    /// The bytes up to the end of the last complete line read.
+    qint64 consumed = 0;
+    /// The line ends among them, counted as TLogLines::FileLineNumber counts.
+    std::size_t lineEnds = 0;
+    /// Their last bytes, which must still be there when more is read.
+    QByteArray tail;
+    TDayReader reader;
+};
