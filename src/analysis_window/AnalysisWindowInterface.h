@@ -25,6 +25,12 @@ public:
     virtual void PrintPreview() = 0;
     /// Puts the picture that SaveChart would write on the clipboard.
     virtual void CopyChart() = 0;
-    /// What the window shows, for the status bar: the log file, or the first and last file of a range.
+    /// What the window shows, for the status bar: the log file, or the first and last file of a range, and whether
+    /// it follows its log live.
     virtual QString StatusText() const = 0;
+    /// Following the log live can be switched on or off: it is on, or the window's last day is today's.
+    virtual bool CanGoLive() const = 0;
+    virtual bool IsLive() const = 0;
+    /// Starts or stops following the last day's log file while its logger writes it.
+    virtual void SetLive(bool on) = 0;
 };

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -238,6 +239,23 @@ void TChildform::connectModel()
         UpdateLocalActions();
         emit commandsChanged();
     });
+    // The status bar and the live command follow.
+    connect(&ViewModel, &TAnalysisViewModel::liveChanged, this, &TChildform::commandsChanged);
+    connect(&ViewModel, &TAnalysisViewModel::liveNotice, this, &TChildform::liveNotice);
+    connect(&ViewModel, &TAnalysisViewModel::liveEnded, this,
+            [this](const TError& reason) { ShowError(Platform.Boxes, this, Language, reason); });
+}
+
+QString TChildform::StatusText() const
+{
+    const QString live = ViewModel.LiveStatus();
+    return live.isEmpty() ? ViewModel.StatusText() : live + QStringLiteral("    ") + ViewModel.StatusText();
+}
+
+bool TChildform::CanGoLive() const
+{
+    const QDate today = QDate::currentDate();
+    return ViewModel.CanGoLive(EncodeDate(today.year(), today.month(), today.day()));
 }
 
 void TChildform::showChannels()

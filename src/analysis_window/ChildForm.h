@@ -65,7 +65,10 @@ public:
     void PrintChart() override;
     void PrintPreview() override;
     void CopyChart() override;
-    QString StatusText() const override { return ViewModel.StatusText(); }
+    QString StatusText() const override;
+    bool CanGoLive() const override;
+    bool IsLive() const override { return ViewModel.IsLive(); }
+    void SetLive(bool on) override { ViewModel.SetLive(on); }
     /// Of the files the analysis could read only in part; empty when there are none.
     QString ReadNotice() const { return ViewModel.ReadNotice(); }
 
@@ -96,6 +99,8 @@ signals:
     void commandsChanged();
     /// The readout under the mouse changed; empty when the mouse left the charts.
     void readoutChanged(const QString& readout);
+    /// Following the log live met something to tell in the status bar.
+    void liveNotice(const QString& notice);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,14 +3,19 @@
 const char CommandLineUsage[] =
     "Usage: quellix [--channels T1,T2,...] [FILE]...\n"
     "  or:  quellix [--channels T1,T2,...] --range FIRST LAST [FILE]...\n"
+    "  or:  quellix [--channels T1,T2,...] --follow FOLDER|FILE [FILE]...\n"
     "Shows the daily log files of a solar-thermal controller's data logger as charts. Each FILE\n"
     "opens in an analysis window of its own.\n"
     "\n"
     "Options:\n"
     "  --range FIRST LAST          the daily files from FIRST's date to LAST's (yyyymmdd.csv), in\n"
     "                              one folder or in year and month folders, as one analysis\n"
-    "  --channels T1,T2,Power,...  the channels shown in the windows that FILE and --range open,\n"
-    "                              of T1 T2 T3 T4 T5 T6 TD Flow Power R1 R2 R3 RError\n"
+    "  --follow FOLDER|FILE        the newest log file in FOLDER or in its year and month folders,\n"
+    "                              or FILE, followed live: new lines appear as the logger writes\n"
+    "                              them, and the next day's file is added after midnight\n"
+    "  --channels T1,T2,Power,...  the channels shown in the windows that FILE, --range and\n"
+    "                              --follow open, of T1 T2 T3 T4 T5 T6 TD Flow Power R1 R2 R3\n"
+    "                              RError\n"
     "  --help                      print this help and exit\n"
     "  --version                   print the version and exit\n";
 
@@ -50,6 +55,16 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
                 if (!result.Channels.contains(*channel))
                     result.Channels << *channel;
             }
+        } else if (argument == u"--follow") {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
+                complain(QStringLiteral("--follow needs a folder or a log file"));
+                break;
+            }
+            if (result.Follow.isEmpty())
+                result.Follow = arguments[i + 1];
+            else
+                complain(QStringLiteral("only one --follow can be given"));
+            ++i;
         } else if (argument == u"--range") {
             if (i + 2 >= arguments.size() || arguments[i + 1].isEmpty() || arguments[i + 2].isEmpty()) {
                 complain(QStringLiteral("--range needs the first and the last file"));

@@ -16,6 +16,8 @@ struct TCommandLine
     /// The first and the last file of a range to load as with the multi-day command; both set, or both empty.
     QString RangeFirst;
     QString RangeLast;
+    /// A log file, or a folder whose newest log file to open, to follow live; empty when none.
+    QString Follow;
     bool Help = false;
     bool Version = false;
     /// What was wrong with the arguments, in English like the usage text; empty when nothing was.

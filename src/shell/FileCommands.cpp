@@ -4,6 +4,7 @@
 #include "ChildForm.h"
 #include "DialogMultiDayAnalysis.h"
 #include "Error.h"
+#include "FileRange.h"
 #include "Platform.h"
 #include "SettingsFolder.h"
 #include "SystemPath.h"
@@ -48,6 +49,8 @@ TChildform* TMainform::createAnalysisWindow()
     window->ApplySettings(IniSettings->GetChildSettings());
     connect(window.get(), &TChildform::commandsChanged, this, &TMainform::UpdateActionStates);
     connect(window.get(), &TChildform::readoutChanged, this, &TMainform::showReadout);
+    connect(window.get(), &TChildform::liveNotice, this,
+            [this](const QString& notice) { statusBar()->showMessage(notice, ReadNoticeTimeoutMs); });
     TChildform* created = window.get();
     AddAnalysisWindow(std::move(window));
     return created;
@@ -164,6 +167,25 @@ void TMainform::OpenFiles(const QStringList& paths, const QList<TChannel>& chann
 void TMainform::ActionMultiDayAnalysisExecute()
 {
     runMultiDayAnalysis();
+}
+
+void TMainform::ActionFollowLiveExecute()
+{
+    if (TAnalysisWindowInterface* window = ActiveAnalysisWindow())
+        window->SetLive(ActionFollowLive->isChecked());
+    UpdateActionStates();
+}
+
+void TMainform::FollowLog(const QString& fileOrFolder, const QList<TChannel>& channels)
+{
+    OnActivate();
+    TChildform* window = nullptr;
+    guarded([&] { window = openFile(IsFolder(fileOrFolder) ? NewestLogFile(fileOrFolder) : fileOrFolder); });
+    if (!window)
+        return;
+    window->ShowChannels(channels);
+    window->SetLive(true);
+    UpdateActionStates();
 }
 
 void TMainform::dragEnterEvent(QDragEnterEvent* event)

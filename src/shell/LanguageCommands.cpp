@@ -39,6 +39,7 @@ void TMainform::UpdateCaptions()
     MenuRecentFiles->setTitle(Language.Text(TxtRecentFiles));
     ActionOpen->setText(Language.Text(TxtOpen));
     ActionMultiDayAnalysis->setText(Language.Text(TxtMultiDayAnalysis));
+    ActionFollowLive->setText(Language.Text(TxtFollowLive));
     ActionClose->setText(Language.Text(TxtClose));
     ActionSave->setText(Language.Text(TxtSave));
     ActionPrint->setText(Language.Text(TxtPrint));

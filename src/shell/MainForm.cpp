@@ -99,6 +99,8 @@ void TMainform::createActions()
 {
     ActionOpen = makeAction(u"ActionOpen"_s, QKeySequence(Qt::CTRL | Qt::Key_O), u":/icons/folder.png"_s);
     ActionMultiDayAnalysis = makeAction(u"ActionMultiDayAnalysis"_s, QKeySequence(Qt::CTRL | Qt::Key_N));
+    ActionFollowLive = makeAction(u"ActionFollowLive"_s, {}, u":/icons/clock_play.png"_s);
+    ActionFollowLive->setCheckable(true);
     ActionClose = makeAction(u"ActionClose"_s, QKeySequence(Qt::CTRL | Qt::Key_W));
     ActionSave = makeAction(u"ActionSave"_s, QKeySequence(Qt::CTRL | Qt::Key_S), u":/icons/disk.png"_s);
     ActionPrint = makeAction(u"ActionPrint"_s, QKeySequence(Qt::CTRL | Qt::Key_P), u":/icons/printer.png"_s);
@@ -117,6 +119,7 @@ void TMainform::createActions()
     const std::pair<QAction*, void (TMainform::*)()> commands[] = {
         {ActionOpen, &TMainform::ActionOpenExecute},
         {ActionMultiDayAnalysis, &TMainform::ActionMultiDayAnalysisExecute},
+        {ActionFollowLive, &TMainform::ActionFollowLiveExecute},
         {ActionClose, &TMainform::ActionCloseExecute},
         {ActionSave, &TMainform::ActionSaveExecute},
         {ActionPrint, &TMainform::ActionPrintExecute},
@@ -172,7 +175,7 @@ void TMainform::createMenus()
     MenuRecentFiles->setObjectName(u"MenuRecentFiles"_s);
     // Filled when opened, so that it shows what the store holds now.
     connect(MenuRecentFiles, &QMenu::aboutToShow, this, &TMainform::fillRecentFiles);
-    MenuFile->addAction(ActionClose);
+    MenuFile->addActions({ActionFollowLive, ActionClose});
     MenuFile->addSeparator();
     MenuFile->addActions({ActionSave, ActionPrint, ActionPrintPreview});
     MenuFile->addSeparator();
@@ -215,7 +218,7 @@ QWidget* TMainform::createPanelTop()
     toolBar->setObjectName(u"ToolBar"_s);
     toolBar->setIconSize(QSize(16, 16));
     toolBar->setFixedSize(321, 30);
-    toolBar->addActions({ActionOpen, ActionSave});
+    toolBar->addActions({ActionOpen, ActionFollowLive, ActionSave});
     toolBar->addSeparator();
     toolBar->addAction(ActionPrint);
     toolBar->addSeparator();
@@ -345,6 +348,8 @@ void TMainform::UpdateActionStates()
     ActionCopy->setEnabled(chartShown);
     ActionExit->setEnabled(true);
     ActionClose->setEnabled(active != nullptr);
+    ActionFollowLive->setEnabled(active && active->CanGoLive());
+    ActionFollowLive->setChecked(active && active->IsLive());
     ActionDefaultSettings->setEnabled(true);
     ActionWindowSettings->setEnabled(active != nullptr);
     ActionCascade->setEnabled(anyWindow);

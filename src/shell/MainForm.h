@@ -76,12 +76,17 @@ public:
     /// Loads a range of daily files as the multi-day command does, the dialog starting at once with the two files,
     /// and ticks the channels in its window; runs the first activation first if the window was never activated.
     void OpenRange(const QString& firstPath, const QString& lastPath, const QList<TChannel>& channels = {});
+    /// Opens the file, or the newest log file of the folder or its year and month folders, as if chosen with Open,
+    /// ticks the channels in its window and follows the file live there.
+    void FollowLog(const QString& fileOrFolder, const QList<TChannel>& channels = {});
     /// The analysis window to load into: the active one if it is empty, a new one while fewer than three exist,
     /// else the active one after the user agreed to lose its analysis. Null when the user declined.
     TChildform* SelectAnalysisWindow();
 
     void ActionOpenExecute();
     void ActionMultiDayAnalysisExecute();
+    /// Follows the active window's log live, or stops, as the command's check mark now says.
+    void ActionFollowLiveExecute();
     void ActionCloseExecute();
     void ActionSaveExecute();
     void ActionPrintExecute();
@@ -167,6 +172,7 @@ private:
 
     QAction* ActionOpen = nullptr;
     QAction* ActionMultiDayAnalysis = nullptr;
+    QAction* ActionFollowLive = nullptr;
     QAction* ActionClose = nullptr;
     QAction* ActionSave = nullptr;
     QAction* ActionPrint = nullptr;

@@ -36,6 +36,8 @@ int main(int argc, char* argv[])
                 mainform.OpenRange(commandLine.RangeFirst, commandLine.RangeLast, commandLine.Channels);
             if (!commandLine.Files.isEmpty())
                 mainform.OpenFiles(commandLine.Files, commandLine.Channels);
+            if (!commandLine.Follow.isEmpty())
+                mainform.FollowLog(commandLine.Follow, commandLine.Channels);
         });
         application.exec();
     } catch (const std::exception& error) {

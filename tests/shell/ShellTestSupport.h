@@ -28,6 +28,9 @@ public:
     void PrintPreview() override { ++previews; }
     void CopyChart() override { ++copies; }
     QString StatusText() const override { return statusText; }
+    bool CanGoLive() const override { return canGoLive; }
+    bool IsLive() const override { return live; }
+    void SetLive(bool on) override { live = on; }
 
     bool hasAnalysis = false;
     bool visibleSeries = false;
@@ -38,6 +41,8 @@ public:
     int previews = 0;
     int copies = 0;
     QString statusText;
+    bool canGoLive = false;
+    bool live = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override

@@ -5,6 +5,8 @@
 #include "ChartOutput.h"
 #include "DateTexts.h"
 #include "Error.h"
+#include "FileWatch.h"
+#include "LogFollower.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,6 +57,7 @@ TAnalysisViewModel::~TAnalysisViewModel() = default;
 
 void TAnalysisViewModel::ResetWindow()
 {
+    SetLive(false);
     UnzoomedWindow.reset();
     Analysis.reset();
     // All fifteen: a daily total left ticked from the month span would come back on the next range.
@@ -174,12 +177,17 @@ void TAnalysisViewModel::FinishMultiDay()
     showFirstDay();
 }
 
-void TAnalysisViewModel::showFirstDay()
+int TAnalysisViewModel::offeredSpanItems() const
 {
     // A month of one day has no daily totals to show: a range whose first and last file have the same date, or
     // whose other files did not load, is shown as a single day is.
+    return Analysis->GetDayCount() > 1 ? SpanCount : SpanMonth;
+}
+
+void TAnalysisViewModel::showFirstDay()
+{
     const int days = Analysis->GetDayCount();
-    setSpanItems(days > 1 ? SpanCount : SpanMonth, SpanDay);
+    setSpanItems(offeredSpanItems(), SpanDay);
     MonthMode = false;
     MonthIndex = DayIndex = StartHour = 0;
     EndHour = 24;

@@ -17,6 +17,9 @@
 #include <optional>
 #include <utility>
 
+class TFileWatch;
+class TLogFollower;
+
 /// The window's track bar: the range of positions and where it stands.
 struct TSlider
 {
@@ -145,6 +148,21 @@ public:
     /// legends, so that a picture made next holds no text of the language before.
     void RetitleCharts();
 
+    // Following the last day while its logger writes it.
+
+    /// Following can be switched: it is on, or the last day is the day of `today`.
+    bool CanGoLive(TDateTime today) const;
+    bool IsLive() const { return Follower != nullptr; }
+    /// Starts following, with a look that reads the last day's file anew, or stops it. Further looks come once a
+    /// second and when the system tells of a change to the followed files.
+    void SetLive(bool on);
+    /// One look at the followed files: the analysis takes what came, and a view that showed the newest record moves
+    /// on with it; any other view stays where the user put it.
+    void LookAtLiveFiles();
+    /// For the status bar while following: that the window is live, with the time of the last record, or that its
+    /// file is gone; empty when not following.
+    QString LiveStatus() const;
+
 signals:
     /// The caption changed.
     void captionChanged();
@@ -156,6 +174,12 @@ signals:
     void channelsChanged();
     /// What the window's commands can do changed.
     void commandsChanged();
+    /// Following started or stopped, or what LiveStatus says changed.
+    void liveChanged();
+    /// Following met something to tell in the status bar: a value that ended the reading, a file that does not read.
+    void liveNotice(const QString& notice);
+    /// Following ended by itself, for this reason.
+    void liveEnded(const TError& reason);
 
 private:
     void SetAnalysisCaption(const QString& first, const QString& last, int filesFound);
@@ -163,6 +187,8 @@ private:
     void FinishMultiDay();
     /// The shared part of loading one day and a range: the first day in the day span.
     void showFirstDay();
+    /// Five span items when the analysis holds more than one day, else four.
+    int offeredSpanItems() const;
     TDataState ShowGraph(TChannel channel);
     void HideGraph(TChannel channel);
     void HideCheckedGraphs();
@@ -199,12 +225,22 @@ private:
     void JumpToDay(unsigned dayIndex);
     void SyncAfterScroll();
     void scrollStep(double share);
+    /// The timestamp of the newest record, or the start of the last day without one.
+    TDateTime newestRecord() const;
+    bool showsNewest() const;
+    void moveOnWithNewest();
+    /// Spans, track bar, caption and shown series for the day that following added.
+    void takeNextDay();
 
     const TLanguage& Language;
     TChart Chart;
     TChart Chart2;
     /// After the charts: its series go before them.
     std::unique_ptr<TLogAnalysis> Analysis;
+    /// After the analysis, which it follows; while following. The watch stays when it stops, since the watch may be
+    /// what called for the look that ended it.
+    std::unique_ptr<TLogFollower> Follower;
+    std::unique_ptr<TFileWatch> LiveWatch;
     ChildSettings Settings;
     int OutputsChartWidth = 0;
 

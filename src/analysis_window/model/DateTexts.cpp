@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QLocale>
 
+#include <cmath>
+
 namespace {
 
 QDate toQDate(TDateTime value)
@@ -38,4 +40,11 @@ QString ShortMonthDateText(TDateTime value, const TLanguage& language)
 QString NumericDateText(TDateTime value)
 {
     return toQDate(value).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString TimeText(TDateTime value)
+{
+    // A hair over the minute: a time read as 14:05 may come out a little below it.
+    const int minute = int(std::floor((value - std::floor(value)) * 1440 + 1e-6));
+    return QString::asprintf("%02d:%02d", minute / 60, minute % 60);
 }

@@ -15,3 +15,5 @@ QString MonthText(TDateTime value, const TLanguage& language);
 QString ShortMonthDateText(TDateTime value, const TLanguage& language);
 /// "15.06.2024": the first and last date in the caption of a range.
 QString NumericDateText(TDateTime value);
+/// "14:05": the time of day, to the minute.
+QString TimeText(TDateTime value);

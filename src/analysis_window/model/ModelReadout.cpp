@@ -81,7 +81,6 @@ QStringList TAnalysisViewModel::ReadoutLines(TDateTime at) const
     }
     if (lines.isEmpty())
         return {};
-    const int minute = int(std::floor((at - std::floor(at)) * 1440 + 1e-6));
-    lines.prepend(NumericDateText(at) + QString::asprintf(" %02d:%02d", minute / 60, minute % 60));
+    lines.prepend(NumericDateText(at) + u' ' + TimeText(at));
     return lines;
 }

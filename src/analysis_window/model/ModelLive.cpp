@@ -1,0 +1,132 @@
+// Following the last day while its logger writes it: the live state, and a view that moves on with the newest data.
+#include "AnalysisViewModel.h"
+
+#include "DateTexts.h"
+#include "FileWatch.h"
+#include "LogFollower.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Timestamps and the edges of a stretch are worked out in different ways; half a second tells them apart safely.
+constexpr TDateTime Tolerance = 0.5 / 86400;
+
+} // namespace
+
+bool TAnalysisViewModel::CanGoLive(TDateTime today) const
+{
+    return IsLive() || (HasAnalysis() && std::floor(Analysis->LastDay()->StartDate) == std::floor(today));
+}
+
+void TAnalysisViewModel::SetLive(bool on)
+{
+    if (on == IsLive() || (on && !HasAnalysis()))
+        return;
+    if (on) {
+        Follower = std::make_unique<TLogFollower>(*Analysis);
+        LiveWatch = std::make_unique<TFileWatch>([this] { LookAtLiveFiles(); });
+        LookAtLiveFiles();
+    } else {
+        Follower.reset();
+        LiveWatch->Stop();
+    }
+    emit liveChanged();
+}
+
+void TAnalysisViewModel::LookAtLiveFiles()
+{
+    if (!Follower)
+        return;
+    const bool showedNewest = showsNewest();
+    const bool wasGone = Follower->FileGone();
+    const TFollowStep step = Follower->Look();
+    if (step.DayAdded)
+        takeNextDay();
+    if (step.DayGrew || step.DayAdded) {
+        if (showedNewest)
+            moveOnWithNewest();
+        // With dynamic scaling the axes follow the values shown.
+        if (HasVisibleSeries())
+            UpdateAxes();
+    }
+    LiveWatch->Watch(Follower->WatchedPaths());
+    if (step.CutOff)
+        emit liveNotice(step.CutOff->Message(Language));
+    if (step.Failure)
+        emit liveNotice(step.Failure->Message(Language).simplified());
+    if (step.DayGrew || step.DayAdded || wasGone != Follower->FileGone())
+        emit liveChanged();
+    if (step.End) {
+        emit liveEnded(*step.End);
+        SetLive(false);
+    }
+}
+
+QString TAnalysisViewModel::LiveStatus() const
+{
+    if (!Follower)
+        return {};
+    if (Follower->FileGone())
+        return Language.Text(TxtLiveFileGone).arg(QFileInfo(Follower->FilePath()).fileName());
+    return Language.Text(TxtLiveLastRecord).arg(TimeText(newestRecord()));
+}
+
+TDateTime TAnalysisViewModel::newestRecord() const
+{
+    const TDay* last = Analysis->LastDay();
+    return last->LastRecord != 0 ? last->LastRecord : last->StartDate;
+}
+
+bool TAnalysisViewModel::showsNewest() const
+{
+    // A stretch the user zoomed into stays where it is.
+    if (!HasAnalysis() || UnzoomedWindow)
+        return false;
+    const TDateTimeAxis& axis = Chart.BottomAxis();
+    const TDateTime newest = newestRecord();
+    return axis.Minimum - Tolerance <= newest && newest <= axis.Maximum + Tolerance;
+}
+
+void TAnalysisViewModel::moveOnWithNewest()
+{
+    const TDateTime newest = newestRecord();
+    if (newest < Chart.BottomAxis().Maximum - Tolerance)
+        return;
+    if (Span == SpanMonth) {
+        SliderTimeChange(Analysis->GetMonthCount() - 1);
+        return;
+    }
+    const int lastDay = Analysis->GetDayCount() - 1;
+    if (Span == SpanDay) {
+        SliderTimeChange(lastDay);
+        return;
+    }
+    // The hours of the span, the newest record in the last of them.
+    const int hours = int(EndHour - StartHour);
+    const int hourOfNewest = int(std::floor((newest - std::floor(newest)) * 24 + 1e-6));
+    if (DayIndex != unsigned(lastDay))
+        JumpToDay(unsigned(lastDay));
+    SliderTimeChange(std::clamp(hourOfNewest - hours + 1, 0, 24 - hours));
+}
+
+void TAnalysisViewModel::takeNextDay()
+{
+    // The new day may reach into the stretch shown, and a one-day analysis that became a range took its day's
+    // series out of the charts.
+    HideCheckedGraphs();
+    ShowCheckedGraphs();
+    setSpanItems(offeredSpanItems(), Span);
+    if (Span == SpanDay || Span == SpanMonth) {
+        SliderState.Maximum = (Span == SpanDay ? Analysis->GetDayCount() : Analysis->GetMonthCount()) - 1;
+        SliderState.Enabled = SliderState.Maximum > 0;
+        emit sliderChanged();
+    }
+    // A one-day analysis is named like a range from now on.
+    const QString from = FilesFound > 0 ? CaptionFrom : NumericDateText(Analysis->GetStartDate(0));
+    SetAnalysisCaption(from, NumericDateText(Analysis->LastDay()->StartDate), std::max(FilesFound, 1) + 1);
+    emit commandsChanged();
+}
