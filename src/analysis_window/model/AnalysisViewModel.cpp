@@ -40,7 +40,7 @@ TAnalysisViewModel::TAnalysisViewModel(const TLanguage& language) : Language(lan
     right.Automatic = false;
     right.Maximum = 100;
     Chart.SetRightAxis(right);
-    Chart.SetBottomAxis({0, 1, QStringLiteral("hh:mm")});
+    Chart.SetBottomAxis({0, 1, QStringLiteral("hh:mm"), {}});
     Chart2.SetBottomAxis(Chart.BottomAxis());
     Chart2.SetLeftAxis({false, LaneAxisMinimum, LaneAxisMaximum, QString()});
     Chart.SetTitleLines({});
@@ -56,6 +56,8 @@ TAnalysisViewModel::~TAnalysisViewModel() = default;
 void TAnalysisViewModel::ResetWindow()
 {
     UnzoomedWindow.reset();
+    YearMode = CompareYearBefore = false;
+    YearSeries.clear();
     Analysis.reset();
     // All fifteen: a daily total left ticked from the month span would come back on the next range.
     Ticked.fill(false);
@@ -117,6 +119,8 @@ QString TAnalysisViewModel::titleText(const TTitle& title) const
         return LongDateText(title.From, Language);
     case TTitleKind::Month:
         return MonthText(title.From, Language);
+    case TTitleKind::Year:
+        return QString::number(DecodeDate(title.From).Year);
     case TTitleKind::Stretch:
         break;
     }
@@ -179,8 +183,9 @@ void TAnalysisViewModel::showFirstDay()
     // A month of one day has no daily totals to show: a range whose first and last file have the same date, or
     // whose other files did not load, is shown as a single day is.
     const int days = Analysis->GetDayCount();
-    setSpanItems(days > 1 ? SpanCount : SpanMonth, SpanDay);
-    MonthMode = false;
+    // The year span for a range that reaches into a second month.
+    setSpanItems(days <= 1 ? SpanMonth : Analysis->GetMonthCount() > 1 ? SpanCount : SpanYear, SpanDay);
+    MonthMode = YearMode = CompareYearBefore = false;
     MonthIndex = DayIndex = StartHour = 0;
     EndHour = 24;
     // The day span: zoom with the mouse. A month shown before labelled the days.
@@ -264,8 +269,12 @@ void TAnalysisViewModel::UpdateAxes()
     Chart2.SetLeftAxis(outputsLeft);
     applyOutputsMargins(othersOnRight);
 
-    for (TChannel channel : ChannelsOf(TChannelGroup::OtherMeasuredValue))
-        Analysis->SetChannelAxis(channel, othersOnRight ? TVerticalAxis::Right : TVerticalAxis::Left);
+    for (TChannel channel : ChannelsOf(TChannelGroup::OtherMeasuredValue)) {
+        const TVerticalAxis axis = othersOnRight ? TVerticalAxis::Right : TVerticalAxis::Left;
+        Analysis->SetChannelAxis(channel, axis);
+        for (const std::unique_ptr<TYearSeries>& year : YearSeries)
+            year->SetChannelAxis(channel, axis);
+    }
     for (TChannel channel : ChannelsOf(TChannelGroup::Output))
         Analysis->SetChannelAxis(channel, TVerticalAxis::Left);
 
@@ -301,6 +310,8 @@ void TAnalysisViewModel::ApplySettings(const ChildSettings& settings)
     }
     if (Analysis) {
         Analysis->ApplySettings(Settings, Language);
+        for (const std::unique_ptr<TYearSeries>& year : YearSeries)
+            year->ApplySettings(Settings, Language);
         UpdateAxes();
     }
 }
@@ -350,7 +361,15 @@ TDataState TAnalysisViewModel::ShowGraph(TChannel channel)
     if (!HasAnalysis())
         throw TError(TxtMsgOpenLogFirst);
     TDataState status = dsNone;
-    Analysis->ShowChannel(Chart, channel, status, Chart.BottomAxis().Minimum, Chart.BottomAxis().Maximum);
+    if (YearMode) {
+        bool legend = true;
+        for (TYearSeries* year : shownYears()) {
+            status = std::min(status, year->Show(channel, legend));
+            legend = false;
+        }
+    } else {
+        Analysis->ShowChannel(Chart, channel, status, Chart.BottomAxis().Minimum, Chart.BottomAxis().Maximum);
+    }
     Analysis->ApplySettings(Settings, Language);
     UpdateAxes();
     emit commandsChanged();
@@ -364,6 +383,8 @@ void TAnalysisViewModel::HideGraph(TChannel channel)
     if (!HasVisibleSeries() || !Analysis)
         return;
     Analysis->HideChannel(Chart, channel);
+    for (const std::unique_ptr<TYearSeries>& year : YearSeries)
+        year->Hide(channel);
     UpdateAxes();
     emit commandsChanged();
 }
@@ -388,7 +409,7 @@ QString TAnalysisViewModel::WindowCaption() const
 
 bool TAnalysisViewModel::CanOpenInSpreadsheet() const
 {
-    return HasAnalysis() && !MonthMode && DayIndex < unsigned(Analysis->GetDayCount());
+    return HasAnalysis() && !MonthMode && !YearMode && DayIndex < unsigned(Analysis->GetDayCount());
 }
 
 QString TAnalysisViewModel::ShownDayFile() const
@@ -413,7 +434,7 @@ QString TAnalysisViewModel::ReadNotice() const
 
 QString TAnalysisViewModel::ProposedFileName() const
 {
-    return ProposedChartFileName(MonthMode, CurrentStart);
+    return ProposedChartFileName(YearMode ? SpanYear : MonthMode ? SpanMonth : SpanDay, CurrentStart);
 }
 
 void TAnalysisViewModel::PrepareOutput(bool on)
