@@ -362,11 +362,8 @@ TDataState TAnalysisViewModel::ShowGraph(TChannel channel)
         throw TError(TxtMsgOpenLogFirst);
     TDataState status = dsNone;
     if (YearMode) {
-        bool legend = true;
-        for (TYearSeries* year : shownYears()) {
-            status = std::min(status, year->Show(channel, legend));
-            legend = false;
-        }
+        for (TYearSeries* year : shownYears())
+            status = std::min(status, year->Show(channel));
     } else {
         Analysis->ShowChannel(Chart, channel, status, Chart.BottomAxis().Minimum, Chart.BottomAxis().Maximum);
     }

@@ -28,25 +28,19 @@ TYearSeries::TYearSeries(std::span<const TDay* const> days, int year, TRole role
                                                           IsDailyTotal(channel) ? TSeriesKind::Bar : TSeriesKind::Line);
         Slots[channel].State = dsNone;
     }
-    TDateTime previousNoon = 0;
     for (const TDay* day : days) {
         const TDateTime midnight = std::floor(day->StartDate);
+        // A line from day to day, across days without a file too: a day alone would be no line at all.
         const TDateTime noon = midnight + 0.5 + shift;
-        // A day without a file between two others leaves the line open.
-        const bool gap = previousNoon != 0 && noon - previousNoon > 1.5;
-        previousNoon = noon;
         for (const TChannel channel : MeasuredChannels) {
             TChannelSlot& slot = Slots[channel];
             slot.State = std::min(slot.State, day->Channels[channel].State);
             const TChannelFigures figures = FiguresOf(std::span(&day, 1), channel, midnight, midnight + 1);
             if (!figures.HasValues)
                 continue;
-            TSeriesPoints& points = slot.Series->Points();
-            if (gap && !points.IsEmpty())
-                points.AppendGap(noon);
             // An output's mean percentage stands in its lane as the day's bars do.
-            points.Append(noon, IsOutput(channel) ? LaneBase(OutputNumber(channel)) + figures.Mean * 0.1 + 0.5
-                                                  : figures.Mean);
+            slot.Series->Points().Append(
+                noon, IsOutput(channel) ? LaneBase(OutputNumber(channel)) + figures.Mean * 0.1 + 0.5 : figures.Mean);
         }
         const int month = DecodeDate(midnight).Month;
         Totals[0][month - 1] += day->VolumeSum;
@@ -66,11 +60,10 @@ TYearSeries::TYearSeries(std::span<const TDay* const> days, int year, TRole role
     Slots[Volume].State = Slots[Energy].State = dsValues;
 }
 
-TDataState TYearSeries::Show(TChannel channel, bool legend)
+TDataState TYearSeries::Show(TChannel channel)
 {
     TSeries& series = *Slots[channel].Series;
     series.Owner().AddSeries(series);
-    series.SetLegendVisible(legend);
     return Slots[channel].State;
 }
 
@@ -99,7 +92,8 @@ void TYearSeries::ApplySettings(const ChildSettings& settings, const TLanguage& 
         series.SetDashed(before);
         const QString title = ChannelTitle(settings, TChannel(channel), language);
         const auto colour = static_cast<TColour>(ColourOf(settings, TChannel(channel)));
-        ApplyLook(slot, before ? title + u' ' + QString::number(Year) : title, settings.LineWidth,
+        // Beside another year, each names its own.
+        ApplyLook(slot, Role == TRole::Alone ? title : title + u' ' + QString::number(Year), settings.LineWidth,
                   before ? lighter(colour) : colour, true);
     }
 }

@@ -29,7 +29,7 @@ public:
     TYearSeries& operator=(const TYearSeries&) = delete;
 
     /// Puts the channel's series into its chart; gives back its data state.
-    TDataState Show(TChannel channel, bool legend);
+    TDataState Show(TChannel channel);
     void Hide(TChannel channel);
     void ApplySettings(const ChildSettings& settings, const TLanguage& language);
     void SetChannelAxis(TChannel channel, TVerticalAxis axis);

@@ -11,7 +11,8 @@ QVector<double> TDateTimeTicker::createTickVector(double tickStep, const QCPRang
         const TDate first = DecodeDate(std::ceil(FromChartKey(range.lower)));
         for (int year = first.Year, month = first.Month;; month == 12 ? (++year, month = 1) : ++month) {
             const double key = ToChartKey(EncodeDate(year, month, 1));
-            if (key > range.upper)
+            // The end of the year shown is the next year's first tick.
+            if (key >= range.upper)
                 return ticks;
             if (key >= range.lower)
                 ticks.append(key);

@@ -105,13 +105,12 @@ TEST_F(ModelYearTest, MonthlyTotalsAndDailyMeansOfTheYearShown)
     ASSERT_EQ(volume->Points().Count(), 12u);
     for (int month = 1; month <= 12; ++month)
         EXPECT_EQ(volume->Points().Y(month - 1), month == 5 || month == 12 ? dayVolume : 0) << month;
-    // A point a loaded day at its noon with the day's mean, and the line broken between days apart.
+    // A point a loaded day at its noon with the day's mean.
     const TSeriesPoints& t1 = seriesTitled(of(T1))->Points();
-    ASSERT_EQ(t1.Count(), 3u);
+    ASSERT_EQ(t1.Count(), 2u);
     EXPECT_NEAR(t1.X(0), EncodeDate(2007, 5, 14) + 0.5, tolerance);
     EXPECT_EQ(t1.Y(0), 14);
-    EXPECT_TRUE(t1.IsGap(1));
-    EXPECT_EQ(t1.Y(2), 31);
+    EXPECT_EQ(t1.Y(1), 31);
     // The outputs' mean percentage in their lanes.
     ASSERT_EQ(model.OutputsChart().Series().size(), 1u);
     EXPECT_NEAR(model.OutputsChart().Series()[0]->Points().Y(0), LaneBase(0) + r1Mean * 0.1 + 0.5, 1e-4);
@@ -175,7 +174,7 @@ TEST_F(ModelYearTest, TheYearBeforeBesideTheYearShown)
     model.SetCompareYearBefore(true);
     EXPECT_TRUE(model.ComparesYearBefore());
     ASSERT_EQ(model.ValuesChart().Series().size(), 4u);
-    const TSeries* volume = seriesTitled(of(Volume));
+    const TSeries* volume = seriesTitled(of(Volume) + u" 2008"_s);
     const TSeries* volumeBefore = seriesTitled(of(Volume) + u" 2007"_s);
     ASSERT_TRUE(volume && volumeBefore);
     // Side by side in each month, the year before lighter.
@@ -187,7 +186,7 @@ TEST_F(ModelYearTest, TheYearBeforeBesideTheYearShown)
     const TSeries* t1Before = seriesTitled(of(T1) + u" 2007"_s);
     ASSERT_TRUE(t1Before);
     EXPECT_TRUE(t1Before->Dashed());
-    EXPECT_FALSE(seriesTitled(of(T1))->Dashed());
+    EXPECT_FALSE(seriesTitled(of(T1) + u" 2008"_s)->Dashed());
     EXPECT_NEAR(t1Before->Points().X(0),
                 EncodeDate(2008, 1, 1) + (EncodeDate(2007, 5, 14) - EncodeDate(2007, 1, 1)) + 0.5, tolerance);
     EXPECT_EQ(model.ReadoutLines(EncodeDate(2008, 5, 14) + 0.5).value(2), of(Volume) + u": 17280 l (2007: 8640 l)"_s);
