@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class TAnalysisViewModel;
+
 /// A document window of the main window. The class that implements it is a QWidget put into the frame with
 /// TMainform::AddAnalysisWindow.
 class TAnalysisWindowInterface
@@ -27,4 +29,8 @@ public:
     virtual void CopyChart() = 0;
     /// What the window shows, for the status bar: the log file, or the first and last file of a range.
     virtual QString StatusText() const = 0;
+    /// Asks for a loaded day and shows it in the span shown.
+    virtual void GoToDate() = 0;
+    /// What the statistics panel follows while the window is the active one; none for a window without a view.
+    virtual TAnalysisViewModel* View() = 0;
 };

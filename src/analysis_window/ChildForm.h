@@ -66,6 +66,8 @@ public:
     void PrintPreview() override;
     void CopyChart() override;
     QString StatusText() const override { return ViewModel.StatusText(); }
+    void GoToDate() override;
+    TAnalysisViewModel* View() override { return &ViewModel; }
     /// Of the files the analysis could read only in part; empty when there are none.
     QString ReadNotice() const { return ViewModel.ReadNotice(); }
 
@@ -160,6 +162,7 @@ private:
     QFrame* PanelZoomX = nullptr;
     QLabel* LabelDisplayedTimeSpan = nullptr;
     QComboBox* SpanTime = nullptr;
+    QCheckBox* CheckCompareYear = nullptr;
     QLabel* LabelSelectTimeSpan = nullptr;
     QSlider* SliderTime = nullptr;
     QWidget* SliderRow = nullptr;

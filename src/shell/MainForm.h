@@ -29,6 +29,7 @@ class TDialogSettings;
 
 /// The one main window. Owns the settings store, the analysis windows and the three dialogs; the commands are
 /// its slots, grouped by menu in FileCommands, EditCommands, SettingsCommands, LanguageCommands and WindowCommands.
+class TStatisticsPanel;
 class TMainform : public QMainWindow
 {
     Q_OBJECT
@@ -87,6 +88,7 @@ public:
     void ActionPrintExecute();
     void ActionPrintPreviewExecute();
     void ActionCopyExecute();
+    void ActionGoToDateExecute();
     void ActionExitExecute();
     void ActionDefaultSettingsExecute();
     void ActionWindowSettingsExecute();
@@ -172,6 +174,10 @@ private:
     QAction* ActionPrint = nullptr;
     QAction* ActionPrintPreview = nullptr;
     QAction* ActionCopy = nullptr;
+    QAction* ActionGoToDate = nullptr;
+    /// Shows and hides the statistics panel.
+    QAction* ActionStatistics = nullptr;
+    TStatisticsPanel* StatisticsPanel = nullptr;
     QAction* ActionExit = nullptr;
     QAction* ActionDefaultSettings = nullptr;
     QAction* ActionWindowSettings = nullptr;

@@ -28,6 +28,8 @@ public:
     void PrintPreview() override { ++previews; }
     void CopyChart() override { ++copies; }
     QString StatusText() const override { return statusText; }
+    void GoToDate() override { ++dateRequests; }
+    TAnalysisViewModel* View() override { return nullptr; }
 
     bool hasAnalysis = false;
     bool visibleSeries = false;
@@ -37,6 +39,7 @@ public:
     int prints = 0;
     int previews = 0;
     int copies = 0;
+    int dateRequests = 0;
     QString statusText;
 
 protected:
