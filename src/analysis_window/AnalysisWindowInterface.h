@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class TAnalysisViewModel;
+
 /// A document window of the main window. The class that implements it is a QWidget put into the frame with
 /// TMainform::AddAnalysisWindow.
 class TAnalysisWindowInterface
@@ -33,4 +35,8 @@ public:
     virtual bool IsLive() const = 0;
     /// Starts or stops following the last day's log file while its logger writes it.
     virtual void SetLive(bool on) = 0;
+    /// Asks for a loaded day and shows it in the span shown.
+    virtual void GoToDate() = 0;
+    /// What the statistics panel follows while the window is the active one; none for a window without a view.
+    virtual TAnalysisViewModel* View() = 0;
 };

@@ -192,8 +192,15 @@ void TChildform::createPanelGraph()
     sliderRow->setContentsMargins(0, 0, 0, 0);
     sliderRow->addWidget(SliderTime, 1);
     createNavigationButtons(*sliderRow);
+    CheckCompareYear = new QCheckBox(PanelZoomX);
+    CheckCompareYear->setObjectName(QStringLiteral("CheckCompareYear"));
+    // In a small window it gives up room for the span box and the buttons; its tooltip keeps the whole text.
+    CheckCompareYear->setMinimumWidth(1);
+    auto* spanRow = new QHBoxLayout;
+    spanRow->addWidget(SpanTime, 1);
+    spanRow->addWidget(CheckCompareYear);
     zoomLayout->addWidget(LabelDisplayedTimeSpan, 0, 0);
-    zoomLayout->addWidget(SpanTime, 0, 1);
+    zoomLayout->addLayout(spanRow, 0, 1);
     zoomLayout->addWidget(LabelSelectTimeSpan, 1, 0);
     zoomLayout->addWidget(SliderRow, 1, 1);
     zoomLayout->setColumnStretch(1, 1);
@@ -206,6 +213,8 @@ void TChildform::createPanelGraph()
     // chooses it on Enter, before this.
     connect(SpanTime->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { guarded([&] { ViewModel.SpanTextConfirmed(SpanTime->currentText()); }); });
+    connect(CheckCompareYear, &QCheckBox::toggled, this,
+            [this](bool compare) { guarded([&] { ViewModel.SetCompareYearBefore(compare); }); });
     connect(SliderTime, &QSlider::valueChanged, this,
             [this](int position) { guarded([&] { ViewModel.SliderTimeChange(position); }); });
     connect(Charts.Values, &TChartView::zoomRequested, this,
@@ -344,6 +353,8 @@ void TChildform::UpdateCaptions()
     ButtonSettings->setText(ActionOpenSettings->text());
     LabelDisplayedTimeSpan->setText(Language.Text(TxtDisplayedTimeWindow) + u':');
     LabelSelectTimeSpan->setText(Language.Text(TxtScrollBar) + u':');
+    CheckCompareYear->setText(Language.Text(TxtCompareYearBefore));
+    CheckCompareYear->setToolTip(CheckCompareYear->text());
     ButtonJumpLeft->setToolTip(Language.Text(TxtHintJumpBack));
     ButtonScrollLeft->setToolTip(Language.Text(TxtHintScrollBack));
     ButtonScrollRight->setToolTip(Language.Text(TxtHintScrollForward));
@@ -377,6 +388,9 @@ void TChildform::UpdateLocalActions()
 {
     ActionOpenExcel->setEnabled(ViewModel.CanOpenInSpreadsheet());
     ActionOpenSettings->setEnabled(true);
+    const QSignalBlocker blocker(CheckCompareYear);
+    CheckCompareYear->setChecked(ViewModel.ComparesYearBefore());
+    CheckCompareYear->setEnabled(ViewModel.CanCompareYearBefore());
 }
 
 void TChildform::ActionOpenSettingsExecute()
@@ -406,4 +420,22 @@ void TChildform::showReadout(std::optional<TDateTime> at)
         QToolTip::hideText();
     else
         QToolTip::showText(QCursor::pos(), lines.join(u'\n'), Charts.Values);
+}
+
+void TChildform::GoToDate()
+{
+    const auto toQDate = [](TDateTime value) {
+        const TDate date = DecodeDate(value);
+        return QDate(date.Year, date.Month, date.Day);
+    };
+    QList<QDate> days;
+    for (const TDateTime day : ViewModel.LoadedDays())
+        days << toQDate(day);
+    if (days.isEmpty())
+        return;
+    QDate date = toQDate(ViewModel.GetCurrentStart());
+    QString title = Language.Text(TxtGoToDate);
+    title.remove(u'…');
+    if (Platform.Dialogs.ShowDateDialog(date, this, title, days))
+        ViewModel.GoToDate(EncodeDate(date.year(), date.month(), date.day()));
 }

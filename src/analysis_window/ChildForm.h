@@ -69,6 +69,8 @@ public:
     bool CanGoLive() const override;
     bool IsLive() const override { return ViewModel.IsLive(); }
     void SetLive(bool on) override { ViewModel.SetLive(on); }
+    void GoToDate() override;
+    TAnalysisViewModel* View() override { return &ViewModel; }
     /// Of the files the analysis could read only in part; empty when there are none.
     QString ReadNotice() const { return ViewModel.ReadNotice(); }
 
@@ -165,6 +167,7 @@ private:
     QFrame* PanelZoomX = nullptr;
     QLabel* LabelDisplayedTimeSpan = nullptr;
     QComboBox* SpanTime = nullptr;
+    QCheckBox* CheckCompareYear = nullptr;
     QLabel* LabelSelectTimeSpan = nullptr;
     QSlider* SliderTime = nullptr;
     QWidget* SliderRow = nullptr;

@@ -72,7 +72,7 @@ bool TChildform::eventFilter(QObject* watched, QEvent* event)
 {
     const bool scrollButton = watched == ButtonScrollLeft || watched == ButtonScrollRight;
     const bool right = watched == ButtonScrollRight;
-    const bool monthSpan = ViewModel.SelectedSpan() == SpanMonth;
+    const bool monthSpan = IsCalendarSpan(ViewModel.SelectedSpan());
     switch (event->type()) {
     case QEvent::ToolTip:
         // Resting on a chart that reads out values keeps the readout rather than the hint.

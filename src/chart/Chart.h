@@ -22,6 +22,9 @@ struct TDateTimeAxis
     TDateTime Minimum = 0;
     TDateTime Maximum = 1;
     QString LabelFormat;
+    /// When given, January to December: a tick on the first of each month, labelled with its name, instead of
+    /// LabelFormat's.
+    QStringList MonthNames;
     bool operator==(const TDateTimeAxis&) const = default;
 };
 

@@ -48,6 +48,11 @@ void TSeries::SetStairs(bool value)
     assign(stairs, value);
 }
 
+void TSeries::SetDashed(bool value)
+{
+    assign(dashed, value);
+}
+
 void TSeries::SetBarBase(double value)
 {
     assign(barBase, value);

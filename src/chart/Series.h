@@ -48,6 +48,9 @@ public:
     void SetKind(TSeriesKind value);
     bool Stairs() const { return stairs; }
     void SetStairs(bool value);
+    /// A line drawn in dashes, as a year compared with the one shown.
+    bool Dashed() const { return dashed; }
+    void SetDashed(bool value);
     /// Absolute value the bars stand on.
     double BarBase() const { return barBase; }
     void SetBarBase(double value);
@@ -76,6 +79,7 @@ private:
     TSeriesPoints points;
     TSeriesKind kind;
     bool stairs = false;
+    bool dashed = false;
     double barBase = 0;
     int barWidthPercent = 75;
     bool barOutline = false;

@@ -3,13 +3,19 @@
 #include "Channel.h"
 #include "Colours.h"
 
+#include <QCalendarWidget>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 bool TQtCommonDialogs::ShowFileDialog(QString& path, QWidget* owner, const QString& filter,
@@ -64,6 +70,46 @@ void TQtCommonDialogs::ShowColorDialog(std::int32_t& colour, QWidget* owner, con
         colour = FromQColor(dialog.selectedColor());
     for (int i = 0; i < 16; ++i)
         QColorDialog::setCustomColor(i, saved[i]);
+}
+
+bool TQtCommonDialogs::ShowDateDialog(QDate& date, QWidget* owner, const QString& title, const QList<QDate>& days)
+{
+    if (days.isEmpty())
+        return false;
+    const auto loaded = [&days](QDate day) { return std::binary_search(days.begin(), days.end(), day); };
+    QDialog dialog(owner);
+    dialog.setWindowTitle(title);
+    auto* calendar = new QCalendarWidget(&dialog);
+    calendar->setObjectName(QStringLiteral("Calendar"));
+    calendar->setDateRange(days.front(), days.back());
+    calendar->setSelectedDate(loaded(date) ? date : days.front());
+    // The days without a file stand back, and cannot be chosen.
+    QTextCharFormat withoutFile;
+    withoutFile.setForeground(QColor(Qt::lightGray));
+    for (QDate day = days.front(); day < days.back(); day = day.addDays(1)) {
+        if (!loaded(day))
+            calendar->setDateTextFormat(day, withoutFile);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    const auto allowChoice = [&] {
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(loaded(calendar->selectedDate()));
+    };
+    QObject::connect(calendar, &QCalendarWidget::selectionChanged, &dialog, allowChoice);
+    QObject::connect(calendar, &QCalendarWidget::activated, &dialog, [&](QDate day) {
+        if (loaded(day))
+            dialog.accept();
+    });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    allowChoice();
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(calendar);
+    layout->addWidget(buttons);
+    CenterDialogOnScreen(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    date = calendar->selectedDate();
+    return true;
 }
 
 TContentSizedScrollArea::TContentSizedScrollArea(QWidget* content, QWidget* parent) : QScrollArea(parent)

@@ -3,6 +3,8 @@
 
 #include "Settings.h"
 
+#include <QDate>
+#include <QList>
 #include <QScrollArea>
 #include <QString>
 
@@ -23,6 +25,10 @@ public:
 
     /// Asks for a colour (0x00BBGGRR); the settings' fifteen channel colours fill the custom colour boxes.
     virtual void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings) = 0;
+
+    /// Asks for one of `days` (in date order) on a calendar that offers no other; `date` proposes one on entry and
+    /// receives the choice. False when cancelled.
+    virtual bool ShowDateDialog(QDate& date, QWidget* owner, const QString& title, const QList<QDate>& days) = 0;
 };
 
 /// Qt's own dialogs, the same on every desktop and centred on the screen.
@@ -32,6 +38,7 @@ public:
     bool ShowFileDialog(QString& path, QWidget* owner, const QString& filter, const QString& initialFolder,
                         const QString& defaultExtension, bool open) override;
     void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings) override;
+    bool ShowDateDialog(QDate& date, QWidget* owner, const QString& title, const QList<QDate>& days) override;
 };
 
 /// A scroll area that asks for the room its whole content needs, so that a dialog built on it scrolls only where the

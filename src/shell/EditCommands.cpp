@@ -8,3 +8,11 @@ void TMainform::ActionCopyExecute()
     else
         UpdateActionStates();
 }
+
+void TMainform::ActionGoToDateExecute()
+{
+    if (TAnalysisWindowInterface* window = ActiveAnalysisWindow())
+        window->GoToDate();
+    else
+        UpdateActionStates();
+}

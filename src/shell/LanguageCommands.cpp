@@ -1,6 +1,8 @@
 // The language commands and the relabelling of the windows in the current language.
 #include "MainForm.h"
 
+#include "StatisticsPanel.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -46,6 +48,8 @@ void TMainform::UpdateCaptions()
     ActionPrintPreview->setText(Language.Text(TxtPrintPreview));
     MenuEdit->setTitle(Language.Text(TxtEdit));
     ActionCopy->setText(Language.Text(TxtCopy));
+    ActionGoToDate->setText(Language.Text(TxtGoToDate));
+    StatisticsPanel->UpdateCaptions();
     ActionExit->setText(Language.Text(TxtExit));
     MenuSettings->setTitle(Language.Text(TxtSettings));
     ActionDefaultSettings->setText(Language.Text(TxtNewWindows));

@@ -10,6 +10,7 @@
 #include "Logo.h"
 #include "Platform.h"
 #include "Product.h"
+#include "StatisticsPanel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -106,6 +107,14 @@ void TMainform::createActions()
     ActionPrint = makeAction(u"ActionPrint"_s, QKeySequence(Qt::CTRL | Qt::Key_P), u":/icons/printer.png"_s);
     ActionPrintPreview = makeAction(u"ActionPrintPreview"_s);
     ActionCopy = makeAction(u"ActionCopy"_s, QKeySequence::Copy);
+    ActionGoToDate = makeAction(u"ActionGoToDate"_s, QKeySequence(Qt::CTRL | Qt::Key_G));
+    StatisticsPanel = new TStatisticsPanel(Language, this);
+    addDockWidget(Qt::RightDockWidgetArea, StatisticsPanel);
+    StatisticsPanel->hide();
+    // Checked while the panel is shown, however it was closed.
+    ActionStatistics = StatisticsPanel->toggleViewAction();
+    ActionStatistics->setObjectName(u"ActionStatistics"_s);
+    ActionStatistics->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     ActionExit = makeAction(u"ActionExit"_s, QKeySequence(Qt::CTRL | Qt::Key_Q));
     ActionDefaultSettings = makeAction(u"ActionDefaultSettings"_s);
     ActionWindowSettings = makeAction(u"ActionWindowSettings"_s);
@@ -125,6 +134,7 @@ void TMainform::createActions()
         {ActionPrint, &TMainform::ActionPrintExecute},
         {ActionPrintPreview, &TMainform::ActionPrintPreviewExecute},
         {ActionCopy, &TMainform::ActionCopyExecute},
+        {ActionGoToDate, &TMainform::ActionGoToDateExecute},
         {ActionExit, &TMainform::ActionExitExecute},
         {ActionDefaultSettings, &TMainform::ActionDefaultSettingsExecute},
         {ActionWindowSettings, &TMainform::ActionWindowSettingsExecute},
@@ -183,6 +193,8 @@ void TMainform::createMenus()
 
     MenuEdit = menuBar()->addMenu(QString());
     MenuEdit->addAction(ActionCopy);
+    MenuEdit->addSeparator();
+    MenuEdit->addActions({ActionGoToDate, ActionStatistics});
 
     MenuSettings = menuBar()->addMenu(QString());
     MenuSettings->addActions({ActionDefaultSettings, ActionWindowSettings});
@@ -346,6 +358,8 @@ void TMainform::UpdateActionStates()
     ActionPrint->setEnabled(chartShown);
     ActionPrintPreview->setEnabled(chartShown);
     ActionCopy->setEnabled(chartShown);
+    ActionGoToDate->setEnabled(active && active->HasAnalysis());
+    StatisticsPanel->Follow(active ? active->View() : nullptr);
     ActionExit->setEnabled(true);
     ActionClose->setEnabled(active != nullptr);
     ActionFollowLive->setEnabled(active && active->CanGoLive());

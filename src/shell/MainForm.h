@@ -29,6 +29,7 @@ class TDialogSettings;
 
 /// The one main window. Owns the settings store, the analysis windows and the three dialogs; the commands are
 /// its slots, grouped by menu in FileCommands, EditCommands, SettingsCommands, LanguageCommands and WindowCommands.
+class TStatisticsPanel;
 class TMainform : public QMainWindow
 {
     Q_OBJECT
@@ -92,6 +93,7 @@ public:
     void ActionPrintExecute();
     void ActionPrintPreviewExecute();
     void ActionCopyExecute();
+    void ActionGoToDateExecute();
     void ActionExitExecute();
     void ActionDefaultSettingsExecute();
     void ActionWindowSettingsExecute();
@@ -178,6 +180,10 @@ private:
     QAction* ActionPrint = nullptr;
     QAction* ActionPrintPreview = nullptr;
     QAction* ActionCopy = nullptr;
+    QAction* ActionGoToDate = nullptr;
+    /// Shows and hides the statistics panel.
+    QAction* ActionStatistics = nullptr;
+    TStatisticsPanel* StatisticsPanel = nullptr;
     QAction* ActionExit = nullptr;
     QAction* ActionDefaultSettings = nullptr;
     QAction* ActionWindowSettings = nullptr;

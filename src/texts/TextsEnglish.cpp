@@ -145,7 +145,7 @@ const TTextRowData EnglishTexts = {
     "unchanged.",
     /* TxtMsgUnknownChannel */ "Unknown channel. The channels are:",
     /* TxtMsgSpanNeedsRange */ "The month span exists only for an analysis of several days.",
-    /* TxtMsgTotalsNeedMonth */ "The daily totals (volume and energy) can only be shown in the month span.",
+    /* TxtMsgTotalsNeedMonth */ "The daily totals (volume and energy) can only be shown in the month and year spans.",
     /* TxtMsgTimeOutsideData */ "The time given lies outside the loaded data.",
     /* TxtOutputOn */ "on",
     /* TxtOutputOff */ "off",

@@ -153,7 +153,7 @@ const TTextRowData FrenchTexts = {
     /* TxtMsgUnknownChannel */ "Canal inconnu. Les canaux sont :",
     /* TxtMsgSpanNeedsRange */ "La vue mensuelle n'existe que pour une analyse de plusieurs jours.",
     /* TxtMsgTotalsNeedMonth */
-    "Les sommes journalières (volume et énergie) ne peuvent être affichées que dans la vue mensuelle.",
+    "Les sommes journalières (volume et énergie) ne peuvent être affichées que dans les vues mensuelle et annuelle.",
     /* TxtMsgTimeOutsideData */ "Le moment indiqué se situe en dehors des données chargées.",
     /* TxtOutputOn */ "marche",
     /* TxtOutputOff */ "arrêt",

@@ -153,7 +153,8 @@ const TTextRowData GermanTexts = {
     "dieses Namens ist unverändert geblieben.",
     /* TxtMsgUnknownChannel */ "Unbekannter Kanal. Möglich sind:",
     /* TxtMsgSpanNeedsRange */ "Die Monatsansicht gibt es nur bei einer mehrtägigen Auswertung.",
-    /* TxtMsgTotalsNeedMonth */ "Die Tagessummen (Volumen und Energie) lassen sich nur in der Monatsansicht zeigen.",
+    /* TxtMsgTotalsNeedMonth */
+    "Die Tagessummen (Volumen und Energie) lassen sich nur in der Monats- und der Jahresansicht zeigen.",
     /* TxtMsgTimeOutsideData */ "Der angegebene Zeitpunkt liegt außerhalb der geladenen Daten.",
     /* TxtOutputOn */ "ein",
     /* TxtOutputOff */ "aus",

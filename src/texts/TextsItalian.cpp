@@ -150,7 +150,7 @@ const TTextRowData ItalianTexts = {
     /* TxtMsgUnknownChannel */ "Canale sconosciuto. I canali sono:",
     /* TxtMsgSpanNeedsRange */ "La vista mensile esiste solo per un'analisi di più giorni.",
     /* TxtMsgTotalsNeedMonth */
-    "Le somme giornaliere (volume ed energia) possono essere mostrate solo nella vista mensile.",
+    "Le somme giornaliere (volume ed energia) possono essere mostrate solo nelle viste mensile e annuale.",
     /* TxtMsgTimeOutsideData */ "Il momento indicato è al di fuori dei dati caricati.",
     /* TxtOutputOn */ "acceso",
     /* TxtOutputOff */ "spento",

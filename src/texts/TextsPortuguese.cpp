@@ -146,7 +146,7 @@ const TTextRowData PortugueseTexts = {
     "ficou inalterado.",
     /* TxtMsgUnknownChannel */ "Canal desconhecido. Os canais são:",
     /* TxtMsgSpanNeedsRange */ "A vista mensal só existe numa análise de vários dias.",
-    /* TxtMsgTotalsNeedMonth */ "As somas diárias (volume e energia) só podem ser mostradas na vista mensal.",
+    /* TxtMsgTotalsNeedMonth */ "As somas diárias (volume e energia) só podem ser mostradas nas vistas mensal e anual.",
     /* TxtMsgTimeOutsideData */ "O momento indicado está fora dos dados carregados.",
     /* TxtOutputOn */ "ligado",
     /* TxtOutputOff */ "desligado",

@@ -150,7 +150,8 @@ const TTextRowData SpanishTexts = {
     "se ha modificado.",
     /* TxtMsgUnknownChannel */ "Canal desconocido. Los canales son:",
     /* TxtMsgSpanNeedsRange */ "La vista mensual solo existe en un análisis de varios días.",
-    /* TxtMsgTotalsNeedMonth */ "Las sumas diarias (volumen y energía) solo se pueden mostrar en la vista mensual.",
+    /* TxtMsgTotalsNeedMonth */
+    "Las sumas diarias (volumen y energía) solo se pueden mostrar en las vistas mensual y anual.",
     /* TxtMsgTimeOutsideData */ "El momento indicado está fuera de los datos cargados.",
     /* TxtOutputOn */ "encendido",
     /* TxtOutputOff */ "apagado",

@@ -25,7 +25,7 @@ constexpr int ImageHeight = 400;
 void setUpDay(TChart& chart)
 {
     chart.SetLegendVisible(false);
-    chart.SetBottomAxis({Day, Day + 1, QStringLiteral("hh:mm")});
+    chart.SetBottomAxis({Day, Day + 1, QStringLiteral("hh:mm"), {}});
     chart.SetLeftAxis({false, 0, 100, QString()});
 }
 

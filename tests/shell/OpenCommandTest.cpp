@@ -18,8 +18,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -35,6 +38,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -713,3 +717,117 @@ TEST_F(MultiDayCommandTest, RecentFilesOpenAgainAndTheWindowComesBackWhereItWas)
 }
 
 } // namespace
+
+// The Edit menu's commands over real windows: going to a date and the statistics panel.
+class EditCommandsTest : public MultiDayCommandTest
+{
+protected:
+    void openRange(const QString& first, const QString& last)
+    {
+        AnswerDialogsDuring(
+            "the range's progress", [&] { mainform->OpenRange(first, last); }, [](QDialog&) {});
+    }
+    QAction* action(const QString& name) const { return mainform->findChild<QAction*>(name); }
+    /// The cells of the panel's table, a line of tab-separated cells a row.
+    QStringList panelRows() const
+    {
+        QCoreApplication::processEvents();
+        auto* table = mainform->findChild<QTableWidget*>(u"StatisticsTable"_s);
+        QStringList rows;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columnCount(); ++column)
+                cells << table->item(row, column)->text();
+            rows << cells.join(u'\t');
+        }
+        return rows;
+    }
+    QString panelStretch() const
+    {
+        QCoreApplication::processEvents();
+        return mainform->findChild<QLabel*>(u"StatisticsStretch"_s)->text();
+    }
+};
+
+TEST_F(EditCommandsTest, GoToDateOffersTheLoadedDaysAndShowsTheOneChosen)
+{
+    QStringList days;
+    for (int day : {15, 16, 18})
+        days << writeDay(QStringLiteral("200805%1.csv").arg(day), day);
+    EXPECT_FALSE(action(u"ActionGoToDate"_s)->isEnabled());
+    openRange(days.front(), days.back());
+    ASSERT_TRUE(action(u"ActionGoToDate"_s)->isEnabled());
+
+    dialogs.DateAnswer = QDate(2008, 5, 18);
+    action(u"ActionGoToDate"_s)->trigger();
+    ASSERT_EQ(dialogs.DateDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.DateDialogs[0].Days, (QList<QDate>{QDate(2008, 5, 15), QDate(2008, 5, 16), QDate(2008, 5, 18)}));
+    EXPECT_EQ(dialogs.DateDialogs[0].Proposed, QDate(2008, 5, 15));
+    EXPECT_EQ(windows()[0]->Model().GetCurrentStart(), EncodeDate(2008, 5, 18));
+    // Cancelled, it goes nowhere.
+    dialogs.DateAnswer.reset();
+    action(u"ActionGoToDate"_s)->trigger();
+    EXPECT_EQ(dialogs.DateDialogs.back().Proposed, QDate(2008, 5, 18));
+    EXPECT_EQ(windows()[0]->Model().GetCurrentStart(), EncodeDate(2008, 5, 18));
+}
+
+TEST_F(EditCommandsTest, TheStatisticsPanelFollowsTheActiveWindowItsStepsAndZoom)
+{
+    language.SetRow(RowEnglish);
+    mainform->UpdateCaptions();
+    // The panel works out its figures only while it is seen.
+    mainform->show();
+    open(writeDay(u"20080515.csv"_s, 15));
+    open(writeDay(u"20080516.csv"_s, 16));
+    for (TChildform* window : windows())
+        window->ShowChannels({T2});
+    QAction* statistics = action(u"ActionStatistics"_s);
+    EXPECT_EQ(statistics->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    statistics->trigger();
+    ASSERT_TRUE(mainform->findChild<QDockWidget*>(u"StatisticsPanel"_s)->isVisible());
+    const QString t2 = ChannelTitle(windows()[1]->GetSettings(), T2, language);
+    // Two records a minute apart: 30 holds for the minute, 31 is the last and holds no time.
+    EXPECT_EQ(panelRows(), QStringList{t2 + u"\t30\t16.05.2008 00:00\t31\t16.05.2008 00:01\t30\t\t"_s});
+    EXPECT_EQ(panelStretch(), u"16.05.2008 00:00 – 17.05.2008 00:00"_s);
+
+    auto* area = mainform->findChild<QMdiArea*>();
+    area->setActiveSubWindow(area->subWindowList().front());
+    EXPECT_EQ(panelStretch(), u"15.05.2008 00:00 – 16.05.2008 00:00"_s);
+    windows()[0]->Model().ChartZoom(EncodeDate(2008, 5, 15) + 0.25, EncodeDate(2008, 5, 15) + 0.5);
+    EXPECT_EQ(panelStretch(), u"15.05.2008 06:00 – 15.05.2008 12:00"_s);
+    EXPECT_EQ(panelRows(), QStringList{t2 + u"\t\t\t\t\t\t\t"_s}) << "no record in view";
+
+    auto* copy = mainform->findChild<QPushButton*>(u"StatisticsCopy"_s);
+    windows()[0]->Model().ChartUndoZoom();
+    copy->click();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              u"Channel\tMinimum\tMinimum at\tMaximum\tMaximum at\tMean\tTime on\tStarts\n"_s + t2 +
+                  u"\t30\t15.05.2008 00:00\t31\t15.05.2008 00:01\t30\t\t\n"_s +
+                  ChannelTitle(windows()[0]->GetSettings(), Volume, language) + u": 0 l\n"_s +
+                  ChannelTitle(windows()[0]->GetSettings(), Energy, language) + u": 0 kWh\n"_s);
+    statistics->trigger();
+    EXPECT_FALSE(mainform->findChild<QDockWidget*>(u"StatisticsPanel"_s)->isVisible());
+}
+
+TEST_F(EditCommandsTest, TheComparisonBoxIsOfferedWhereTheYearBeforeHasDays)
+{
+    const auto write = [&](const QString& name, const QByteArray& date) {
+        QFile file(logs.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(header + date + " 00:00;20;30\r\n" + date + " 00:01;21;31\r\n");
+        return file.fileName();
+    };
+    openRange(write(u"20071231.csv"_s, "31.12.2007"), write(u"20080101.csv"_s, "01.01.2008"));
+    TChildform* window = windows()[0];
+    auto* compare = window->findChild<QCheckBox*>(u"CheckCompareYear"_s);
+    EXPECT_FALSE(compare->isEnabled());
+    window->Model().SpanTimeChange(SpanYear);
+    EXPECT_FALSE(compare->isEnabled()) << "2006 has no days";
+    window->Model().ButtonScrollRightClick();
+    ASSERT_TRUE(compare->isEnabled());
+    compare->click();
+    EXPECT_TRUE(window->Model().ComparesYearBefore());
+    window->Model().ButtonScrollLeftClick();
+    EXPECT_FALSE(compare->isChecked());
+    EXPECT_FALSE(compare->isEnabled());
+}

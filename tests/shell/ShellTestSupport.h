@@ -31,6 +31,8 @@ public:
     bool CanGoLive() const override { return canGoLive; }
     bool IsLive() const override { return live; }
     void SetLive(bool on) override { live = on; }
+    void GoToDate() override { ++dateRequests; }
+    TAnalysisViewModel* View() override { return nullptr; }
 
     bool hasAnalysis = false;
     bool visibleSeries = false;
@@ -40,6 +42,7 @@ public:
     int prints = 0;
     int previews = 0;
     int copies = 0;
+    int dateRequests = 0;
     QString statusText;
     bool canGoLive = false;
     bool live = false;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 /// File and colour dialogs. The file dialog answers with the next of Answers, or is cancelled when none is left.
@@ -43,6 +44,16 @@ public:
             colour = ColourAnswer;
     }
 
+    /// Answers with DateAnswer unless it is none, which cancels.
+    bool ShowDateDialog(QDate& date, QWidget*, const QString& title, const QList<QDate>& days) override
+    {
+        DateDialogs.push_back({title, days, date});
+        if (!DateAnswer)
+            return false;
+        date = *DateAnswer;
+        return true;
+    }
+
     /// The initial folders of the file dialogs shown, in order.
     QStringList InitialFolders() const
     {
@@ -56,6 +67,14 @@ public:
     std::vector<TFileDialog> FileDialogs;
     std::int32_t ColourAnswer = -1;
     int ColourDialogs = 0;
+    struct TDateDialog
+    {
+        QString Title;
+        QList<QDate> Days;
+        QDate Proposed;
+    };
+    std::vector<TDateDialog> DateDialogs;
+    std::optional<QDate> DateAnswer;
 };
 
 /// Message boxes. A question is answered with the next of Answers, or No when none is left.

@@ -75,9 +75,12 @@ protected:
 
 TEST_F(RenderTest, PicturesOfWhatTheWindowShows)
 {
-    const QColor red(255, 0, 0);      // T1
-    const QColor green(0, 128, 0);    // R2
-    const QColor darkGreen(0, 64, 0); // T1 in the settings file
+    const QColor red(255, 0, 0);          // T1
+    const QColor green(0, 128, 0);        // R2
+    const QColor darkGreen(0, 64, 0);     // T1 in the settings file
+    const QColor lightRed(255, 127, 127); // T1 of the year before
+    const QString june2007 = path(u"20070601.csv"_s);
+    ASSERT_TRUE(WriteFile(june2007, DayFile(2007, 6, 1)));
     QFile ini(path(QStringLiteral("look.ini")));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[Child]\r\nChartTitle=Anlage S\xC3\xBC"
@@ -117,6 +120,12 @@ TEST_F(RenderTest, PicturesOfWhatTheWindowShows)
          {1200, 800 - 119},
          {darkGreen},
          {red}},
+        {"a year beside the year before",
+         {u"--span"_s, u"year"_s, u"--at"_s, u"2008-01-01"_s, u"--compare"_s, u"--channels"_s, u"T1,Volume"_s,
+          u"--out"_s, png, june2007, day(6, 2)},
+         {1200, 800 - 119},
+         {red, lightRed},
+         {green}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,9 +182,10 @@ TEST_F(RenderTest, BadInputGetsItsMessageInTheChosenLanguage)
         {"month of one day",
          {u"--lang"_s, u"fr"_s, u"--span"_s, u"month"_s},
          "La vue mensuelle n'existe que pour une analyse de plusieurs jours."},
+        {"year of one day", {u"--lang"_s, u"en"_s, u"--span"_s, u"year"_s}, "The year span exists only"},
         {"daily totals outside the month span",
          {u"--lang"_s, u"en"_s, u"--channels"_s, u"Volume"_s},
-         "only be shown in the month span"},
+         "only be shown in the month and year spans"},
         {"time outside the data", {u"--lang"_s, u"en"_s, u"--at"_s, u"2008-05-16"_s}, "outside the loaded data"},
         {"settings file that is not there",
          {u"--lang"_s, u"en"_s, u"--settings"_s, path(u"missing.ini"_s)},
@@ -204,6 +214,9 @@ TEST_F(RenderTest, BadInputGetsItsMessageInTheChosenLanguage)
     } ranges[] = {
         {"missing file", {day(5, 14), path(u"20080530.csv"_s)}, "Error occurred while opening file"},
         {"last day before the first", {day(6, 2), day(5, 14)}, "The end file date is before the start file date."},
+        {"no year before to compare with",
+         {u"--span"_s, u"year"_s, u"--compare"_s, day(5, 14), day(6, 2)},
+         "outside the loaded data"},
         // Once "No data available." with the files' own messages, not named.
         {"range without values",
          {path(u"20080701.csv"_s), path(u"20080702.csv"_s)},
@@ -359,6 +372,7 @@ TEST_F(RenderTest, WrongUsageExitsWithTwoAndTheUsage)
                                          QStringList{u"--at"_s, u"2008-02-30"_s, u"--out"_s, png, day(5, 15)},
                                          QStringList{u"--lang"_s, u"xx"_s, u"--out"_s, png, day(5, 15)},
                                          QStringList{u"--colour"_s, u"--out"_s, png, day(5, 15)},
+                                         QStringList{u"--compare"_s, u"--out"_s, png, day(5, 14), day(6, 2)},
                                          QStringList{u"--out"_s, png, day(5, 14), day(5, 15), day(6, 2)}}) {
         const TRun result = run(arguments);
         EXPECT_EQ(result.exitCode, 2) << qPrintable(arguments.join(u' '));

@@ -28,11 +28,14 @@ const char RenderUsage[] =
     "  --out FILE                  the picture to write\n"
     "  --lang de|en|fr|es|it|pt    the language of the charts and messages (default de)\n"
     "  --channels T1,T2,Power,...  the channels shown, of T1 T2 T3 T4 T5 T6 TD Flow Power R1 R2 R3\n"
-    "                              RError, and Volume Energy in the month span (default: every one\n"
-    "                              of the first thirteen that has values in view)\n"
-    "  --span 1h|3h|8h|day|month   the span shown (default day); month needs a range\n"
-    "  --at yyyy-mm-dd[Thh]        the day shown, or its month; in the hour spans also the first\n"
-    "                              hour (default: the first day)\n"
+    "                              RError, and Volume Energy in the month and year spans (default:\n"
+    "                              every one of the first thirteen that has values in view)\n"
+    "  --span 1h|3h|8h|day|month|year\n"
+    "                              the span shown (default day); month needs a range, year a range\n"
+    "                              that reaches into a second month\n"
+    "  --at yyyy-mm-dd[Thh]        the day shown, or its month or year; in the hour spans also the\n"
+    "                              first hour (default: the first day)\n"
+    "  --compare                   in the year span, the year before beside the year shown\n"
     "  --size WxH                  both charts together, in pixels (default 1200x800), from 200x200\n"
     "                              to 16384 on a side and 64 million in all; the outputs chart\n"
     "                              keeps its 119 pixels\n"
@@ -162,6 +165,18 @@ void showTime(TAnalysisViewModel& model, TSpan span, std::optional<TDateTime> at
     const TLogAnalysis& analysis = *model.GetAnalysis();
     if (span == SpanMonth && model.SpanItemCount() <= SpanMonth)
         throw TError(TxtMsgSpanNeedsRange);
+    if (span == SpanYear && model.SpanItemCount() <= SpanYear)
+        throw TError(TxtMsgYearSpanNeedsMonths);
+    if (span == SpanYear) {
+        model.SpanTimeChange(span);
+        if (at) {
+            const int year = DecodeDate(*at).Year - DecodeDate(analysis.GetStartDate(0)).Year;
+            if (year < 0 || year > model.Slider().Maximum)
+                throw TError(TxtMsgTimeOutsideData);
+            model.SliderTimeChange(year);
+        }
+        return;
+    }
     if (span == SpanMonth) {
         model.SpanTimeChange(span);
         if (at)
@@ -179,7 +194,7 @@ void showTime(TAnalysisViewModel& model, TSpan span, std::optional<TDateTime> at
     }
 }
 
-void tick(TAnalysisViewModel& model, const QStringList& names, bool monthSpan)
+void tick(TAnalysisViewModel& model, const QStringList& names, bool calendarSpan)
 {
     if (names.isEmpty()) {
         // Every measured channel; the daily totals only when asked for.
@@ -196,7 +211,7 @@ void tick(TAnalysisViewModel& model, const QStringList& names, bool monthSpan)
     }
     for (const QString& name : names) {
         const TChannel channel = channelNamed(name);
-        if ((channel == Volume || channel == Energy) && !monthSpan)
+        if ((channel == Volume || channel == Energy) && !calendarSpan)
             throw TError(TxtMsgTotalsNeedMonth);
         model.GraphCheckboxClicked(channel, true);
     }
@@ -223,6 +238,8 @@ TRenderOptions ParseRenderArguments(const QStringList& arguments)
             if (span == SpanTable.end())
                 wrongUsage(QStringLiteral("unknown span: ") + name);
             options.Span = TSpan(span - SpanTable.begin());
+        } else if (argument == u"--compare") {
+            options.CompareYearBefore = true;
         } else if (argument == u"--at") {
             options.At = parseAt(valueOf(arguments, i));
         } else if (argument == u"--size") {
@@ -241,6 +258,8 @@ TRenderOptions ParseRenderArguments(const QStringList& arguments)
         wrongUsage(QStringLiteral("--out FILE is missing"));
     if (paths.isEmpty() || paths.size() > 2)
         wrongUsage(QStringLiteral("give one or two log files"));
+    if (options.CompareYearBefore && options.Span != SpanYear)
+        wrongUsage(QStringLiteral("--compare needs --span year"));
     options.First = paths[0];
     options.Last = paths.value(1);
     return options;
@@ -260,7 +279,12 @@ void RenderChart(const TRenderOptions& options, const TLanguage& language, const
     model.SetOutputsChartWidth(options.Size.width());
     load(model, options.First, options.Last, language, warning);
     showTime(model, options.Span, options.At);
-    tick(model, options.Channels, options.Span == SpanMonth);
+    if (options.CompareYearBefore) {
+        if (!model.CanCompareYearBefore())
+            throw TError(TxtMsgTimeOutsideData);
+        model.SetCompareYearBefore(true);
+    }
+    tick(model, options.Channels, IsCalendarSpan(options.Span));
     // --size counts the picture's pixels, whatever the screen.
     charts.SaveChartFile(QFileInfo(options.Out).absoluteFilePath(), 1);
 }

@@ -19,6 +19,8 @@ struct TRenderOptions
     /// Channel names as given ("T1", "power"); empty for every measured channel that has values in view.
     QStringList Channels;
     TSpan Span = SpanDay;
+    /// In the year span, the year before beside the year shown.
+    bool CompareYearBefore = false;
     /// The day (and, in the hour spans, the first hour) to show; none for the first loaded day.
     std::optional<TDateTime> At;
     /// The two charts together, as the picture shows them when both hold series.

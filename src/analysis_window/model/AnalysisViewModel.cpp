@@ -42,7 +42,7 @@ TAnalysisViewModel::TAnalysisViewModel(const TLanguage& language) : Language(lan
     right.Automatic = false;
     right.Maximum = 100;
     Chart.SetRightAxis(right);
-    Chart.SetBottomAxis({0, 1, QStringLiteral("hh:mm")});
+    Chart.SetBottomAxis({0, 1, QStringLiteral("hh:mm"), {}});
     Chart2.SetBottomAxis(Chart.BottomAxis());
     Chart2.SetLeftAxis({false, LaneAxisMinimum, LaneAxisMaximum, QString()});
     Chart.SetTitleLines({});
@@ -59,6 +59,8 @@ void TAnalysisViewModel::ResetWindow()
 {
     SetLive(false);
     UnzoomedWindow.reset();
+    YearMode = CompareYearBefore = false;
+    YearSeries.clear();
     Analysis.reset();
     // All fifteen: a daily total left ticked from the month span would come back on the next range.
     Ticked.fill(false);
@@ -120,6 +122,8 @@ QString TAnalysisViewModel::titleText(const TTitle& title) const
         return LongDateText(title.From, Language);
     case TTitleKind::Month:
         return MonthText(title.From, Language);
+    case TTitleKind::Year:
+        return QString::number(DecodeDate(title.From).Year);
     case TTitleKind::Stretch:
         break;
     }
@@ -180,15 +184,16 @@ void TAnalysisViewModel::FinishMultiDay()
 int TAnalysisViewModel::offeredSpanItems() const
 {
     // A month of one day has no daily totals to show: a range whose first and last file have the same date, or
-    // whose other files did not load, is shown as a single day is.
-    return Analysis->GetDayCount() > 1 ? SpanCount : SpanMonth;
+    // whose other files did not load, is shown as a single day is. The year span for a range that reaches into a
+    // second month.
+    return Analysis->GetDayCount() <= 1 ? SpanMonth : Analysis->GetMonthCount() > 1 ? SpanCount : SpanYear;
 }
 
 void TAnalysisViewModel::showFirstDay()
 {
     const int days = Analysis->GetDayCount();
     setSpanItems(offeredSpanItems(), SpanDay);
-    MonthMode = false;
+    MonthMode = YearMode = CompareYearBefore = false;
     MonthIndex = DayIndex = StartHour = 0;
     EndHour = 24;
     // The day span: zoom with the mouse. A month shown before labelled the days.
@@ -272,8 +277,12 @@ void TAnalysisViewModel::UpdateAxes()
     Chart2.SetLeftAxis(outputsLeft);
     applyOutputsMargins(othersOnRight);
 
-    for (TChannel channel : ChannelsOf(TChannelGroup::OtherMeasuredValue))
-        Analysis->SetChannelAxis(channel, othersOnRight ? TVerticalAxis::Right : TVerticalAxis::Left);
+    for (TChannel channel : ChannelsOf(TChannelGroup::OtherMeasuredValue)) {
+        const TVerticalAxis axis = othersOnRight ? TVerticalAxis::Right : TVerticalAxis::Left;
+        Analysis->SetChannelAxis(channel, axis);
+        for (const std::unique_ptr<TYearSeries>& year : YearSeries)
+            year->SetChannelAxis(channel, axis);
+    }
     for (TChannel channel : ChannelsOf(TChannelGroup::Output))
         Analysis->SetChannelAxis(channel, TVerticalAxis::Left);
 
@@ -309,6 +318,8 @@ void TAnalysisViewModel::ApplySettings(const ChildSettings& settings)
     }
     if (Analysis) {
         Analysis->ApplySettings(Settings, Language);
+        for (const std::unique_ptr<TYearSeries>& year : YearSeries)
+            year->ApplySettings(Settings, Language);
         UpdateAxes();
     }
 }
@@ -358,7 +369,12 @@ TDataState TAnalysisViewModel::ShowGraph(TChannel channel)
     if (!HasAnalysis())
         throw TError(TxtMsgOpenLogFirst);
     TDataState status = dsNone;
-    Analysis->ShowChannel(Chart, channel, status, Chart.BottomAxis().Minimum, Chart.BottomAxis().Maximum);
+    if (YearMode) {
+        for (TYearSeries* year : shownYears())
+            status = std::min(status, year->Show(channel));
+    } else {
+        Analysis->ShowChannel(Chart, channel, status, Chart.BottomAxis().Minimum, Chart.BottomAxis().Maximum);
+    }
     Analysis->ApplySettings(Settings, Language);
     UpdateAxes();
     emit commandsChanged();
@@ -372,6 +388,8 @@ void TAnalysisViewModel::HideGraph(TChannel channel)
     if (!HasVisibleSeries() || !Analysis)
         return;
     Analysis->HideChannel(Chart, channel);
+    for (const std::unique_ptr<TYearSeries>& year : YearSeries)
+        year->Hide(channel);
     UpdateAxes();
     emit commandsChanged();
 }
@@ -396,7 +414,7 @@ QString TAnalysisViewModel::WindowCaption() const
 
 bool TAnalysisViewModel::CanOpenInSpreadsheet() const
 {
-    return HasAnalysis() && !MonthMode && DayIndex < unsigned(Analysis->GetDayCount());
+    return HasAnalysis() && !MonthMode && !YearMode && DayIndex < unsigned(Analysis->GetDayCount());
 }
 
 QString TAnalysisViewModel::ShownDayFile() const
@@ -421,7 +439,7 @@ QString TAnalysisViewModel::ReadNotice() const
 
 QString TAnalysisViewModel::ProposedFileName() const
 {
-    return ProposedChartFileName(MonthMode, CurrentStart);
+    return ProposedChartFileName(YearMode ? SpanYear : MonthMode ? SpanMonth : SpanDay, CurrentStart);
 }
 
 void TAnalysisViewModel::PrepareOutput(bool on)

@@ -7,6 +7,8 @@
 #include "RangeLoader.h"
 #include "Settings.h"
 #include "Spans.h"
+#include "Statistics.h"
+#include "YearSeries.h"
 
 #include <QObject>
 #include <QString>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class TFileWatch;
 class TLogFollower;
@@ -101,6 +104,7 @@ public:
     int SelectedSpan() const { return Span; }
     const TSlider& Slider() const { return SliderState; }
     bool IsMonthMode() const { return MonthMode; }
+    bool IsYearMode() const { return YearMode; }
     TDateTime GetCurrentStart() const { return CurrentStart; }
 
     /// The user chose span item `selected` (0 to 4).
@@ -122,6 +126,38 @@ public:
     void StepLeftOrRight(bool right);
     /// Shows the first (or last) loaded day or month, as far as the span allows.
     void JumpToEnd(bool last);
+    /// Shows the loaded day: in the hour spans its same hours, in the day span the day, in the month and year spans
+    /// its month or year.
+    void GoToDate(TDateTime day);
+    /// The start of each loaded day, in date order: what GoToDate can go to.
+    std::vector<TDateTime> LoadedDays() const;
+
+    // The year span's comparison with the year before.
+
+    /// In the year span, when the year before the one shown has loaded days.
+    bool CanCompareYearBefore() const;
+    bool ComparesYearBefore() const { return CompareYearBefore; }
+    /// Draws the year before beside the year shown, lighter, or no longer.
+    void SetCompareYearBefore(bool compare);
+
+    // The statistics of what is in view.
+
+    struct TChannelStatistics
+    {
+        TChannel Channel;
+        TChannelFigures Figures;
+    };
+    /// For each ticked measured channel (in the display order) its figures over the stretch in view.
+    std::vector<TChannelStatistics> ViewStatistics() const;
+    /// Volume or Energy of the stretch in view.
+    double ViewTotal(TChannel total) const;
+    /// The statistics as the window shows and copies them: a line of headings (channel, minimum, its time, maximum,
+    /// its time, mean, time on, starts), then a line a ticked channel, in words and with units.
+    QList<QStringList> StatisticsTable() const;
+    /// Volume and Energy of the stretch in view, a line each, in words; none without an analysis.
+    QStringList StatisticsTotals() const;
+    /// The stretch in view: "15.05.2008 06:00 – 15.05.2008 18:00".
+    QString StatisticsStretch() const;
     /// The user zoomed the values chart to this stretch; never narrower than one hour.
     void ChartZoom(TDateTime minimum, TDateTime maximum);
     void ChartUndoZoom();
@@ -187,7 +223,8 @@ private:
     void FinishMultiDay();
     /// The shared part of loading one day and a range: the first day in the day span.
     void showFirstDay();
-    /// Five span items when the analysis holds more than one day, else four.
+    /// The span items the analysis offers: the month span for more than one day, the year span for more than one
+    /// month.
     int offeredSpanItems() const;
     TDataState ShowGraph(TChannel channel);
     void HideGraph(TChannel channel);
@@ -202,6 +239,7 @@ private:
     {
         Day,
         Month,
+        Year,
         Stretch
     };
     struct TTitle
@@ -229,8 +267,27 @@ private:
     TDateTime newestRecord() const;
     bool showsNewest() const;
     void moveOnWithNewest();
-    /// Spans, track bar, caption and shown series for the day that following added.
+    /// The charts after following brought data, and a day when it added one.
+    void showNewData(bool dayAdded);
+    /// Spans, track bar and caption for the day that following added.
     void takeNextDay();
+
+    // The year span.
+
+    /// The series of the year, in that role, made on first use.
+    TYearSeries& yearSeries(int year, TYearSeries::TRole role);
+    /// The year series in the charts' view now: the year shown, and the year before when compared.
+    std::vector<TYearSeries*> shownYears();
+    int firstYear() const;
+    int lastYear() const;
+    /// Shows the year in the year span: its window, title and track bar position.
+    void showYear(int year);
+    /// Month names on the time axis, a tick on the first of each month.
+    void setYearLabels();
+    /// Leaves the year span for the day or month of the year shown: the one shown before, if it lies in that year.
+    void leaveYear();
+    /// The readout of the year span: the day's means and the month's totals.
+    QStringList yearReadoutLines(TDateTime at) const;
 
     const TLanguage& Language;
     TChart Chart;
@@ -251,6 +308,10 @@ private:
     TSlider SliderState;
 
     bool MonthMode = false;
+    bool YearMode = false;
+    bool CompareYearBefore = false;
+    /// The year series made so far, each for the role it was made for; made again with the next analysis.
+    std::vector<std::unique_ptr<TYearSeries>> YearSeries;
     TDateTime CurrentStart = 0;
     unsigned StartHour = 0;
     unsigned EndHour = 24;

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
-QString ProposedChartFileName(bool monthMode, TDateTime currentStart)
+QString ProposedChartFileName(TSpan span, TDateTime currentStart)
 {
     const TDate date = DecodeDate(currentStart);
     if (date.Year < 1 || date.Year > 9999)
         return QStringLiteral("Chart.bmp");
     const auto twoDigits = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
     const QString year = QStringLiteral("%1").arg(date.Year, 4, 10, QLatin1Char('0'));
-    const QString shown = monthMode ? twoDigits(date.Month) + QStringLiteral(". ") + year
-                                    : year + u'-' + twoDigits(date.Month) + u'-' + twoDigits(date.Day);
+    const QString shown = span == SpanYear    ? year
+                          : span == SpanMonth ? twoDigits(date.Month) + QStringLiteral(". ") + year
+                                              : year + u'-' + twoDigits(date.Month) + u'-' + twoDigits(date.Day);
     return QStringLiteral("Chart ") + shown + QStringLiteral(".bmp");
 }
 

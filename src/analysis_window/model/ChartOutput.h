@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DateTime.h"
+#include "Spans.h"
 
 #include <QRect>
 #include <QSize>
@@ -10,8 +11,8 @@
 #include <optional>
 
 /// "Chart 2009-03-05.bmp" for the day that starts at `currentStart`, "Chart 03. 2009.bmp" for its month in the month
-/// span; "Chart.bmp" when the value is no date.
-QString ProposedChartFileName(bool monthMode, TDateTime currentStart);
+/// span, "Chart 2009.bmp" for its year in the year span; "Chart.bmp" when the value is no date.
+QString ProposedChartFileName(TSpan span, TDateTime currentStart);
 
 /// Where the two charts go on a printed page.
 struct TPrintLayout

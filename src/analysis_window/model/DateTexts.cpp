@@ -13,11 +13,16 @@ QDate toQDate(TDateTime value)
     return QDate(date.Year, date.Month, date.Day);
 }
 
-QString withMonthNames(TDateTime value, const QString& format, const TLanguage& language)
+// The system's month names when it has its own, else those of the program's language.
+QLocale monthNamesLocale(const TLanguage& language)
 {
     const QLocale system = QLocale::system();
-    const QLocale locale = system.language() == QLocale::C ? language.Locale() : system;
-    return locale.toString(toQDate(value), format);
+    return system.language() == QLocale::C ? language.Locale() : system;
+}
+
+QString withMonthNames(TDateTime value, const QString& format, const TLanguage& language)
+{
+    return monthNamesLocale(language).toString(toQDate(value), format);
 }
 
 } // namespace
@@ -35,6 +40,15 @@ QString MonthText(TDateTime value, const TLanguage& language)
 QString ShortMonthDateText(TDateTime value, const TLanguage& language)
 {
     return withMonthNames(value, QStringLiteral("dd. MMM yyyy"), language);
+}
+
+QStringList ShortMonthNames(const TLanguage& language)
+{
+    const QLocale locale = monthNamesLocale(language);
+    QStringList names;
+    for (int month = 1; month <= 12; ++month)
+        names << locale.monthName(month, QLocale::ShortFormat);
+    return names;
 }
 
 QString NumericDateText(TDateTime value)

@@ -6,6 +6,7 @@
 #include "TextTable.h"
 
 #include <QString>
+#include <QStringList>
 
 /// "15. Juni 2024": a day in the title and the caption of a one-day analysis.
 QString LongDateText(TDateTime value, const TLanguage& language);
@@ -13,6 +14,8 @@ QString LongDateText(TDateTime value, const TLanguage& language);
 QString MonthText(TDateTime value, const TLanguage& language);
 /// "15. Jun 2024": one of the days a scrolled stretch touches.
 QString ShortMonthDateText(TDateTime value, const TLanguage& language);
+/// "Jan" to "Dez": the time axis of the year span.
+QStringList ShortMonthNames(const TLanguage& language);
 /// "15.06.2024": the first and last date in the caption of a range.
 QString NumericDateText(TDateTime value);
 /// "14:05": the time of day, to the minute.

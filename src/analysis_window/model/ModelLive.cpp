@@ -44,9 +44,8 @@ void TAnalysisViewModel::LookAtLiveFiles()
     const bool showedNewest = showsNewest();
     const bool wasGone = Follower->FileGone();
     const TFollowStep step = Follower->Look();
-    if (step.DayAdded)
-        takeNextDay();
     if (step.DayGrew || step.DayAdded) {
+        showNewData(step.DayAdded);
         if (showedNewest)
             moveOnWithNewest();
         // With dynamic scaling the axes follow the values shown.
@@ -96,6 +95,10 @@ void TAnalysisViewModel::moveOnWithNewest()
     const TDateTime newest = newestRecord();
     if (newest < Chart.BottomAxis().Maximum - Tolerance)
         return;
+    if (Span == SpanYear) {
+        SliderTimeChange(lastYear() - firstYear());
+        return;
+    }
     if (Span == SpanMonth) {
         SliderTimeChange(Analysis->GetMonthCount() - 1);
         return;
@@ -113,15 +116,28 @@ void TAnalysisViewModel::moveOnWithNewest()
     SliderTimeChange(std::clamp(hourOfNewest - hours + 1, 0, 24 - hours));
 }
 
+void TAnalysisViewModel::showNewData(bool dayAdded)
+{
+    // The series shown change with a new day, which may reach into the stretch shown (a one-day analysis that became a
+    // range took its day's series out of the charts), and in the year span, whose means and totals are worked out
+    // from the days once.
+    const bool reshow = dayAdded || YearMode;
+    if (reshow)
+        HideCheckedGraphs();
+    YearSeries.clear();
+    if (dayAdded)
+        takeNextDay();
+    if (reshow)
+        ShowCheckedGraphs();
+}
+
 void TAnalysisViewModel::takeNextDay()
 {
-    // The new day may reach into the stretch shown, and a one-day analysis that became a range took its day's
-    // series out of the charts.
-    HideCheckedGraphs();
-    ShowCheckedGraphs();
     setSpanItems(offeredSpanItems(), Span);
-    if (Span == SpanDay || Span == SpanMonth) {
-        SliderState.Maximum = (Span == SpanDay ? Analysis->GetDayCount() : Analysis->GetMonthCount()) - 1;
+    if (Span == SpanDay || IsCalendarSpan(Span)) {
+        SliderState.Maximum = Span == SpanDay     ? Analysis->GetDayCount() - 1
+                              : Span == SpanMonth ? Analysis->GetMonthCount() - 1
+                                                  : lastYear() - firstYear();
         SliderState.Enabled = SliderState.Maximum > 0;
         emit sliderChanged();
     }

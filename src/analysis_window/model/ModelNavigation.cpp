@@ -11,6 +11,7 @@ constexpr double ScrollShare = 0.025;
 
 // Zoomed into the month span closer than this, the ticks come more than once a day and need the time as well.
 constexpr double DaysLabelledWithTimes = 4;
+constexpr double DaysLabelledWithMonthNames = 62;
 
 // The first day of the month after the one `monthStart` lies in, at the same day number.
 TDateTime nextMonth(TDateTime monthStart)
@@ -51,6 +52,7 @@ void TAnalysisViewModel::setTimeLabels(const QString& format)
 {
     TDateTimeAxis axis = Chart.BottomAxis();
     axis.LabelFormat = format;
+    axis.MonthNames.clear();
     Chart.SetBottomAxis(axis);
     Chart2.SetBottomAxis(axis);
 }
@@ -64,6 +66,8 @@ void TAnalysisViewModel::UndoZoom()
     SetTimeWindow(minimum, maximum);
     if (MonthMode)
         setTimeLabels(QStringLiteral("dd."));
+    if (YearMode)
+        setYearLabels();
 }
 
 void TAnalysisViewModel::SpanTimeChange(int selected)
@@ -76,8 +80,8 @@ void TAnalysisViewModel::SpanTimeChange(int selected)
     if (!HasAnalysis())
         return;
     UndoZoom();
-    // The daily totals exist only in the month span.
-    TotalsEnabled = selected == SpanMonth;
+    // The daily totals exist only in the month and the year span.
+    TotalsEnabled = IsCalendarSpan(selected);
     for (TChannel total : {Volume, Energy}) {
         if (!TotalsEnabled && Ticked[total]) {
             setTicked(total, false);
@@ -86,6 +90,8 @@ void TAnalysisViewModel::SpanTimeChange(int selected)
     }
     emit channelsChanged();
 
+    if (YearMode && selected != SpanYear)
+        leaveYear();
     if (MonthMode && selected >= 0 && selected <= SpanDay) {
         MonthMode = false;
         StartHour = 0;
@@ -105,6 +111,14 @@ void TAnalysisViewModel::SpanTimeChange(int selected)
         setTimeLabels(QStringLiteral("dd."));
         setTitleLine(TTitleKind::Month, CurrentStart);
     }
+    if (selected == SpanYear && !YearMode) {
+        HideCheckedGraphs();
+        YearMode = true;
+        MonthMode = false;
+        StartHour = 0;
+        setYearLabels();
+        showYear(DecodeDate(CurrentStart).Year);
+    }
 
     if (IsHourSpan(selected)) {
         const unsigned hours = SpanTable[selected].Hours;
@@ -115,10 +129,11 @@ void TAnalysisViewModel::SpanTimeChange(int selected)
         setSliderDetached(int(24 - hours), int(StartHour));
         Chart.SetMouseAction(TMouseAction::Pan);
         SetTimeWindow(CurrentStart + StartHour / 24.0, CurrentStart + EndHour / 24.0);
-    } else if (selected == SpanMonth) {
-        setSliderDetached(Analysis->GetMonthCount() - 1, int(MonthIndex));
+    } else if (IsCalendarSpan(selected)) {
+        if (selected == SpanMonth)
+            setSliderDetached(Analysis->GetMonthCount() - 1, int(MonthIndex));
         StartHour = 0;
-        EndHour = SpanTable[SpanMonth].Hours;
+        EndHour = SpanTable[selected].Hours;
         Chart.SetMouseAction(TMouseAction::Zoom);
     } else {
         StartHour = 0;
@@ -153,6 +168,10 @@ void TAnalysisViewModel::SliderTimeChange(int position)
         emit sliderChanged();
     }
     UndoZoom();
+    if (Span == SpanYear) {
+        showYear(firstYear() + position);
+        return;
+    }
     if (Span == SpanMonth) {
         MonthIndex = unsigned(position);
         CurrentStart = Analysis->GetDateByMonthIndex(position);
@@ -187,7 +206,7 @@ void TAnalysisViewModel::ButtonJumpLeftClick()
 {
     if (!HasAnalysis())
         return;
-    if (Span == SpanMonth) {
+    if (IsCalendarSpan(Span)) {
         moveSlider(0);
     } else if (Span == SpanDay) {
         // At the first day the day is shown again, unzoomed.
@@ -204,7 +223,7 @@ void TAnalysisViewModel::ButtonJumpRightClick()
 {
     if (!HasAnalysis())
         return;
-    if (Span == SpanMonth) {
+    if (IsCalendarSpan(Span)) {
         moveSlider(SliderState.Maximum);
     } else if (Span == SpanDay) {
         if (SliderState.Position < SliderState.Maximum)
@@ -220,7 +239,7 @@ void TAnalysisViewModel::JumpToEnd(bool last)
 {
     if (!HasAnalysis())
         return;
-    if (Span == SpanMonth || Span == SpanDay) {
+    if (IsCalendarSpan(Span) || Span == SpanDay) {
         const int target = last ? SliderState.Maximum : 0;
         if (SliderState.Position != target)
             moveSlider(target);
@@ -235,19 +254,19 @@ void TAnalysisViewModel::JumpToEnd(bool last)
 
 void TAnalysisViewModel::ButtonScrollLeftClick()
 {
-    if (HasAnalysis() && Span == SpanMonth)
+    if (HasAnalysis() && IsCalendarSpan(Span))
         moveSlider(std::max(SliderState.Position - 1, 0));
 }
 
 void TAnalysisViewModel::ButtonScrollRightClick()
 {
-    if (HasAnalysis() && Span == SpanMonth)
+    if (HasAnalysis() && IsCalendarSpan(Span))
         moveSlider(std::min(SliderState.Position + 1, SliderState.Maximum));
 }
 
 void TAnalysisViewModel::StepLeftOrRight(bool right)
 {
-    if (Span == SpanMonth)
+    if (IsCalendarSpan(Span))
         right ? ButtonScrollRightClick() : ButtonScrollLeftClick();
     else
         right ? ScrollStepRight() : ScrollStepLeft();
@@ -255,7 +274,7 @@ void TAnalysisViewModel::StepLeftOrRight(bool right)
 
 void TAnalysisViewModel::scrollStep(double share)
 {
-    if (!HasAnalysis() || Span == SpanMonth)
+    if (!HasAnalysis() || IsCalendarSpan(Span))
         return;
     const TDateTimeAxis axis = Chart.BottomAxis();
     const double step = share * (axis.Maximum - axis.Minimum);
@@ -275,7 +294,7 @@ void TAnalysisViewModel::ScrollStepRight()
 
 void TAnalysisViewModel::SyncAfterScroll()
 {
-    if (MonthMode || !HasAnalysis())
+    if (MonthMode || YearMode || !HasAnalysis())
         return;
     const TDateTime m = Chart.BottomAxis().Minimum;
     const TDateTime M = Chart.BottomAxis().Maximum;
@@ -375,6 +394,11 @@ void TAnalysisViewModel::ChartZoom(TDateTime minimum, TDateTime maximum)
     if (MonthMode)
         axis.LabelFormat =
             maximum - minimum < DaysLabelledWithTimes ? QStringLiteral("dd. hh:mm") : QStringLiteral("dd.");
+    // Zoomed into a year closer than two months, month names alone would leave the axis almost bare.
+    if (YearMode && maximum - minimum < DaysLabelledWithMonthNames) {
+        axis.MonthNames.clear();
+        axis.LabelFormat = QStringLiteral("dd.MM.");
+    }
     Chart.SetBottomAxis(axis);
     Chart2.SetBottomAxis(axis);
 }

@@ -4,9 +4,12 @@
 #include "Channel.h"
 #include "Conversion.h"
 #include "DateTexts.h"
+#include "Statistics.h"
+#include "ValueTexts.h"
 
 #include <cmath>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -28,21 +31,17 @@ std::optional<double> valueAt(const TSeriesPoints& points, TDateTime at)
     return points.Y(after - 1);
 }
 
-// With the program's decimal comma, as the logger writes its values; at most two decimals.
-QString numberText(double value)
+// The sum of Volume or Energy over the loaded days of the month that `at` lies in, moved back by `yearsBack`.
+double monthTotal(const TLogAnalysis& analysis, TChannel total, TDateTime at, int yearsBack)
 {
-    QString text = QString::number(value, 'f', 2);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    return text.replace(u'.', QChar(DecimalSeparator));
-}
-
-// "[°C]" becomes "°C".
-QString unitText(const QString& unit)
-{
-    return unit.startsWith(u'[') && unit.endsWith(u']') ? unit.mid(1, unit.size() - 2) : unit;
+    const TDate date = DecodeDate(at);
+    double sum = 0;
+    for (const TDay* day : analysis.Days()) {
+        const TDate dayDate = DecodeDate(day->StartDate);
+        if (dayDate.Year == date.Year - yearsBack && dayDate.Month == date.Month)
+            sum += total == Volume ? day->VolumeSum : day->EnergySum;
+    }
+    return sum;
 }
 
 } // namespace
@@ -52,8 +51,44 @@ QString TAnalysisViewModel::ReadoutAt(TDateTime at) const
     return ReadoutLines(at).join(QStringLiteral("    "));
 }
 
+QStringList TAnalysisViewModel::yearReadoutLines(TDateTime at) const
+{
+    const TDay* day = Analysis->DayAt(at);
+    QStringList lines;
+    for (TChannel channel : ChannelDisplayOrder) {
+        if (!Ticked[channel])
+            continue;
+        const QString caption = ChannelTitle(Settings, channel, Language) + QStringLiteral(": ");
+        const QString unit = UnitText(Analysis->GetUnit(channel));
+        const QString withUnit = unit.isEmpty() ? QString() : u' ' + unit;
+        if (IsDailyTotal(channel)) {
+            // The month's total, and the year before's beside it when compared.
+            QString line = caption + NumberText(monthTotal(*Analysis, channel, at, 0)) + withUnit;
+            if (CompareYearBefore)
+                line += QStringLiteral(" (%1: %2%3)")
+                            .arg(DecodeDate(at).Year - 1)
+                            .arg(NumberText(monthTotal(*Analysis, channel, at, 1)), withUnit);
+            lines << line;
+            continue;
+        }
+        if (!day)
+            continue;
+        const TDateTime midnight = std::floor(day->StartDate);
+        const TChannelFigures figures = FiguresOf(std::span(&day, 1), channel, midnight, midnight + 1);
+        if (figures.HasValues)
+            lines << caption + Language.Text(TxtMean) + u' ' + NumberText(figures.Mean) +
+                         (IsOutput(channel) ? QStringLiteral(" %") : withUnit);
+    }
+    if (lines.isEmpty())
+        return {};
+    lines.prepend(NumericDateText(at));
+    return lines;
+}
+
 QStringList TAnalysisViewModel::ReadoutLines(TDateTime at) const
 {
+    if (YearMode && HasAnalysis())
+        return yearReadoutLines(at);
     const TDay* day = HasAnalysis() ? Analysis->DayAt(at) : nullptr;
     if (!day)
         return {};
@@ -73,10 +108,10 @@ QStringList TAnalysisViewModel::ReadoutLines(TDateTime at) const
         const QString caption = ChannelTitle(Settings, channel, Language) + QStringLiteral(": ");
         if (IsOutput(channel)) {
             lines << caption + Language.Text(*value > 0 ? TxtOutputOn : TxtOutputOff) + QStringLiteral(" (") +
-                         numberText(*value) + QStringLiteral(" %)");
+                         NumberText(*value) + QStringLiteral(" %)");
         } else {
-            const QString unit = unitText(Analysis->GetUnit(channel));
-            lines << caption + numberText(*value) + (unit.isEmpty() ? QString() : u' ' + unit);
+            const QString unit = UnitText(Analysis->GetUnit(channel));
+            lines << caption + NumberText(*value) + (unit.isEmpty() ? QString() : u' ' + unit);
         }
     }
     if (lines.isEmpty())

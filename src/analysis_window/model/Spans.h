@@ -15,6 +15,7 @@ enum TSpan : int
     SpanEightHours,
     SpanDay,
     SpanMonth,
+    SpanYear,
     SpanCount
 };
 
@@ -23,7 +24,7 @@ struct TSpanInfo
     TTextEntry Text;
     /// The name on the command line of the tools.
     QStringView Name;
-    /// The length of the visible stretch in hours; the month span counts 31 days.
+    /// The length of the visible stretch in hours; the month span counts 31 days, the year span 366.
     unsigned Hours;
 };
 
@@ -34,7 +35,14 @@ inline constexpr std::array<TSpanInfo, SpanCount> SpanTable = {{
     {TxtSpan8Hours, u"8h", 8},
     {TxtSpan1Day, u"day", 24},
     {TxtSpan1Month, u"month", 744},
+    {TxtSpan1Year, u"year", 8784},
 }};
+
+/// A month or a year: the spans whose buttons and track bar step by whole calendar months or years.
+constexpr bool IsCalendarSpan(int span)
+{
+    return span == SpanMonth || span == SpanYear;
+}
 
 /// One, three or eight hours: the spans whose track bar selects the start hour.
 constexpr bool IsHourSpan(int span)

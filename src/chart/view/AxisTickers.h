@@ -6,11 +6,19 @@
 
 #include <functional>
 
-/// Date-time ticks that fall on midnight of the shown wall-clock time whatever the system's time zone.
+/// Date-time ticks that fall on midnight of the shown wall-clock time whatever the system's time zone; or, with month
+/// names, a tick on the first of each month with its name.
 class TDateTimeTicker : public QCPAxisTickerDateTime
 {
+public:
+    void SetMonthNames(const QStringList& names) { monthNames = names; }
+
 protected:
     QVector<double> createTickVector(double tickStep, const QCPRange& range) override;
+    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override;
+
+private:
+    QStringList monthNames;
 };
 
 /// Number labels with the given decimal separator instead of the locale's.

@@ -399,7 +399,7 @@ void TChartViewImpl::style(QCPAbstractPlottable& plottable, const TSeries& serie
     else
         plottable.removeFromLegend();
     if (auto* graph = qobject_cast<QCPGraph*>(&plottable)) {
-        graph->setPen(QPen(colour, series.LineWidth()));
+        graph->setPen(QPen(colour, series.LineWidth(), series.Dashed() ? Qt::DashLine : Qt::SolidLine));
         graph->setLineStyle(series.Stairs() ? QCPGraph::lsStepLeft : QCPGraph::lsLine);
         graph->setAntialiased(false);
     } else if (auto* bars = qobject_cast<QCPBars*>(&plottable)) {
@@ -417,6 +417,7 @@ void TChartViewImpl::ApplyLayout()
         return;
     const TDateTimeAxis& bottom = model->BottomAxis();
     dateTimeTicker->setDateTimeFormat(bottom.LabelFormat);
+    dateTimeTicker->SetMonthNames(bottom.MonthNames);
     plot->xAxis->setRange(ToChartKey(bottom.Minimum), ToChartKey(bottom.Maximum));
 
     const auto applyValueAxis = [](QCPAxis& axis, const TValueAxis& values) {

@@ -9,17 +9,18 @@ TEST(ChartOutputRules, ProposedNames)
 {
     struct Case
     {
-        bool monthMode;
+        TSpan span;
         TDateTime start;
         const char* name;
     };
     for (const Case& c :
-         {Case{false, EncodeDate(2009, 3, 5), "Chart 2009-03-05.bmp"},
-          Case{true, EncodeDate(2009, 3, 1), "Chart 03. 2009.bmp"},
-          Case{false, EncodeDate(2024, 12, 31) + 0.75, "Chart 2024-12-31.bmp"},
-          Case{true, EncodeDate(2024, 12, 1), "Chart 12. 2024.bmp"}, Case{false, 0, "Chart 1899-12-30.bmp"},
-          Case{false, -1e9, "Chart.bmp"}, Case{true, 1e9, "Chart.bmp"}})
-        EXPECT_EQ(ProposedChartFileName(c.monthMode, c.start), QString::fromUtf8(c.name)) << c.name;
+         {Case{SpanDay, EncodeDate(2009, 3, 5), "Chart 2009-03-05.bmp"},
+          Case{SpanMonth, EncodeDate(2009, 3, 1), "Chart 03. 2009.bmp"},
+          Case{SpanDay, EncodeDate(2024, 12, 31) + 0.75, "Chart 2024-12-31.bmp"},
+          Case{SpanMonth, EncodeDate(2024, 12, 1), "Chart 12. 2024.bmp"},
+          Case{SpanYear, EncodeDate(2024, 1, 1), "Chart 2024.bmp"}, Case{SpanDay, 0, "Chart 1899-12-30.bmp"},
+          Case{SpanDay, -1e9, "Chart.bmp"}, Case{SpanMonth, 1e9, "Chart.bmp"}})
+        EXPECT_EQ(ProposedChartFileName(c.span, c.start), QString::fromUtf8(c.name)) << c.name;
 }
 
 TEST(ChartOutputRules, PrintLayoutKeepsTheProportionsAndCentresNinetyPercent)

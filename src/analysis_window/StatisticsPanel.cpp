@@ -1,0 +1,109 @@
+#include "StatisticsPanel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+TStatisticsPanel::TStatisticsPanel(const TLanguage& language, QWidget* parent)
+    : QDockWidget(parent), Language(language), RefreshTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("StatisticsPanel"));
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    Stretch = new QLabel(content);
+    Stretch->setObjectName(QStringLiteral("StatisticsStretch"));
+    Table = new QTableWidget(content);
+    Table->setObjectName(QStringLiteral("StatisticsTable"));
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Totals = new QLabel(content);
+    Totals->setObjectName(QStringLiteral("StatisticsTotals"));
+    ButtonCopy = new QPushButton(content);
+    ButtonCopy->setObjectName(QStringLiteral("StatisticsCopy"));
+    layout->addWidget(Stretch);
+    layout->addWidget(Table, 1);
+    layout->addWidget(Totals);
+    layout->addWidget(ButtonCopy, 0, Qt::AlignRight);
+    setWidget(content);
+    // A navigation step changes the axis, the series and the track bar at once: the figures are worked out once.
+    RefreshTimer->setSingleShot(true);
+    RefreshTimer->setInterval(0);
+    connect(RefreshTimer, &QTimer::timeout, this, &TStatisticsPanel::refresh);
+    connect(ButtonCopy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(CopyText()); });
+    // Worked out only while they are seen.
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            refreshSoon();
+    });
+    UpdateCaptions();
+}
+
+void TStatisticsPanel::Follow(TAnalysisViewModel* model)
+{
+    if (model == Model)
+        return;
+    for (const QMetaObject::Connection& connection : Connections)
+        disconnect(connection);
+    Connections.clear();
+    Model = model;
+    if (model) {
+        for (auto signal : {&TAnalysisViewModel::channelsChanged, &TAnalysisViewModel::commandsChanged,
+                            &TAnalysisViewModel::sliderChanged, &TAnalysisViewModel::captionChanged,
+                            &TAnalysisViewModel::liveChanged})
+            Connections << connect(model, signal, this, &TStatisticsPanel::refreshSoon);
+        // A zoom or a pan changes no more than the time axis.
+        Connections << connect(&model->ValuesChart(), &TChart::layoutChanged, this, &TStatisticsPanel::refreshSoon);
+    }
+    refreshSoon();
+}
+
+void TStatisticsPanel::UpdateCaptions()
+{
+    setWindowTitle(Language.Text(TxtStatistics));
+    ButtonCopy->setText(Language.Text(TxtCopy));
+    refreshSoon();
+}
+
+QString TStatisticsPanel::CopyText() const
+{
+    if (!Model || !Model->HasAnalysis())
+        return {};
+    QStringList lines;
+    for (const QStringList& row : Model->StatisticsTable())
+        lines << row.join(u'\t');
+    return lines.join(u'\n') + u'\n' + Model->StatisticsTotals().join(u'\n') + u'\n';
+}
+
+void TStatisticsPanel::refreshSoon()
+{
+    if (isVisible())
+        RefreshTimer->start();
+}
+
+void TStatisticsPanel::refresh()
+{
+    const bool shown = Model && Model->HasAnalysis();
+    const QList<QStringList> table = shown ? Model->StatisticsTable() : QList<QStringList>();
+    Table->clear();
+    Table->setColumnCount(table.isEmpty() ? 0 : int(table.front().size()));
+    Table->setRowCount(table.isEmpty() ? 0 : int(table.size() - 1));
+    if (!table.isEmpty())
+        Table->setHorizontalHeaderLabels(table.front());
+    for (int row = 1; row < table.size(); ++row) {
+        for (int column = 0; column < table[row].size(); ++column) {
+            auto* item = new QTableWidgetItem(table[row][column]);
+            if (column > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Table->setItem(row - 1, column, item);
+        }
+    }
+    Stretch->setText(shown ? Model->StatisticsStretch() : QString());
+    Totals->setText(shown ? Model->StatisticsTotals().join(u'\n') : QString());
+    ButtonCopy->setEnabled(shown);
+}

@@ -1,0 +1,13 @@
+// Measured values as the analysis window words them: the readout's and the statistics'.
+#pragma once
+
+#include "DateTime.h"
+
+#include <QString>
+
+/// With the program's decimal comma, as the logger writes its values; at most two decimals.
+QString NumberText(double value);
+/// "[°C]" becomes "°C".
+QString UnitText(const QString& unit);
+/// A length of time in hours and minutes: "3:05".
+QString HoursText(TDateTime length);

@@ -1,0 +1,105 @@
+#include "YearSeries.h"
+
+#include "Statistics.h"
+#include "TextTable.h"
+
+#include <cmath>
+
+namespace {
+
+// Halfway to white: the year before beside the year shown.
+TColour lighter(TColour colour)
+{
+    TColour result = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        result |= ((((colour >> shift) & 0xFF) + 0xFF) / 2) << shift;
+    return result;
+}
+
+} // namespace
+
+TYearSeries::TYearSeries(std::span<const TDay* const> days, int year, TRole role, TChart& values, TChart& outputs)
+    : Year(year), Role(role), Values(values), Outputs(outputs)
+{
+    // The year before is drawn in the year shown.
+    const TDateTime shift = role == TRole::Before ? EncodeDate(year + 1, 1, 1) - EncodeDate(year, 1, 1) : 0;
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        Slots[channel].Series = std::make_unique<TSeries>(IsOutput(channel) ? outputs : values,
+                                                          IsDailyTotal(channel) ? TSeriesKind::Bar : TSeriesKind::Line);
+        Slots[channel].State = dsNone;
+    }
+    for (const TDay* day : days) {
+        const TDateTime midnight = std::floor(day->StartDate);
+        // A line from day to day, across days without a file too: a day alone would be no line at all.
+        const TDateTime noon = midnight + 0.5 + shift;
+        for (const TChannel channel : MeasuredChannels) {
+            TChannelSlot& slot = Slots[channel];
+            slot.State = std::min(slot.State, day->Channels[channel].State);
+            const TChannelFigures figures = FiguresOf(std::span(&day, 1), channel, midnight, midnight + 1);
+            if (!figures.HasValues)
+                continue;
+            // An output's mean percentage stands in its lane as the day's bars do.
+            slot.Series->Points().Append(
+                noon, IsOutput(channel) ? LaneBase(OutputNumber(channel)) + figures.Mean * 0.1 + 0.5 : figures.Mean);
+        }
+        const int month = DecodeDate(midnight).Month;
+        Totals[0][month - 1] += day->VolumeSum;
+        Totals[1][month - 1] += day->EnergySum;
+    }
+    if (days.empty())
+        return;
+    // The bars of a month stand in its middle, or beside each other when two years are compared.
+    const double place = role == TRole::Alone ? 0.5 : role == TRole::BesideBefore ? 0.7 : 0.3;
+    for (int month = 1; month <= 12; ++month) {
+        const TDateTime start = EncodeDate(year, month, 1) + shift;
+        const TDateTime length =
+            (month == 12 ? EncodeDate(year + 1, 1, 1) : EncodeDate(year, month + 1, 1)) - EncodeDate(year, month, 1);
+        for (const TChannel total : {Volume, Energy})
+            Slots[total].Series->Points().Append(start + place * length, Totals[total - Volume][month - 1]);
+    }
+    Slots[Volume].State = Slots[Energy].State = dsValues;
+}
+
+TDataState TYearSeries::Show(TChannel channel)
+{
+    TSeries& series = *Slots[channel].Series;
+    series.Owner().AddSeries(series);
+    return Slots[channel].State;
+}
+
+void TYearSeries::Hide(TChannel channel)
+{
+    TSeries& series = *Slots[channel].Series;
+    series.Owner().RemoveSeries(series);
+}
+
+void TYearSeries::ApplySettings(const ChildSettings& settings, const TLanguage& language)
+{
+    const bool before = Role == TRole::Before;
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        TChannelSlot& slot = Slots[channel];
+        TSeries& series = *slot.Series;
+        const bool output = IsOutput(channel);
+        if (IsDailyTotal(channel))
+            MakeBars(series, 0, false);
+        else if (output ? settings.RShowBars
+                        : ChannelTable[channel].Group != TChannelGroup::Input && settings.OthersShowBars)
+            MakeBars(series, output ? LaneBase(OutputNumber(channel)) : 0, false);
+        else
+            MakeLine(series, false);
+        if (series.Kind() == TSeriesKind::Bar && Role != TRole::Alone)
+            series.SetBarWidthPercent(40);
+        series.SetDashed(before);
+        const QString title = ChannelTitle(settings, TChannel(channel), language);
+        const auto colour = static_cast<TColour>(ColourOf(settings, TChannel(channel)));
+        // Beside another year, each names its own.
+        ApplyLook(slot, Role == TRole::Alone ? title : title + u' ' + QString::number(Year), settings.LineWidth,
+                  before ? lighter(colour) : colour, true);
+    }
+}
+
+void TYearSeries::SetChannelAxis(TChannel channel, TVerticalAxis axis)
+{
+    if (!IsOutput(channel))
+        Slots[channel].Series->SetAxis(axis);
+}
