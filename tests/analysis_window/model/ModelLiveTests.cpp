@@ -1,0 +1,297 @@
+// Following the last day live, on the model alone: what a writer appends reaches the charts within a second, a view
+// of the newest data moves on with it, the next day's file turns the analysis into a range, and the status text.
+#include "../../data/LogFixtures.h"
+
+#include "AnalysisViewModel.h"
+#include "Channel.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray dateOf(int year, int month, int day)
+{
+    return QByteArray::number(day).rightJustified(2, '0') + '.' + QByteArray::number(month).rightJustified(2, '0') +
+           '.' + QByteArray::number(year);
+}
+
+// A record of T1 and Flow at the minute of the day; T1 is the hour and the minute, 10:50 gives 10.5.
+QByteArray tenMinuteRecord(int year, int month, int day, int minute)
+{
+    const QByteArray time = QByteArray::number(minute / 60).rightJustified(2, '0') + ':' +
+                            QByteArray::number(minute % 60).rightJustified(2, '0');
+    return Record(dateOf(year, month, day) + ' ' + time,
+                  {{T1, QByteArray::number(minute / 60) + ',' + QByteArray::number(minute % 60 / 10)}, {Flow, "6"}}) +
+           "\r\n";
+}
+
+// The day's records every ten minutes from midnight up to `lastMinute`.
+QByteArray dayUpTo(int year, int month, int day, int lastMinute)
+{
+    QByteArray text = DayFirstHeader + "\r\n";
+    for (int minute = 0; minute <= lastMinute; minute += 10)
+        text += tenMinuteRecord(year, month, day, minute);
+    return text;
+}
+
+bool append(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
+}
+
+const TDateTime may15 = EncodeDate(2008, 5, 15);
+const TDateTime may16 = EncodeDate(2008, 5, 16);
+constexpr double tolerance = 1e-6;
+
+class ModelLiveTest : public testing::Test
+{
+protected:
+    void SetUp() override { model.ApplySettings(ChildSettings{}); }
+
+    // 15 May 2008 up to 10:50, T1 ticked, followed.
+    QString followMay15()
+    {
+        const QString path = folder.Write(u"20080515.csv"_s, dayUpTo(2008, 5, 15, 650));
+        model.LoadFile(path);
+        model.GraphCheckboxClicked(T1, true);
+        model.SetLive(true);
+        return path;
+    }
+    const TSeriesPoints& t1Points(const TDay& day) const { return day.Channels[T1].Series->Points(); }
+    const TSeriesPoints& lastT1() const { return t1Points(*model.GetAnalysis()->LastDay()); }
+    TDateTime shownFrom() const { return model.ValuesChart().BottomAxis().Minimum; }
+    TDateTime shownTo() const { return model.ValuesChart().BottomAxis().Maximum; }
+
+    TLogFolder folder;
+    TLanguage language{RowEnglish};
+    TAnalysisViewModel model{language};
+};
+
+// A writer appends lines in pieces: several at once, a line without its end, the rest of it. No look is asked for:
+// the watch looks by itself.
+TEST_F(ModelLiveTest, CompleteLinesReachTheChartWithinASecondAndALineWithoutItsEndWaits)
+{
+    const QString path = followMay15();
+    ASSERT_EQ(lastT1().Count(), 66u);
+    const QByteArray at11 = tenMinuteRecord(2008, 5, 15, 660);
+    const QByteArray at1110 = tenMinuteRecord(2008, 5, 15, 670);
+    const QByteArray at1120 = tenMinuteRecord(2008, 5, 15, 680);
+    const QByteArray at1130 = tenMinuteRecord(2008, 5, 15, 690);
+    struct Piece
+    {
+        const char* name;
+        QByteArray bytes;
+        std::size_t points;
+        double lastValue;
+    };
+    const Piece pieces[] = {
+        {"two lines at once", at11 + at1110, 68, 11.1},
+        {"a line and the start of the next", at1120 + at1130.left(9), 69, 11.2},
+        {"the rest of the line", at1130.mid(9, 20), 69, 11.2},
+        {"its end", at1130.mid(29), 70, 11.3},
+    };
+    for (const Piece& piece : pieces) {
+        QElapsedTimer sinceWritten;
+        ASSERT_TRUE(append(path, piece.bytes)) << piece.name;
+        sinceWritten.start();
+        const bool arrived = QTest::qWaitFor([&] { return lastT1().Count() == piece.points; }, 1000);
+        EXPECT_TRUE(arrived) << piece.name << ": " << lastT1().Count() << " points after " << sinceWritten.elapsed()
+                             << " ms";
+        // What arrives, arrives whole: nothing of the line without its end came with the lines before it.
+        ASSERT_EQ(lastT1().Count(), piece.points) << piece.name;
+        EXPECT_NEAR(lastT1().Y(piece.points - 1), piece.lastValue, tolerance) << piece.name;
+    }
+    EXPECT_TRUE(model.IsLive());
+}
+
+TEST_F(ModelLiveTest, AViewOfTheNewestDataMovesOnWithItAndAnyOtherStays)
+{
+    struct Case
+    {
+        const char* name;
+        int span;
+        int position;
+        bool zoomed;
+        TDateTime from;
+        TDateTime to;
+    };
+    const TDateTime hour = 1.0 / 24;
+    const Case cases[] = {
+        {"an hour that the newest record leaves", SpanOneHour, 10, false, may15 + 11 * hour, may15 + 12 * hour},
+        {"an earlier hour", SpanOneHour, 5, false, may15 + 5 * hour, may15 + 6 * hour},
+        {"three hours that still hold it", SpanThreeHours, 9, false, may15 + 9 * hour, may15 + 12 * hour},
+        {"eight hours at the end of the day", SpanEightHours, 16, false, may15 + 16 * hour, may15 + 1},
+        {"the day", SpanDay, 0, false, may15, may15 + 1},
+        {"a zoom onto the newest record", SpanDay, 0, true, may15 + 10 * hour, may15 + 11 * hour},
+    };
+    for (const Case& c : cases) {
+        const QString path = followMay15();
+        model.SpanTimeChange(c.span);
+        model.SliderTimeChange(c.position);
+        if (c.zoomed)
+            model.ChartZoom(may15 + 10 * hour, may15 + 11 * hour);
+        ASSERT_TRUE(append(path, tenMinuteRecord(2008, 5, 15, 660))) << c.name;
+        model.LookAtLiveFiles();
+        EXPECT_EQ(lastT1().Count(), 67u) << c.name;
+        EXPECT_NEAR(shownFrom(), c.from, tolerance) << c.name;
+        EXPECT_NEAR(shownTo(), c.to, tolerance) << c.name;
+        model.ResetWindow();
+    }
+}
+
+// After midnight the logger starts the next day's file: the analysis becomes a range, and a view of the newest data
+// goes to the new day, or its month.
+TEST_F(ModelLiveTest, TheNextDaysFileMakesARangeWithCaptionAndTrackBarToMatch)
+{
+    struct Case
+    {
+        const char* name;
+        int span;
+        int position;
+        TSlider slider;
+        TDateTime from;
+        TDateTime to;
+        QString title;
+    };
+    const Case cases[] = {
+        {"the day", SpanDay, 0, {1, 1, true}, may16, may16 + 1, u"16. May 2008"_s},
+        {"the last hour", SpanOneHour, 23, {23, 0, true}, may16, may16 + 1.0 / 24, u"16. May 2008"_s},
+        {"an earlier hour", SpanOneHour, 5, {23, 5, true}, may15 + 5.0 / 24, may15 + 6.0 / 24, u"15. May 2008"_s},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder.Write(u"20080515.csv"_s, dayUpTo(2008, 5, 15, 1430));
+        model.LoadFile(path);
+        model.GraphCheckboxClicked(T1, true);
+        model.SetLive(true);
+        model.SpanTimeChange(c.span);
+        model.SliderTimeChange(c.position);
+        const QString next = folder.Write(u"20080516.csv"_s, dayUpTo(2008, 5, 16, 10));
+        model.LookAtLiveFiles();
+
+        EXPECT_EQ(model.GetAnalysis()->GetDayCount(), 2) << c.name;
+        EXPECT_EQ(model.WindowCaption(), EnglishText(TxtAnalysisFromRange) + u"15.05.2008"_s + EnglishText(TxtTo) +
+                                             u"16.05.2008"_s + EnglishText(TxtFilesFoundOpen) + u"2"_s +
+                                             EnglishText(TxtFilesFoundClose))
+            << c.name;
+        // The month span, and the year span's month totals beside it.
+        EXPECT_EQ(model.SpanItemCount(), SpanYear) << c.name;
+        EXPECT_EQ(model.Slider(), c.slider) << c.name;
+        EXPECT_NEAR(shownFrom(), c.from, tolerance) << c.name;
+        EXPECT_NEAR(shownTo(), c.to, tolerance) << c.name;
+        EXPECT_EQ(model.ValuesChart().TitleLines().join(u'|'), c.title) << c.name;
+        // T1 of the day shown is in the chart.
+        ASSERT_EQ(model.ValuesChart().Series().size(), 1u) << c.name;
+        EXPECT_EQ(std::floor(model.ValuesChart().Series()[0]->Points().X(0)), std::floor(c.from)) << c.name;
+        // The new day's file is the one followed now.
+        ASSERT_TRUE(append(next, tenMinuteRecord(2008, 5, 16, 20)));
+        model.LookAtLiveFiles();
+        EXPECT_EQ(lastT1().Count(), 3u) << c.name;
+        model.ResetWindow();
+        ASSERT_TRUE(QFile::remove(next));
+    }
+}
+
+TEST_F(ModelLiveTest, TheMonthSpanMovesOnToTheNewMonth)
+{
+    const QString last = folder.Write(u"20080531.csv"_s, dayUpTo(2008, 5, 31, 1430));
+    ASSERT_TRUE(
+        model.LoadRange(folder.Write(u"20080530.csv"_s, dayUpTo(2008, 5, 30, 1430)), last, {}).FileFailures.empty());
+    model.SetLive(true);
+    model.SpanTimeChange(SpanMonth);
+    model.GraphCheckboxClicked(Volume, true);
+    folder.Write(u"20080601.csv"_s, dayUpTo(2008, 6, 1, 10));
+    model.LookAtLiveFiles();
+    EXPECT_EQ(model.Slider(), (TSlider{1, 1, true}));
+    EXPECT_NEAR(shownFrom(), EncodeDate(2008, 6, 1), tolerance);
+    EXPECT_EQ(model.SpanItemCount(), SpanCount);
+    // June's daily totals are in the chart.
+    ASSERT_EQ(model.ValuesChart().Series().size(), 1u);
+    EXPECT_EQ(model.ValuesChart().Series()[0]->Points().X(0), EncodeDate(2008, 6, 1) + 0.5);
+}
+
+TEST_F(ModelLiveTest, TheStatusTellsTheLastRecordOrThatTheFileIsGone)
+{
+    EXPECT_EQ(model.LiveStatus(), QString());
+    const QString path = followMay15();
+    QSignalSpy changed(&model, &TAnalysisViewModel::liveChanged);
+    EXPECT_EQ(model.LiveStatus(), EnglishText(TxtLiveLastRecord).arg(u"10:50"_s));
+    ASSERT_TRUE(append(path, tenMinuteRecord(2008, 5, 15, 660)));
+    model.LookAtLiveFiles();
+    EXPECT_EQ(model.LiveStatus(), EnglishText(TxtLiveLastRecord).arg(u"11:00"_s));
+    EXPECT_EQ(changed.count(), 1);
+
+    ASSERT_TRUE(QFile::remove(path));
+    model.LookAtLiveFiles();
+    EXPECT_EQ(model.LiveStatus(), EnglishText(TxtLiveFileGone).arg(u"20080515.csv"_s));
+    EXPECT_EQ(lastT1().Count(), 67u);
+    model.LookAtLiveFiles();
+    EXPECT_EQ(changed.count(), 2);
+
+    folder.Write(u"20080515.csv"_s, dayUpTo(2008, 5, 15, 670));
+    model.LookAtLiveFiles();
+    EXPECT_EQ(model.LiveStatus(), EnglishText(TxtLiveLastRecord).arg(u"11:10"_s));
+    EXPECT_EQ(lastT1().Count(), 68u);
+    EXPECT_EQ(changed.count(), 3);
+
+    model.SetLive(false);
+    EXPECT_EQ(model.LiveStatus(), QString());
+}
+
+TEST_F(ModelLiveTest, AValueThatEndsTheReadingIsToldAndFollowingGoesOn)
+{
+    const QString path = followMay15();
+    QSignalSpy notices(&model, &TAnalysisViewModel::liveNotice);
+    ASSERT_TRUE(append(path, Record("15.05.2008 11:00", {{T1, "1.5"}}) + "\r\n"));
+    model.LookAtLiveFiles();
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices[0][0].toString(),
+              EnglishText(TxtMsgReadingStopped).arg(u"20080515.csv"_s, u"68"_s, EnglishText(TxtSensorT1)));
+    EXPECT_TRUE(model.IsLive());
+    EXPECT_EQ(model.ReadNotice(), notices[0][0].toString());
+}
+
+TEST_F(ModelLiveTest, AFilePastTheSizeLimitEndsFollowingAndWhatWasReadStays)
+{
+    const QString path = followMay15();
+    QStringList reasons;
+    QObject::connect(&model, &TAnalysisViewModel::liveEnded, &model,
+                     [&reasons](const TError& reason) { reasons << reason.Message(English); });
+    ASSERT_TRUE(WriteSparseFile(path, dayUpTo(2008, 5, 15, 700), MaxLogFileSize + 1));
+    model.LookAtLiveFiles();
+    EXPECT_EQ(reasons, QStringList{EnglishText(TxtMsgFollowTooLarge) + u"\n\n20080515.csv"_s});
+    EXPECT_FALSE(model.IsLive());
+    EXPECT_EQ(lastT1().Count(), 66u);
+}
+
+TEST_F(ModelLiveTest, OnlyAnAnalysisWhoseLastDayIsTodayCanGoLive)
+{
+    EXPECT_FALSE(model.CanGoLive(may15));
+    model.SetLive(true);
+    EXPECT_FALSE(model.IsLive());
+    model.LoadFile(folder.Write(u"20080515.csv"_s, dayUpTo(2008, 5, 15, 650)));
+    EXPECT_TRUE(model.CanGoLive(may15 + 0.9));
+    EXPECT_FALSE(model.CanGoLive(may16));
+    model.SetLive(true);
+    // Once on, following can be switched off whatever the day.
+    EXPECT_TRUE(model.CanGoLive(may16));
+    model.ResetWindow();
+    EXPECT_FALSE(model.IsLive());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The watch's timers and the system's change notices need an event loop.
+    QCoreApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
