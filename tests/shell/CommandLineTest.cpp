@@ -75,4 +75,26 @@ TEST(CommandLineTest, ChannelsByTheirNames)
     }
 }
 
+TEST(CommandLineTest, FollowTakesOneFolderOrFile)
+{
+    struct Case
+    {
+        QStringList arguments;
+        QString follow;
+        QString problem;
+    };
+    for (const Case& c : {
+             Case{{u"--follow"_s, u"/data/log"_s, u"a.csv"_s}, u"/data/log"_s, {}},
+             Case{{u"--follow"_s}, {}, u"--follow needs a folder or a log file"_s},
+             Case{{u"--follow"_s, u""_s}, {}, u"--follow needs a folder or a log file"_s},
+             Case{{u"--follow"_s, u"a"_s, u"--follow"_s, u"b"_s}, u"a"_s, u"only one --follow can be given"_s},
+         }) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const TCommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.Follow, c.follow);
+        EXPECT_EQ(line.Problem, c.problem);
+        EXPECT_EQ(line.Files.contains(u"a.csv"_s), c.arguments.contains(u"a.csv"_s));
+    }
+}
+
 } // namespace

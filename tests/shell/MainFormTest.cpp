@@ -83,6 +83,29 @@ TEST_F(MainformTest, CommandStatesFollowTheAnalysisWindows)
     }
 }
 
+// The command is offered for a window whose last day is today's, and checked while it follows its log.
+TEST_F(MainformTest, FollowLiveGoesToTheActiveWindowAndShowsItsState)
+{
+    TMainform mainform(platform, language);
+    QAction* followLive = action(mainform, u"ActionFollowLive"_s);
+    ASSERT_TRUE(followLive->isCheckable());
+    EXPECT_FALSE(followLive->isEnabled());
+    TFakeAnalysisWindow* window = addActiveWindow(mainform);
+    mainform.UpdateActionStates();
+    EXPECT_FALSE(followLive->isEnabled());
+    window->canGoLive = true;
+    mainform.UpdateActionStates();
+    EXPECT_TRUE(followLive->isEnabled());
+    EXPECT_FALSE(followLive->isChecked());
+
+    followLive->trigger();
+    EXPECT_TRUE(window->live);
+    EXPECT_TRUE(followLive->isChecked());
+    followLive->trigger();
+    EXPECT_FALSE(window->live);
+    EXPECT_FALSE(followLive->isChecked());
+}
+
 TEST_F(MainformTest, ActiveWindowRefreshesItsOwnCommandsWithTheStates)
 {
     TMainform mainform(platform, language);

@@ -231,6 +231,49 @@ TEST_F(OpenCommandTest, FileReadOnlyInPartIsNamedInTheStatusBar)
     EXPECT_TRUE(mainform->statusBar()->currentMessage().isEmpty());
 }
 
+// quellix --follow FOLDER: the newest log file of the folder's year and month folders opens and is followed; the status
+// bar says so, and a line the logger adds reaches the chart within a second.
+TEST_F(OpenCommandTest, FollowingTheNewestLogOfAFolder)
+{
+    ASSERT_TRUE(QDir(logs.path()).mkpath(u"2008/05"_s));
+    writeDay(u"2008/05/20080515.csv"_s, 15);
+    const QString newest = writeDay(u"2008/05/20080516.csv"_s, 16);
+    mainform->FollowLog(logs.path(), {T1});
+    EXPECT_TRUE(boxes.Errors().isEmpty());
+    TChildform* window = active();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsLive());
+    ASSERT_EQ(window->ValuesChart().Series().size(), 1u);
+    EXPECT_EQ(window->ValuesChart().Series()[0]->Points().X(0), EncodeDate(2008, 5, 16));
+    auto* followLive = mainform->findChild<QAction*>(u"ActionFollowLive"_s);
+    EXPECT_TRUE(followLive->isChecked());
+    EXPECT_TRUE(followLive->isEnabled());
+    const auto* status = mainform->findChild<QLabel*>(u"StatusSource"_s);
+    EXPECT_TRUE(status->text().startsWith(language.Text(TxtLiveLastRecord).arg(u"00:01"_s)))
+        << status->text().toStdString();
+
+    QFile file(newest);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("16.05.2008 00:02;22;32\r\n");
+    file.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->ValuesChart().Series()[0]->Points().Count() == 3; }, 1000));
+    EXPECT_TRUE(status->text().startsWith(language.Text(TxtLiveLastRecord).arg(u"00:02"_s)))
+        << status->text().toStdString();
+
+    followLive->trigger();
+    EXPECT_FALSE(window->IsLive());
+    EXPECT_FALSE(status->text().startsWith(language.Text(TxtLiveLastRecord).arg(u"00:02"_s)));
+}
+
+TEST_F(OpenCommandTest, FollowingAFolderWithoutLogFilesNamesIt)
+{
+    writeDay(u"notes.csv"_s, 15);
+    mainform->FollowLog(logs.path());
+    EXPECT_EQ(boxes.Errors(), QStringList{language.Text(TxtMsgNoLogInFolder) + u"\n\n"_s + logs.path()});
+    EXPECT_FALSE(windows()[0]->HasAnalysis());
+    EXPECT_FALSE(windows()[0]->IsLive());
+}
+
 // Opening a file saved the settings twice, the second time unguarded: with the lock held by another copy of the
 // program that meant two waits, two error boxes and no notice of the file read only in part.
 TEST_F(OpenCommandTest, OpeningSavesOnceAndAFailedSaveIsToldOnceAndTheOpenFinishes)
