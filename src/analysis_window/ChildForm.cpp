@@ -182,6 +182,11 @@ void TChildform::createPanelGraph()
     SpanTime = new QComboBox(PanelZoomX);
     SpanTime->setObjectName(QStringLiteral("SpanTime"));
     SpanTime->setEditable(true);
+    // Made next to the span box, so that the keyboard reaches it from there.
+    CheckCompareYear = new QCheckBox(PanelZoomX);
+    CheckCompareYear->setObjectName(QStringLiteral("CheckCompareYear"));
+    // In a small window it gives up room for the span box and the buttons; its tooltip keeps the whole text.
+    CheckCompareYear->setMinimumWidth(1);
     LabelSelectTimeSpan = new QLabel(PanelZoomX);
     SliderTime = new QSlider(Qt::Horizontal, PanelZoomX);
     SliderTime->setObjectName(QStringLiteral("SliderTime"));
@@ -192,10 +197,6 @@ void TChildform::createPanelGraph()
     sliderRow->setContentsMargins(0, 0, 0, 0);
     sliderRow->addWidget(SliderTime, 1);
     createNavigationButtons(*sliderRow);
-    CheckCompareYear = new QCheckBox(PanelZoomX);
-    CheckCompareYear->setObjectName(QStringLiteral("CheckCompareYear"));
-    // In a small window it gives up room for the span box and the buttons; its tooltip keeps the whole text.
-    CheckCompareYear->setMinimumWidth(1);
     auto* spanRow = new QHBoxLayout;
     spanRow->addWidget(SpanTime, 1);
     spanRow->addWidget(CheckCompareYear);
@@ -436,6 +437,6 @@ void TChildform::GoToDate()
     QDate date = toQDate(ViewModel.GetCurrentStart());
     QString title = Language.Text(TxtGoToDate);
     title.remove(u'…');
-    if (Platform.Dialogs.ShowDateDialog(date, this, title, days))
+    if (Platform.Dialogs.ShowDateDialog(date, this, title, days, Language.Locale()))
         ViewModel.GoToDate(EncodeDate(date.year(), date.month(), date.day()));
 }

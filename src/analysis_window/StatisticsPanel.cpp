@@ -22,6 +22,8 @@ TStatisticsPanel::TStatisticsPanel(const TLanguage& language, QWidget* parent)
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The panel opens as wide as its columns, so that the extremes' times need no scrolling.
+    Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     Totals = new QLabel(content);
     Totals->setObjectName(QStringLiteral("StatisticsTotals"));
     ButtonCopy = new QPushButton(content);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 /// Day count since 1899-12-30 00:00 with the time of day as the fraction; naive local wall-clock time.
@@ -85,6 +86,30 @@ public:
         if (!values->Decimals.empty())
             return values->Decimals[i] == TPointValues::Gap<std::int16_t>;
         return std::isnan(values->Floats[i]);
+    }
+
+    /// Calls visit(x, y) for each point in order, gap markers left out: X and Y without asking the storage each time.
+    template <typename TVisit> void ForEachValue(TVisit&& visit) const
+    {
+        if (IsEmpty())
+            return;
+        const TDateTime origin = keys->Origin;
+        const float* const offsets = keys->OffsetSeconds.data();
+        const auto visitDecimals = [&](const auto& decimals) {
+            using TDecimal = std::decay_t<decltype(decimals[0])>;
+            for (std::size_t i = 0; i < decimals.size(); ++i) {
+                if (decimals[i] != TPointValues::Gap<TDecimal>)
+                    visit(origin + offsets[i] / secondsPerDay, decimalY(decimals[i]));
+            }
+        };
+        if (!values->ByteDecimals.empty())
+            return visitDecimals(values->ByteDecimals);
+        if (!values->Decimals.empty())
+            return visitDecimals(values->Decimals);
+        for (std::size_t i = 0; i < values->Floats.size(); ++i) {
+            if (!std::isnan(values->Floats[i]))
+                visit(origin + offsets[i] / secondsPerDay, double(values->Floats[i]));
+        }
     }
 
     struct TSummary

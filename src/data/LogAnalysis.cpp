@@ -402,14 +402,18 @@ void TLogAnalysis::SetChannelAxis(TChannel channel, TVerticalAxis axis)
 
 void TLogAnalysis::ApplySettings(const ChildSettings& settings, const TLanguage& language)
 {
-    for (TChannel channel : ChannelDisplayOrder) {
-        const QString title = ChannelTitle(settings, channel, language);
-        const auto colour = static_cast<TColour>(ColourOf(settings, channel));
-        if (SingleDay)
-            SingleDay->ApplyChannelSettings(channel, title, settings.RShowBars, settings.OthersShowBars,
-                                            settings.LineWidth, colour);
-        for (const std::unique_ptr<TMonth>& month : Months)
-            month->ApplyChannelSettings(channel, title, settings.RShowBars, settings.OthersShowBars, settings.LineWidth,
+    for (TChannel channel : ChannelDisplayOrder)
+        ApplyChannelSettings(channel, settings, language);
+}
+
+void TLogAnalysis::ApplyChannelSettings(TChannel channel, const ChildSettings& settings, const TLanguage& language)
+{
+    const QString title = ChannelTitle(settings, channel, language);
+    const auto colour = static_cast<TColour>(ColourOf(settings, channel));
+    if (SingleDay)
+        SingleDay->ApplyChannelSettings(channel, title, settings.RShowBars, settings.OthersShowBars, settings.LineWidth,
                                         colour);
-    }
+    for (const std::unique_ptr<TMonth>& month : Months)
+        month->ApplyChannelSettings(channel, title, settings.RShowBars, settings.OthersShowBars, settings.LineWidth,
+                                    colour);
 }

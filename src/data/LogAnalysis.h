@@ -83,6 +83,8 @@ public:
     void SetChannelAxis(TChannel channel, TVerticalAxis axis);
     /// Titles, colours, line width and bar styles of all series; a default label names its channel in the language.
     void ApplySettings(const ChildSettings& settings, const TLanguage& language);
+    /// The same for one channel's series, as the settings stand: what a channel just shown needs.
+    void ApplyChannelSettings(TChannel channel, const ChildSettings& settings, const TLanguage& language);
 
     bool HasData() const { return MultiDay ? !Months.empty() : SingleDay != nullptr; }
     bool IsMultiDay() const { return HasData() && MultiDay; }

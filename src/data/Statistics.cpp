@@ -11,16 +11,18 @@ namespace {
 // of the next value, none for the last one.
 template <typename TStep> void forEachValue(const TSeriesPoints& points, TStep step)
 {
-    const auto valueFrom = [&](std::size_t i) {
-        while (i < points.Count() && points.IsGap(i))
-            ++i;
-        return i;
-    };
-    for (std::size_t i = valueFrom(0); i < points.Count();) {
-        const std::size_t next = valueFrom(i + 1);
-        step(points.Y(i), points.X(i), next < points.Count() ? std::optional(points.X(next)) : std::nullopt);
-        i = next;
-    }
+    bool pending = false;
+    double value = 0;
+    TDateTime at = 0;
+    points.ForEachValue([&](TDateTime x, double y) {
+        if (pending)
+            step(value, at, std::optional(x));
+        pending = true;
+        value = y;
+        at = x;
+    });
+    if (pending)
+        step(value, at, std::nullopt);
 }
 
 // The length of [at, until) within [from, to).

@@ -72,7 +72,8 @@ void TQtCommonDialogs::ShowColorDialog(std::int32_t& colour, QWidget* owner, con
         QColorDialog::setCustomColor(i, saved[i]);
 }
 
-bool TQtCommonDialogs::ShowDateDialog(QDate& date, QWidget* owner, const QString& title, const QList<QDate>& days)
+bool TQtCommonDialogs::ShowDateDialog(QDate& date, QWidget* owner, const QString& title, const QList<QDate>& days,
+                                      const QLocale& locale)
 {
     if (days.isEmpty())
         return false;
@@ -81,6 +82,7 @@ bool TQtCommonDialogs::ShowDateDialog(QDate& date, QWidget* owner, const QString
     dialog.setWindowTitle(title);
     auto* calendar = new QCalendarWidget(&dialog);
     calendar->setObjectName(QStringLiteral("Calendar"));
+    calendar->setLocale(locale);
     calendar->setDateRange(days.front(), days.back());
     calendar->setSelectedDate(loaded(date) ? date : days.front());
     // The days without a file stand back, and cannot be chosen.

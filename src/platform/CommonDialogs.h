@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QLocale>
 #include <QScrollArea>
 #include <QString>
 
@@ -27,8 +28,9 @@ public:
     virtual void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings) = 0;
 
     /// Asks for one of `days` (in date order) on a calendar that offers no other; `date` proposes one on entry and
-    /// receives the choice. False when cancelled.
-    virtual bool ShowDateDialog(QDate& date, QWidget* owner, const QString& title, const QList<QDate>& days) = 0;
+    /// receives the choice; months and weekdays are named as `locale` names them. False when cancelled.
+    virtual bool ShowDateDialog(QDate& date, QWidget* owner, const QString& title, const QList<QDate>& days,
+                                const QLocale& locale) = 0;
 };
 
 /// Qt's own dialogs, the same on every desktop and centred on the screen.
@@ -38,7 +40,8 @@ public:
     bool ShowFileDialog(QString& path, QWidget* owner, const QString& filter, const QString& initialFolder,
                         const QString& defaultExtension, bool open) override;
     void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings) override;
-    bool ShowDateDialog(QDate& date, QWidget* owner, const QString& title, const QList<QDate>& days) override;
+    bool ShowDateDialog(QDate& date, QWidget* owner, const QString& title, const QList<QDate>& days,
+                        const QLocale& locale) override;
 };
 
 /// A scroll area that asks for the room its whole content needs, so that a dialog built on it scrolls only where the

@@ -90,7 +90,10 @@ public:
     {
         return false;
     }
-    bool ShowDateDialog(QDate&, QWidget*, const QString&, const QList<QDate>&) override { return false; }
+    bool ShowDateDialog(QDate&, QWidget*, const QString&, const QList<QDate>&, const QLocale&) override
+    {
+        return false;
+    }
 
     void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings) override
     {

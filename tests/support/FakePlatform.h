@@ -45,7 +45,7 @@ public:
     }
 
     /// Answers with DateAnswer unless it is none, which cancels.
-    bool ShowDateDialog(QDate& date, QWidget*, const QString& title, const QList<QDate>& days) override
+    bool ShowDateDialog(QDate& date, QWidget*, const QString& title, const QList<QDate>& days, const QLocale&) override
     {
         DateDialogs.push_back({title, days, date});
         if (!DateAnswer)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Renews the README's two screenshots of the real viewer: a sample day with channels ticked and the value readout
-# under the mouse, and the month view of a generated range. Runs the program on a virtual X server with openbox,
-# drives it with the keyboard as a user would, and writes docs/screenshots/day.png and month.png.
+# Renews the README's screenshots of the real viewer: a sample day with channels ticked and the value readout under
+# the mouse, the month view of a generated range, a year beside the year before, and a day with its statistics.
+# Runs the program on a virtual X server with openbox, drives it with the keyboard as a user would, and writes
+# day.png, month.png, year.png and statistics.png into docs/screenshots.
 #
 #   tools/screenshots/make-readme-screenshots.sh BUILD_FOLDER     (for example build/dev)
 set -euo pipefail
@@ -82,4 +83,26 @@ xdotool mousemove 1300 60
 sleep 1
 import -window root docs/screenshots/month.png
 stop
-echo "docs/screenshots/day.png and month.png renewed"
+
+# Two years in year and month folders: the last year in the year span beside the year before, with the monthly
+# volumes, and the readout in July.
+"$samples" --layout nested --interval 10 "$work/years" 2023-01-01 731 >/dev/null
+cd "$work"
+start --channels T1,T2 --range years/2023/01/20230101.csv years/2024/12/20241231.csv
+cd - >/dev/null
+keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Down Down
+keys Tab End shift+Tab space
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+xdotool mousemove 790 420
+sleep 1.5
+import -window root docs/screenshots/year.png
+stop
+
+# The sample day with the statistics of what is in view beside it.
+start --channels T1,T2,Power,R1 samples/flat/20240615.csv
+keys ctrl+t
+xdotool mousemove 1300 60
+sleep 1
+import -window root docs/screenshots/statistics.png
+stop
+echo "docs/screenshots/day.png, month.png, year.png and statistics.png renewed"

@@ -374,8 +374,10 @@ TDataState TAnalysisViewModel::ShowGraph(TChannel channel)
             status = std::min(status, year->Show(channel));
     } else {
         Analysis->ShowChannel(Chart, channel, status, Chart.BottomAxis().Minimum, Chart.BottomAxis().Maximum);
+        // Only this channel's series came into the charts; the others kept their look. A range of years holds
+        // thousands of days, and every step of the window shows each ticked channel anew.
+        Analysis->ApplyChannelSettings(channel, Settings, Language);
     }
-    Analysis->ApplySettings(Settings, Language);
     UpdateAxes();
     emit commandsChanged();
     return status;

@@ -3,7 +3,12 @@
 #include "Statistics.h"
 #include "TextTable.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -14,6 +19,31 @@ TColour lighter(TColour colour)
     for (int shift = 0; shift < 24; shift += 8)
         result |= ((((colour >> shift) & 0xFF) + 0xFF) / 2) << shift;
     return result;
+}
+
+using TDayMeans = std::array<std::optional<double>, ColumnChannelCount>;
+
+// Each day's time-weighted mean of each channel, none where a channel has no value. Worked out on all cores: a year
+// of one-minute logs holds millions of records.
+std::vector<TDayMeans> dailyMeans(std::span<const TDay* const> days)
+{
+    std::vector<TDayMeans> means(days.size());
+    const auto work = [&](std::size_t first, std::size_t step) {
+        for (std::size_t i = first; i < days.size(); i += step) {
+            const TDateTime midnight = std::floor(days[i]->StartDate);
+            for (const TChannel channel : MeasuredChannels) {
+                const TChannelFigures figures = FiguresOf(days.subspan(i, 1), channel, midnight, midnight + 1);
+                if (figures.HasValues)
+                    means[i][channel] = figures.Mean;
+            }
+        }
+    };
+    const std::size_t workers = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::jthread> helpers;
+    for (std::size_t worker = 1; worker < workers; ++worker)
+        helpers.emplace_back(work, worker, workers);
+    work(0, workers);
+    return means;
 }
 
 } // namespace
@@ -28,19 +58,21 @@ TYearSeries::TYearSeries(std::span<const TDay* const> days, int year, TRole role
                                                           IsDailyTotal(channel) ? TSeriesKind::Bar : TSeriesKind::Line);
         Slots[channel].State = dsNone;
     }
-    for (const TDay* day : days) {
+    const std::vector<TDayMeans> means = dailyMeans(days);
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const TDay* day = days[i];
         const TDateTime midnight = std::floor(day->StartDate);
         // A line from day to day, across days without a file too: a day alone would be no line at all.
         const TDateTime noon = midnight + 0.5 + shift;
         for (const TChannel channel : MeasuredChannels) {
             TChannelSlot& slot = Slots[channel];
             slot.State = std::min(slot.State, day->Channels[channel].State);
-            const TChannelFigures figures = FiguresOf(std::span(&day, 1), channel, midnight, midnight + 1);
-            if (!figures.HasValues)
+            const std::optional<double> mean = means[i][channel];
+            if (!mean)
                 continue;
             // An output's mean percentage stands in its lane as the day's bars do.
-            slot.Series->Points().Append(
-                noon, IsOutput(channel) ? LaneBase(OutputNumber(channel)) + figures.Mean * 0.1 + 0.5 : figures.Mean);
+            slot.Series->Points().Append(noon, IsOutput(channel) ? LaneBase(OutputNumber(channel)) + *mean * 0.1 + 0.5
+                                                                 : *mean);
         }
         const int month = DecodeDate(midnight).Month;
         Totals[0][month - 1] += day->VolumeSum;

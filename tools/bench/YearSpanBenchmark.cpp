@@ -1,0 +1,109 @@
+// Ten years of one-minute logs in one window: each year in the year span, and the figures of a month in view as the
+// statistics panel works them out. Each figure of the year span includes the redraw of both charts.
+#include "BenchmarkData.h"
+#include "ChildForm.h"
+#include "DialogSettings.h"
+#include "Platform.h"
+#include "WidgetBenchmarkMain.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+constexpr int Years = 10;
+
+// The ten years, loaded once as a range into a window of 1400 x 900 pixels, every channel ticked.
+class TTenYearWindow
+{
+public:
+    TTenYearWindow()
+        : days(true, QStringLiteral("2015-01-01"), 3653), dialog(platform, language), window(dialog, platform, language)
+    {
+        window.resize(1400, 900);
+        window.ApplySettings(ChildSettings{});
+        window.show();
+        const QStringList files = days.Files();
+        window.LoadRange(files.front(), files.back(), {});
+        TickChannels(window.Model(), MeasuredChannels);
+        Model().SpanTimeChange(SpanMonth);
+        TickChannels(window.Model(), std::array{Volume, Energy});
+        Redraw();
+    }
+
+    TAnalysisViewModel& Model() { return window.Model(); }
+    static void Redraw() { QApplication::processEvents(); }
+
+private:
+    TGeneratedDays days;
+    TDesktopPlatform platform;
+    const TLanguage language;
+    TDialogSettings dialog;
+    TChildform window;
+};
+
+std::unique_ptr<TTenYearWindow> sharedWindow;
+
+TTenYearWindow& tenYearWindow()
+{
+    if (!sharedWindow)
+        sharedWindow = std::make_unique<TTenYearWindow>();
+    return *sharedWindow;
+}
+
+// The track bar through the ten years, each shown for the first time: its daily means are worked out then.
+void YearShownFirstTime(benchmark::State& state)
+{
+    TTenYearWindow& window = tenYearWindow();
+    window.Model().SpanTimeChange(SpanYear);
+    window.Redraw();
+    int year = 0;
+    for (auto _ : state) {
+        year = (year + 1) % Years;
+        window.Model().SliderTimeChange(year);
+        window.Redraw();
+    }
+}
+// One pass: after it every year has been shown.
+BENCHMARK(YearShownFirstTime)->Unit(benchmark::kMillisecond)->Iterations(Years - 1);
+
+// The same years again, and the year before beside each.
+void YearShownAgain(benchmark::State& state)
+{
+    TTenYearWindow& window = tenYearWindow();
+    window.Model().SpanTimeChange(SpanYear);
+    window.Model().SetCompareYearBefore(state.range(0) != 0);
+    int year = 1;
+    for (auto _ : state) {
+        year = year % (Years - 1) + 1;
+        window.Model().SliderTimeChange(year);
+        window.Redraw();
+    }
+    window.Model().SetCompareYearBefore(false);
+}
+BENCHMARK(YearShownAgain)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// What the statistics panel shows of a month with every channel: the table and the totals.
+void StatisticsOfAMonth(benchmark::State& state)
+{
+    TTenYearWindow& window = tenYearWindow();
+    window.Model().SpanTimeChange(SpanMonth);
+    window.Model().SliderTimeChange(60);
+    window.Redraw();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(window.Model().StatisticsTable());
+        benchmark::DoNotOptimize(window.Model().StatisticsTotals());
+    }
+}
+BENCHMARK(StatisticsOfAMonth)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return RunWidgetBenchmarks(argc, argv, [] { sharedWindow.reset(); });
+}
