@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 TMainform::TMainform(TPlatform& platform, TLanguage& language, QWidget* parent)
@@ -229,7 +231,6 @@ QWidget* TMainform::createPanelTop()
     auto* toolBar = new QToolBar(panel);
     toolBar->setObjectName(u"ToolBar"_s);
     toolBar->setIconSize(QSize(16, 16));
-    toolBar->setFixedSize(321, 30);
     toolBar->addActions({ActionOpen, ActionFollowLive, ActionSave});
     toolBar->addSeparator();
     toolBar->addAction(ActionPrint);
@@ -238,6 +239,8 @@ QWidget* TMainform::createPanelTop()
         toolBar->addAction(language.Action);
     toolBar->addSeparator();
     toolBar->addAction(ActionAbout);
+    // Designed for the buttons before the live one came; it keeps each button in view.
+    toolBar->setFixedSize(std::max(321, toolBar->sizeHint().width()), 30);
 
     VarnoLogo = new QLabel(panel);
     VarnoLogo->setObjectName(u"VarnoLogo"_s);

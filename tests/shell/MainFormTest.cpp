@@ -12,6 +12,7 @@
 #include <QShortcutEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,24 @@ TEST_F(MainformTest, FollowLiveGoesToTheActiveWindowAndShowsItsState)
     followLive->trigger();
     EXPECT_FALSE(window->live);
     EXPECT_FALSE(followLive->isChecked());
+}
+
+// A button more must not push the last ones into the tool bar's overflow menu.
+TEST_F(MainformTest, EveryToolBarButtonHasRoomAtTheDesignedSize)
+{
+    TMainform mainform(platform, language);
+    mainform.show();
+    auto* toolBar = mainform.findChild<QToolBar*>(u"ToolBar"_s);
+    ASSERT_NE(toolBar, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainform));
+    for (QAction* command : toolBar->actions()) {
+        if (command->isSeparator())
+            continue;
+        QWidget* button = toolBar->widgetForAction(command);
+        ASSERT_NE(button, nullptr) << command->objectName().toStdString();
+        EXPECT_TRUE(button->isVisible()) << command->objectName().toStdString();
+        EXPECT_TRUE(toolBar->rect().contains(button->geometry())) << command->objectName().toStdString();
+    }
 }
 
 TEST_F(MainformTest, ActiveWindowRefreshesItsOwnCommandsWithTheStates)
