@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include "SystemPath.h"
 #include "TextCodec.h"
 
 #include <QStringDecoder>
@@ -50,6 +51,21 @@ bool isQuote(QChar c)
 bool isEnclosedInQuotes(QStringView value)
 {
     return value.size() >= 2 && isQuote(value.front()) && value.back() == value.front();
+}
+
+// The value of a key line without blanks or enclosing quotes, cut to the longest value kept.
+QString valueOf(QStringView line)
+{
+    QStringView text = keyLine(line)->value;
+    if (isEnclosedInQuotes(text))
+        text = text.sliced(1, text.size() - 2);
+    if (text.size() > MaxValueLength) {
+        text.truncate(MaxValueLength);
+        // Never keep half of a surrogate pair.
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return text.toString();
 }
 
 // Blanks at either end and enclosing quotes would be lost on reading, so such a value goes into quotes.
@@ -185,8 +201,9 @@ QString TIniFile::decoded(QByteArrayView bytes) const
 
 QByteArray TIniFile::encoded(const QString& text) const
 {
+    // UTF-8, and the bytes of a file name as the system gave them.
     if (encoding == TEncoding::EightBit)
-        return text.toUtf8();
+        return PathToSystem(text);
     QStringEncoder encoder(encoding == TEncoding::Utf16BigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE);
     return encoder.encode(text);
 }
@@ -280,20 +297,29 @@ std::optional<qsizetype> TIniFile::findKey(TSection range, QStringView key) cons
     return std::nullopt;
 }
 
-std::optional<QString> TIniFile::value(QStringView section, QStringView key) const
+std::optional<qsizetype> TIniFile::findLine(QStringView section, QStringView key) const
 {
     const std::optional<TSection> range = findSection(section);
-    const std::optional<qsizetype> index = range ? findKey(*range, key) : std::nullopt;
+    return range ? findKey(*range, key) : std::nullopt;
+}
+
+std::optional<QString> TIniFile::value(QStringView section, QStringView key) const
+{
+    const std::optional<qsizetype> index = findLine(section, key);
+    return index ? std::optional(valueOf(lines[*index].Text)) : std::nullopt;
+}
+
+QString TIniFile::ReadPath(QStringView section, QStringView key, const QString& defaultValue) const
+{
+    const std::optional<qsizetype> index = findLine(section, key);
     if (!index)
-        return std::nullopt;
-    QStringView text = keyLine(lines[*index].Text)->value;
-    if (isEnclosedInQuotes(text))
-        text = text.sliced(1, text.size() - 2);
-    if (text.size() > MaxValueLength) {
-        text.truncate(MaxValueLength);
-        // Never keep half of a surrogate pair.
-        if (text.back().isHighSurrogate())
-            text.chop(1);
+        return defaultValue;
+    const TLine& line = lines[*index];
+    if (encoding == TEncoding::EightBit) {
+        // Bytes that are no UTF-8 are a name this program saved as the system gave it, or one typed on Windows.
+        const QString path = valueOf(PathFromSystem(line.Bytes));
+        if (IsRegularFile(path) || IsFolder(path))
+            return path;
     }
-    return text.toString();
+    return valueOf(line.Text);
 }

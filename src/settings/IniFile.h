@@ -16,7 +16,7 @@
 /// Section and key names compare without regard to letter case, and the first of duplicates counts.
 /// Every line that is not written keeps its bytes. Files written by hand mix encodings: each line is read as UTF-8
 /// where it is valid UTF-8 and as Windows-1252 otherwise; a file with a UTF-16 byte order mark is UTF-16 throughout.
-/// Written lines are UTF-16 in a UTF-16 file and UTF-8 in any other.
+/// Written lines are UTF-16 in a UTF-16 file and UTF-8 in any other, file names with the bytes the system gave them.
 class TIniFile
 {
 public:
@@ -28,6 +28,9 @@ public:
 
     /// The value without surrounding blanks or one pair of enclosing quotes, cut to 2047 characters.
     QString ReadString(QStringView section, QStringView key, const QString& defaultValue) const;
+    /// A file or folder name, read as ReadString reads a value unless the bytes of an 8-bit file, taken as the
+    /// system's bytes of a name, name a file or folder that exists: a folder named in Latin-1 comes back as saved.
+    QString ReadPath(QStringView section, QStringView key, const QString& defaultValue) const;
     /// A decimal value, or hexadecimal after "0x"; the default when missing or not a 32-bit integer.
     std::int32_t ReadInteger(QStringView section, QStringView key, std::int32_t defaultValue) const;
     /// An integer value; anything but 0 is true.
@@ -73,6 +76,7 @@ private:
 
     std::optional<TSection> findSection(QStringView section) const;
     std::optional<qsizetype> findKey(TSection range, QStringView key) const;
+    std::optional<qsizetype> findLine(QStringView section, QStringView key) const;
     std::optional<QString> value(QStringView section, QStringView key) const;
     QByteArray encoded(const QString& text) const;
     QString decoded(QByteArrayView bytes) const;

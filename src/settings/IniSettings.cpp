@@ -86,8 +86,8 @@ QList<TRecentFile> readRecentFiles(const TIniFile& ini)
 {
     QList<TRecentFile> files;
     for (int entry = 1; entry <= TIniSettings::MaxRecentFiles; ++entry) {
-        const TRecentFile recent{ini.ReadString(RecentSection, recentKey(u"First", entry), QString()),
-                                 ini.ReadString(RecentSection, recentKey(u"Last", entry), QString())};
+        const TRecentFile recent{ini.ReadPath(RecentSection, recentKey(u"First", entry), QString()),
+                                 ini.ReadPath(RecentSection, recentKey(u"Last", entry), QString())};
         if (!recent.First.isEmpty())
             files.append(recent);
     }
@@ -258,8 +258,8 @@ void TIniSettings::LoadFromIni()
     IniAccessible = canBeSaved(IniPath);
     const TIniFile ini(*content);
 
-    ExcelPath = ini.ReadString(MainSection, u"ExcelPath", ExcelPath);
-    MainValues.LastUsedDir = ini.ReadString(MainSection, u"LastUsedDir", MainValues.LastUsedDir);
+    ExcelPath = ini.ReadPath(MainSection, u"ExcelPath", ExcelPath);
+    MainValues.LastUsedDir = ini.ReadPath(MainSection, u"LastUsedDir", MainValues.LastUsedDir);
     // Only the lowest 8 bits count, as in the field.
     const auto language = static_cast<std::int8_t>(ini.ReadInteger(MainSection, u"Language", 0));
     MainValues.Language = language >= 0 && language <= 7 ? language : 0;
@@ -284,7 +284,7 @@ void TIniSettings::writeRecentFiles(TIniFile& ini, const TRecentFile& opened)
         const TRecentFile recent = RecentFiles.value(entry - 1);
         for (const auto& [name, value] : {std::pair{u"First", recent.First}, std::pair{u"Last", recent.Last}}) {
             const QString key = recentKey(name, entry);
-            keys.Write(key, ini.ReadString(RecentSection, key, QString()), value);
+            keys.Write(key, ini.ReadPath(RecentSection, key, QString()), value);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "NamedPipe.h"
 #include "Printing.h"
+#include "SystemPath.h"
 #include "TextTable.h"
 
 #include <QDir>
@@ -14,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <limits>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -575,6 +578,34 @@ TEST_F(IniSettingsTest, RecentFilesKeepTheNewestEightOnceEachInASectionOfTheirOw
     EXPECT_EQ(store.GetRecentFiles(), expected);
     EXPECT_EQ(makeStore().GetRecentFiles(), expected);
     EXPECT_TRUE(readIni().startsWith("[RecentFiles]\nFirst1=/logs/20240605.csv\nLast1=\n")) << readIni().toStdString();
+}
+
+// Saved as UTF-8 such a name came back as other bytes and named nothing. One typed on Windows in Windows-1252 that
+// names nothing on this system still reads as Windows-1252.
+TEST_F(IniSettingsTest, NamesInAFolderNamedInLatin1ComeBackAsTheyWereSaved)
+{
+    const QByteArray folderBytes = QFile::encodeName(base.path()) + "/caf\xe9";
+    ASSERT_EQ(mkdir(folderBytes.constData(), 0700), 0);
+    const QString folder = PathFromSystem(folderBytes);
+    const QString day = folder + u"/20240601.csv"_s;
+    const QByteArray dayBytes = folderBytes + "/20240601.csv";
+    const int descriptor = ::open(dayBytes.constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(descriptor, 0);
+    ::close(descriptor);
+
+    TIniSettings store = makeStore();
+    store.RememberOpened(folder, TRecentFile{day, QString()});
+    store.SetExcelPath(day);
+    EXPECT_TRUE(readIni().contains("LastUsedDir=" + folderBytes + "\n")) << readIni().toStdString();
+
+    const TIniSettings reread = makeStore();
+    EXPECT_EQ(reread.GetMainSettings().LastUsedDir, folder);
+    EXPECT_EQ(reread.GetRecentFiles(), QList<TRecentFile>{(TRecentFile{day, QString()})});
+    EXPECT_EQ(reread.GetExcelPath(), day);
+
+    // The same bytes once the folder is gone: a name typed on Windows.
+    ASSERT_EQ(unlink(dayBytes.constData()), 0);
+    EXPECT_EQ(makeStore().GetExcelPath(), base.path() + u"/café/20240601.csv"_s);
 }
 
 TEST_F(IniSettingsTest, WindowGeometryIsKeptAsItWasGiven)
