@@ -55,21 +55,23 @@ TTenYearWindow& tenYearWindow()
     return *sharedWindow;
 }
 
-// The track bar through the ten years, each shown for the first time: its daily means are worked out then.
+// The track bar through the ten years, each shown for the first time: its daily means are worked out then. Compared
+// with the year before, that year's means are worked out as well, unless it was shown alone before.
 void YearShownFirstTime(benchmark::State& state)
 {
-    TTenYearWindow& window = tenYearWindow();
+    TTenYearWindow window;
     window.Model().SpanTimeChange(SpanYear);
+    window.Model().SliderTimeChange(1);
+    window.Model().SetCompareYearBefore(state.range(0) != 0);
     window.Redraw();
-    int year = 0;
+    int year = 1;
     for (auto _ : state) {
-        year = (year + 1) % Years;
-        window.Model().SliderTimeChange(year);
+        window.Model().SliderTimeChange(++year);
         window.Redraw();
     }
 }
 // One pass: after it every year has been shown.
-BENCHMARK(YearShownFirstTime)->Unit(benchmark::kMillisecond)->Iterations(Years - 1);
+BENCHMARK(YearShownFirstTime)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(Years - 2);
 
 // The same years again, and the year before beside each.
 void YearShownAgain(benchmark::State& state)

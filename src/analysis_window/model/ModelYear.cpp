@@ -15,7 +15,10 @@ TYearSeries& TAnalysisViewModel::yearSeries(int year, TYearSeries::TRole role)
     }
     std::vector<const TDay*> days = Analysis->Days();
     std::erase_if(days, [year](const TDay* day) { return DecodeDate(day->StartDate).Year != year; });
-    YearSeries.push_back(std::make_unique<TYearSeries>(days, year, role, Chart, Chart2));
+    // The same year in another role has worked out the means already.
+    const auto sameYear = std::ranges::find_if(YearSeries, [year](const auto& series) { return series->Year == year; });
+    std::vector<TDayMeans> means = sameYear != YearSeries.end() ? (*sameYear)->Means : DailyMeans(days);
+    YearSeries.push_back(std::make_unique<TYearSeries>(days, std::move(means), year, role, Chart, Chart2));
     YearSeries.back()->ApplySettings(Settings, Language);
     return *YearSeries.back();
 }

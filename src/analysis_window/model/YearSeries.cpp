@@ -21,12 +21,11 @@ TColour lighter(TColour colour)
     return result;
 }
 
-using TDayMeans = std::array<std::optional<double>, ColumnChannelCount>;
+} // namespace
 
-// Each day's time-weighted mean of each channel, none where a channel has no value. Worked out on all cores: a year
-// of one-minute logs holds millions of records.
-std::vector<TDayMeans> dailyMeans(std::span<const TDay* const> days)
+std::vector<TDayMeans> DailyMeans(std::span<const TDay* const> days)
 {
+    // A year of one-minute logs holds millions of records.
     std::vector<TDayMeans> means(days.size());
     const auto work = [&](std::size_t first, std::size_t step) {
         for (std::size_t i = first; i < days.size(); i += step) {
@@ -39,17 +38,19 @@ std::vector<TDayMeans> dailyMeans(std::span<const TDay* const> days)
         }
     };
     const std::size_t workers = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::jthread> helpers;
-    for (std::size_t worker = 1; worker < workers; ++worker)
-        helpers.emplace_back(work, worker, workers);
-    work(0, workers);
+    {
+        // Joined before the means are handed on.
+        std::vector<std::jthread> helpers;
+        for (std::size_t worker = 1; worker < workers; ++worker)
+            helpers.emplace_back(work, worker, workers);
+        work(0, workers);
+    }
     return means;
 }
 
-} // namespace
-
-TYearSeries::TYearSeries(std::span<const TDay* const> days, int year, TRole role, TChart& values, TChart& outputs)
-    : Year(year), Role(role), Values(values), Outputs(outputs)
+TYearSeries::TYearSeries(std::span<const TDay* const> days, std::vector<TDayMeans> means, int year, TRole role,
+                         TChart& values, TChart& outputs)
+    : Year(year), Role(role), Means(std::move(means)), Values(values), Outputs(outputs)
 {
     // The year before is drawn in the year shown.
     const TDateTime shift = role == TRole::Before ? EncodeDate(year + 1, 1, 1) - EncodeDate(year, 1, 1) : 0;
@@ -58,7 +59,6 @@ TYearSeries::TYearSeries(std::span<const TDay* const> days, int year, TRole role
                                                           IsDailyTotal(channel) ? TSeriesKind::Bar : TSeriesKind::Line);
         Slots[channel].State = dsNone;
     }
-    const std::vector<TDayMeans> means = dailyMeans(days);
     for (std::size_t i = 0; i < days.size(); ++i) {
         const TDay* day = days[i];
         const TDateTime midnight = std::floor(day->StartDate);
@@ -67,7 +67,7 @@ TYearSeries::TYearSeries(std::span<const TDay* const> days, int year, TRole role
         for (const TChannel channel : MeasuredChannels) {
             TChannelSlot& slot = Slots[channel];
             slot.State = std::min(slot.State, day->Channels[channel].State);
-            const std::optional<double> mean = means[i][channel];
+            const std::optional<double> mean = Means[i][channel];
             if (!mean)
                 continue;
             // An output's mean percentage stands in its lane as the day's bars do.

@@ -7,9 +7,17 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
+#include <vector>
 
 class TLanguage;
+
+/// A loaded day's time-weighted mean of each measured channel; none where the channel has no value that day.
+using TDayMeans = std::array<std::optional<double>, ColumnChannelCount>;
+
+/// The means of each of the days, worked out on all cores.
+std::vector<TDayMeans> DailyMeans(std::span<const TDay* const> days);
 
 class TYearSeries
 {
@@ -23,8 +31,9 @@ public:
         Before
     };
 
-    /// From the loaded days of `year`, which are in date order.
-    TYearSeries(std::span<const TDay* const> days, int year, TRole role, TChart& values, TChart& outputs);
+    /// From the loaded days of `year`, which are in date order, and their means.
+    TYearSeries(std::span<const TDay* const> days, std::vector<TDayMeans> means, int year, TRole role, TChart& values,
+                TChart& outputs);
     TYearSeries(const TYearSeries&) = delete;
     TYearSeries& operator=(const TYearSeries&) = delete;
 
@@ -38,6 +47,8 @@ public:
 
     const int Year;
     const TRole Role;
+    /// The days' means, for the same year in another role.
+    const std::vector<TDayMeans> Means;
 
 private:
     TChart& Values;
