@@ -70,7 +70,7 @@ void TAnalysisViewModel::ResetWindow()
     setSpanItems(SpanItems, SpanDay);
     Title.reset();
     Chart.SetTitleLines({});
-    SetAnalysisCaption(QString(), QString(), 0);
+    SetAnalysisCaption(std::nullopt, std::nullopt, 0);
     emit commandsChanged();
 }
 
@@ -148,7 +148,7 @@ void TAnalysisViewModel::LoadFile(const QString& path)
         throw TError(TxtMsgOpenFileError, QFileInfo(path).fileName());
     }
     showFirstDay();
-    SetAnalysisCaption(LongDateText(CurrentStart, Language), QString(), 0);
+    SetAnalysisCaption(CurrentStart, std::nullopt, 0);
 }
 
 TRangeReport TAnalysisViewModel::LoadRange(const QString& firstPath, const QString& lastPath,
@@ -158,8 +158,7 @@ TRangeReport TAnalysisViewModel::LoadRange(const QString& firstPath, const QStri
     TRangeLoad load = ::LoadRange(firstPath, lastPath, Chart, Chart2, [&](const TRangeProgress& step) {
         // While the files load, the caption names the range.
         if (step.FilesDone == 0)
-            SetAnalysisCaption(NumericDateText(step.Range.FirstDate), NumericDateText(step.Range.LastDate),
-                               int(step.Range.Files.size()));
+            SetAnalysisCaption(step.Range.FirstDate, step.Range.LastDate, int(step.Range.Files.size()));
         return !progress || progress(step);
     });
     if (!load.Analysis) {
@@ -396,7 +395,8 @@ void TAnalysisViewModel::HideGraph(TChannel channel)
     emit commandsChanged();
 }
 
-void TAnalysisViewModel::SetAnalysisCaption(const QString& first, const QString& last, int filesFound)
+void TAnalysisViewModel::SetAnalysisCaption(std::optional<TDateTime> first, std::optional<TDateTime> last,
+                                            int filesFound)
 {
     CaptionFrom = first;
     CaptionTo = last;
@@ -406,12 +406,13 @@ void TAnalysisViewModel::SetAnalysisCaption(const QString& first, const QString&
 
 QString TAnalysisViewModel::WindowCaption() const
 {
-    if (CaptionFrom.isEmpty())
+    if (!CaptionFrom)
         return Language.Text(TxtNew);
-    if (CaptionTo.isEmpty())
-        return Language.Text(TxtAnalysisFrom) + CaptionFrom + u'.';
-    return Language.Text(TxtAnalysisFromRange) + CaptionFrom + Language.Text(TxtTo) + CaptionTo +
-           Language.Text(TxtFilesFoundOpen) + QString::number(FilesFound) + Language.Text(TxtFilesFoundClose);
+    if (!CaptionTo)
+        return Language.Text(TxtAnalysisFrom) + LongDateText(*CaptionFrom, Language) + u'.';
+    return Language.Text(TxtAnalysisFromRange) + NumericDateText(*CaptionFrom) + Language.Text(TxtTo) +
+           NumericDateText(*CaptionTo) + Language.Text(TxtFilesFoundOpen) + QString::number(FilesFound) +
+           Language.Text(TxtFilesFoundClose);
 }
 
 bool TAnalysisViewModel::CanOpenInSpreadsheet() const

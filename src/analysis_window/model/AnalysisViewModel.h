@@ -218,7 +218,8 @@ signals:
     void liveEnded(const TError& reason);
 
 private:
-    void SetAnalysisCaption(const QString& first, const QString& last, int filesFound);
+    /// Names the day of a one-file analysis (`last` none) or the range and the number of its files; none: no analysis.
+    void SetAnalysisCaption(std::optional<TDateTime> first, std::optional<TDateTime> last, int filesFound);
     void AbortMultiDay();
     void FinishMultiDay();
     /// The shared part of loading one day and a range: the first day in the day span.
@@ -323,8 +324,9 @@ private:
     /// What the title line names; none while it is empty.
     std::optional<TTitle> Title;
 
-    QString CaptionFrom;
-    QString CaptionTo;
+    /// Kept as dates, so that a language change words the caption anew.
+    std::optional<TDateTime> CaptionFrom;
+    std::optional<TDateTime> CaptionTo;
     int FilesFound = 0;
 
     /// The charts' titles and legends before PrepareOutput put the heading and legends on, while it is on.

@@ -142,7 +142,7 @@ void TAnalysisViewModel::takeNextDay()
         emit sliderChanged();
     }
     // A one-day analysis is named like a range from now on.
-    const QString from = FilesFound > 0 ? CaptionFrom : NumericDateText(Analysis->GetStartDate(0));
-    SetAnalysisCaption(from, NumericDateText(Analysis->LastDay()->StartDate), std::max(FilesFound, 1) + 1);
+    const TDateTime from = FilesFound > 0 ? *CaptionFrom : Analysis->GetStartDate(0);
+    SetAnalysisCaption(from, Analysis->LastDay()->StartDate, std::max(FilesFound, 1) + 1);
     emit commandsChanged();
 }

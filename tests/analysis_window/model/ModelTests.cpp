@@ -82,6 +82,10 @@ TEST_F(ModelTest, LoadingADayShowsItWholeWithNothingTickedAndTellsItsObservers)
     EXPECT_EQ(model.ValuesChart().BottomAxis().Minimum, EncodeDate(2008, 5, 15));
     EXPECT_EQ(model.OutputsChart().BottomAxis().Maximum, EncodeDate(2008, 5, 16));
     EXPECT_EQ(model.WindowCaption(), EnglishText(TxtAnalysisFrom) + u"15. May 2008."_s);
+    // A caption that names the month in words names it in the language of the moment.
+    language.SetRow(RowGerman);
+    EXPECT_EQ(model.WindowCaption(), GetTextOfRow(RowGerman, TxtAnalysisFrom) + u"15. Mai 2008."_s);
+    language.SetRow(RowEnglish);
     EXPECT_EQ(model.ValuesChart().TitleLines(), QStringList{u"15. May 2008"_s});
     EXPECT_EQ(model.SpanItemCount(), 4);
     EXPECT_EQ(model.SelectedSpan(), SpanDay);
