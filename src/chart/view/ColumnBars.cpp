@@ -62,13 +62,21 @@ void TColumnBars::draw(QCPPainter* painter)
     painter->setPen(Qt::NoPen);
     painter->setBrush(brush());
     applyDefaultAntialiasingHint(painter);
+    // On a raster the rows are worked out by the same rule and filled as whole pixels, which is many times faster
+    // than filling a polygon; a vector picture keeps the bars' own edges.
+    const bool raster = !painter->modes().testFlag(QCPPainter::pmVectorized);
     for (std::size_t start = 0; start < columns.size();) {
         std::size_t stop = start + 1;
         while (stop < columns.size() && columns[stop] == columns[start])
             ++stop;
-        if (!columns[start].IsEmpty()) {
-            painter->drawPolygon(QRectF(area.left() + double(start), columns[start].top, double(stop - start),
-                                        columns[start].bottom - columns[start].top));
+        const TColumn& column = columns[start];
+        const int left = area.left() + int(start), width = int(stop - start);
+        if (!column.IsEmpty() && raster) {
+            const int top = int(std::ceil(column.top - 0.5)), bottom = int(std::ceil(column.bottom - 0.5));
+            if (bottom > top)
+                painter->fillRect(QRect(left, top, width, bottom - top), brush());
+        } else if (!column.IsEmpty()) {
+            painter->drawPolygon(QRectF(left, column.top, width, column.bottom - column.top));
         }
         start = stop;
     }
