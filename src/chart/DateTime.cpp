@@ -63,7 +63,9 @@ TDate DecodeDate(TDateTime value)
 
 double ToChartKey(TDateTime value)
 {
-    return (value - unixEpochDay) * 86400.0;
+    // Few times of day are exact fractions of a day: 11:00 would come out a fraction of a microsecond late, and a
+    // window starting there would leave its first tick outside, unlabelled. Keys are whole milliseconds.
+    return std::round((value - unixEpochDay) * 86400000.0) / 1000.0;
 }
 
 TDateTime FromChartKey(double key)

@@ -65,6 +65,25 @@ TEST_P(DayTicks, LandOnWallClockMidnightWithTheirOwnDay)
 
 INSTANTIATE_TEST_SUITE_P(TimeZones, DayTicks, testing::Values("Europe/Berlin", "UTC"));
 
+// An hour span starts on its hour's tick; a start a hair after it left the tick outside and the first label missing.
+TEST(ChartKeys, EveryHourOfADayStartsOnItsTick)
+{
+    TDateTimeTicker ticker;
+    ticker.setDateTimeSpec(Qt::UTC);
+    ticker.setDateTimeFormat(QStringLiteral("hh:mm"));
+    for (int hour = 0; hour < 24; ++hour) {
+        const TDateTime day = EncodeDate(2024, 6, 15);
+        const QCPRange range(ToChartKey(day + hour / 24.0), ToChartKey(day + (hour + 1) / 24.0));
+        QVector<double> ticks;
+        QVector<QString> labels;
+        ticker.generate(range, QLocale::c(), u'g', 6, ticks, nullptr, &labels);
+        ASSERT_TRUE(range.contains(ticks.value(0)) || range.contains(ticks.value(1))) << hour;
+        const double first = range.contains(ticks[0]) ? ticks[0] : ticks[1];
+        EXPECT_EQ(first, range.lower) << hour;
+        EXPECT_EQ(labels[ticks.indexOf(first)], QStringLiteral("%1:00").arg(hour, 2, 10, QChar(u'0'))) << hour;
+    }
+}
+
 TEST(LaneTicker, ShowsExactlyTheFourLaneNamesAtTheirHeights)
 {
     const std::map<int, QString> lanes = {{50, QStringLiteral("R1")},
