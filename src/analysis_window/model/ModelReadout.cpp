@@ -13,7 +13,9 @@
 
 namespace {
 
-// The value in force at the time: that of the last point not after it, unless a gap begins before the time.
+// The value in force at the time: that of the last point not after it, unless a gap begins before the time. The
+// last point holds for one step of the points before it; later than that nothing is known yet (a day still being
+// written, or one whose logger stopped).
 std::optional<double> valueAt(const TSeriesPoints& points, TDateTime at)
 {
     std::size_t after = 0;
@@ -27,6 +29,9 @@ std::optional<double> valueAt(const TSeriesPoints& points, TDateTime at)
         }
     }
     if (after == 0 || points.IsGap(after - 1) || (after < points.Count() && points.IsGap(after)))
+        return std::nullopt;
+    if (after == points.Count() && after >= 2 && !points.IsGap(after - 2) &&
+        at > 2 * points.X(after - 1) - points.X(after - 2))
         return std::nullopt;
     return points.Y(after - 1);
 }

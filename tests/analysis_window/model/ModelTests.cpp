@@ -279,6 +279,21 @@ TEST_F(ModelTest, TheReadoutGivesTheTickedChannelsAtATime)
         EXPECT_EQ(model.ReadoutAt(c.at), c.readout);
 }
 
+// A day that ends early, as one still being written does, has no values after its last record's step.
+TEST_F(ModelTest, TheReadoutKnowsNothingLaterThanAStepAfterTheLastRecord)
+{
+    model.LoadFile(folder.Write(u"20080515.csv"_s, Lines({unitHeader, Record("15.05.2008 10:00", {{T1, "20"}}),
+                                                          Record("15.05.2008 10:01", {{T1, "21"}}),
+                                                          Record("15.05.2008 10:02", {{T1, "22"}})})));
+    click(T1);
+    const TDateTime day = EncodeDate(2008, 5, 15);
+    EXPECT_EQ(model.ReadoutAt(day + 10 * OneHour + 1.5 * OneMinute),
+              u"15.05.2008 10:01    Temperature sensor 1: 21 °C"_s);
+    EXPECT_EQ(model.ReadoutAt(day + 10 * OneHour + 2.5 * OneMinute),
+              u"15.05.2008 10:02    Temperature sensor 1: 22 °C"_s);
+    EXPECT_TRUE(model.ReadoutAt(day + 17 * OneHour).isEmpty()) << model.ReadoutAt(day + 17 * OneHour).toStdString();
+}
+
 TEST_F(ModelTest, ARangeNamesItselfWhileItLoadsAndHasItsDailyTotals)
 {
     const QString first = folder.WriteDay(2008, 5, 14);
