@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -22,8 +23,6 @@ TStatisticsPanel::TStatisticsPanel(const TLanguage& language, QWidget* parent)
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The panel opens as wide as its columns, so that the extremes' times need no scrolling.
-    Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     Totals = new QLabel(content);
     Totals->setObjectName(QStringLiteral("StatisticsTotals"));
     ButtonCopy = new QPushButton(content);
@@ -104,6 +103,13 @@ void TStatisticsPanel::refresh()
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Table->setItem(row - 1, column, item);
         }
+    }
+    if (!WidthTold && Table->rowCount() > 0) {
+        WidthTold = true;
+        Table->resizeColumnsToContents();
+        const QMargins margins = widget()->layout()->contentsMargins();
+        emit widthWanted(Table->horizontalHeader()->length() + 2 * Table->frameWidth() +
+                         Table->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right());
     }
     Stretch->setText(shown ? Model->StatisticsStretch() : QString());
     Totals->setText(shown ? Model->StatisticsTotals().join(u'\n') : QString());

@@ -25,6 +25,10 @@ public:
     /// What Copy puts on the clipboard: the table as lines of tab-separated cells, then the totals.
     QString CopyText() const;
 
+signals:
+    /// The width that shows every column, told once, when the table is first filled.
+    void widthWanted(int width);
+
 private:
     void refreshSoon();
     void refresh();
@@ -37,4 +41,5 @@ private:
     QTableWidget* Table;
     QLabel* Totals;
     QPushButton* ButtonCopy;
+    bool WidthTold = false;
 };

@@ -113,6 +113,10 @@ void TMainform::createActions()
     StatisticsPanel = new TStatisticsPanel(Language, this);
     addDockWidget(Qt::RightDockWidgetArea, StatisticsPanel);
     StatisticsPanel->hide();
+    // Wide enough for its columns the first time, but the charts keep most of the window.
+    connect(StatisticsPanel, &TStatisticsPanel::widthWanted, this, [this](int wanted) {
+        resizeDocks({StatisticsPanel}, {std::min(wanted, width() * 9 / 20)}, Qt::Horizontal);
+    });
     // Checked while the panel is shown, however it was closed.
     ActionStatistics = StatisticsPanel->toggleViewAction();
     ActionStatistics->setObjectName(u"ActionStatistics"_s);

@@ -832,6 +832,8 @@ TEST_F(EditCommandsTest, TheStatisticsPanelFollowsTheActiveWindowItsStepsAndZoom
     // Two records a minute apart: 30 holds for the minute, 31 is the last and holds no time.
     EXPECT_EQ(panelRows(), QStringList{t2 + u"\t30\t16.05.2008 00:00\t31\t16.05.2008 00:01\t30\t\t"_s});
     EXPECT_EQ(panelStretch(), u"16.05.2008 00:00 – 17.05.2008 00:00"_s);
+    // As wide as its columns want, but the charts keep most of the window.
+    EXPECT_LE(mainform->findChild<QDockWidget*>(u"StatisticsPanel"_s)->width(), mainform->width() / 2);
 
     auto* area = mainform->findChild<QMdiArea*>();
     area->setActiveSubWindow(area->subWindowList().front());
