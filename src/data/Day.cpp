@@ -46,6 +46,14 @@ void TDay::Replace(TParsedDay whole)
     LastRecord = whole.LastRecord;
 }
 
+void TDay::ReleasePoints()
+{
+    for (TChannelSlot& slot : Channels)
+        slot.Series->SetPoints({});
+    for (TChannelSlot& lane : Lanes)
+        lane.Series->SetPoints({});
+}
+
 void MakeBars(TSeries& series, double base, bool outline)
 {
     series.SetKind(TSeriesKind::Bar);

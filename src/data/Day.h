@@ -47,6 +47,8 @@ public:
     void Append(const TParsedDay& more);
     /// The day read anew from its file.
     void Replace(TParsedDay whole);
+    /// Lets the points go; the totals, data states and dates stay. For a reader that took what it needs of them.
+    void ReleasePoints();
 
     TDateTime StartDate;
     TDateTime EndDate;

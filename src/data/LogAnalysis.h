@@ -56,6 +56,7 @@ public:
 
     /// The day with the latest date; null without data.
     const TDay* LastDay() const;
+    TDay* LastDay() { return lastDay(); }
     /// The points of the lines that came to the last day's file since it was read; its month's totals follow.
     void GrowLastDay(const TParsedDay& more);
     /// The last day read anew from the start of its file. Raises TxtMsgFollowedDayMoved when the file now holds

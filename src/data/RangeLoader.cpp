@@ -82,7 +82,8 @@ TRangeLoad LoadRange(const QString& firstPath, const QString& lastPath, TChart& 
     const auto goesOn = [&](qsizetype done, const std::optional<TError>& failure) {
         if (failure)
             report.FileFailures.push_back({files[done - 1], *failure});
-        return !progress || progress({report.Range, done, failure ? &report.FileFailures.back() : nullptr});
+        return !progress || progress({report.Range, done, failure ? &report.FileFailures.back() : nullptr,
+                                      done > 0 && !failure ? analysis->LastDay() : nullptr});
     };
     if (!goesOn(0, std::nullopt)) {
         report.Stopped = true;

@@ -18,6 +18,9 @@ struct TRangeProgress
     qsizetype FilesDone;
     /// The failure of the file just done, when it failed.
     const TFileFailure* Failure;
+    /// The day the file just done added; none when it failed, and before the first file. A reader that needs no
+    /// points may let them go here (TDay::ReleasePoints).
+    TDay* Filed;
 };
 
 /// Told of the progress; false stops the load before the next file.

@@ -33,7 +33,7 @@ protected:
     QJsonObject json(const QString& first, const QString& last = {})
     {
         TReportAnalysis report;
-        LoadReportAnalysis(report, first, last);
+        LoadReportAnalysis(report, first, last, {TReportFormat::Json});
         QJsonParseError error;
         const QJsonDocument document =
             QJsonDocument::fromJson(FormatReport(report, {TReportFormat::Json}, English), &error);
@@ -88,6 +88,38 @@ TEST_F(ReportTest, JsonOfARangeWithAFailingFile)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].toObject()[u"file"].toString(), broken);
     EXPECT_EQ(errors[0].toObject()[u"message"].toString(), EnglishText(TxtMsgNoMeasuredValues));
+}
+
+// Without the statistics a range keeps no points, only what the report gives of them: the same report, in a
+// fraction of the memory. A failed file in between must not shift the days' figures.
+TEST_F(ReportTest, ARangeLetsItsPointsGoOnceSummedUpAndReportsTheSame)
+{
+    const QString first = writeDay(QString(), 2008, 5, 30);
+    ASSERT_TRUE(WriteFile(folder.filePath(DayFileName(2008, 5, 31)), "only a header; nothing else\r\n"));
+    ASSERT_TRUE(WriteFile(folder.filePath(DayFileName(2008, 6, 1)),
+                          Lines({DayFirstHeader, Record("01.06.2008 00:00", {{T1, "10"}, {R1, "100"}}),
+                                 Record("01.06.2008 12:00", {{T1, "-3,5"}, {R1, "0"}})})));
+    const QString last = writeDay(QString(), 2008, 6, 2);
+    TReportAnalysis summed, kept;
+    LoadReportAnalysis(summed, first, last, {TReportFormat::Json});
+    LoadReportAnalysis(kept, first, last, {TReportFormat::Json, TReportGrouping::Day, true});
+    ASSERT_TRUE(summed.Analysis && kept.Analysis);
+    for (const TDay* day : summed.Analysis->Days())
+        EXPECT_TRUE(day->Channels[T1].Series->Points().IsEmpty() && day->Lanes[0].Series->Points().IsEmpty());
+    EXPECT_FALSE(kept.Analysis->Days()[1]->Channels[T1].Series->Points().IsEmpty());
+    for (const TReportFormat format : {TReportFormat::Json, TReportFormat::Table})
+        EXPECT_EQ(FormatReport(summed, {format}, English), FormatReport(kept, {format}, English));
+    // Each day's figures are its own, the failed file's day left out.
+    const QJsonArray days =
+        QJsonDocument::fromJson(FormatReport(summed, {TReportFormat::Json}, English)).object()[u"days"].toArray();
+    ASSERT_EQ(days.size(), 3);
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        const TSeriesPoints& points = kept.Analysis->Days()[std::size_t(i)]->Channels[T1].Series->Points();
+        const QJsonObject t1 = days[i].toObject()[u"channels"].toObject()[u"T1"].toObject();
+        EXPECT_EQ(t1[u"points"].toInt(), int(points.Count())) << i;
+        EXPECT_EQ(t1[u"min"].toDouble(), points.Summary().Minimum) << i;
+    }
+    EXPECT_EQ(days[1].toObject()[u"channels"].toObject()[u"T1"].toObject()[u"min"].toDouble(), -3.5);
 }
 
 TEST_F(ReportTest, ValueBeyondSinglePrecisionEndsItsFileAndNeverReachesTheJson)
@@ -170,7 +202,7 @@ TEST_F(ReportTest, FileTooLargeInARangeFailsAloneAndTheOtherDaysAreReported)
 TEST_F(ReportTest, CsvUsesSemicolonsAndDecimalCommas)
 {
     TReportAnalysis report;
-    LoadReportAnalysis(report, writeDay(QString(), 2008, 5, 15), {});
+    LoadReportAnalysis(report, writeDay(QString(), 2008, 5, 15), {}, {TReportFormat::Csv});
     const QStringList lines =
         QString::fromUtf8(FormatReport(report, {TReportFormat::Csv}, English)).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
@@ -193,7 +225,7 @@ TEST_F(ReportTest, MonthsAndYearsSumTheirDays)
                      QList<std::pair<QString, int>>{{u"2008"_s, 3}, {u"2009"_s, 1}}}}) {
         SCOPED_TRACE(key.toStdString());
         TReportAnalysis report;
-        LoadReportAnalysis(report, first, last);
+        LoadReportAnalysis(report, first, last, {TReportFormat::Json, by});
         const QJsonObject json =
             QJsonDocument::fromJson(FormatReport(report, {TReportFormat::Json, by}, English)).object();
         const QJsonArray rows = json[key].toArray();
@@ -223,7 +255,7 @@ TEST_F(ReportTest, StatisticsOfEachDayAndOfEachMonth)
                                        Record("15.05.2008 00:30", {{T1, "40"}, {R1, "50"}}),
                                        Record("15.05.2008 01:30", {{T1, "10"}, {R1, "0"}})})));
     TReportAnalysis report;
-    LoadReportAnalysis(report, path, {});
+    LoadReportAnalysis(report, path, {}, {TReportFormat::Json, TReportGrouping::Day, true});
     const QJsonObject day =
         QJsonDocument::fromJson(FormatReport(report, {TReportFormat::Json, TReportGrouping::Day, true}, English))
             .object()[u"days"]

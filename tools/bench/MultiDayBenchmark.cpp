@@ -55,7 +55,7 @@ public:
         report.Range = ScanFileRange(firstPath, lastPath);
         for (qsizetype done = 0; done <= report.Range.Files.size(); ++done) {
             Files = done;
-            if (progress && !progress({report.Range, done, nullptr}))
+            if (progress && !progress({report.Range, done, nullptr, nullptr}))
                 break;
         }
         return report;

@@ -90,6 +90,16 @@ std::vector<TChannel> channelsWithValues(const std::vector<const TDay*>& days)
     return channels;
 }
 
+TPointSummaries pointSummariesOf(const TDay& day)
+{
+    TPointSummaries summaries;
+    for (int channel = 0; channel < ColumnChannelCount; ++channel)
+        summaries[channel] = day.Channels[channel].Series->Points().Summary();
+    for (int lane = 0; lane < OutputCount; ++lane)
+        summaries[ColumnChannelCount + lane] = day.Lanes[lane].Series->Points().Summary();
+    return summaries;
+}
+
 // JSON, written as UTF-8 straight into one buffer: a year of days makes half a megabyte of it.
 class TJsonWriter
 {
@@ -140,9 +150,8 @@ public:
         Text += QByteArray::number(std::round(value * 1e6) / 1e6, 'g', 15);
         return *this;
     }
-    TJsonWriter& Figures(const TSeriesPoints& points)
+    TJsonWriter& Figures(const TSeriesPoints::TSummary& summary)
     {
-        const TSeriesPoints::TSummary summary = points.Summary();
         *this << "\"points\": " << summary.Values << ", \"gaps\": " << summary.Gaps << ", \"min\": ";
         if (summary.Values == 0)
             return *this << "null, \"max\": null";
@@ -231,7 +240,9 @@ QByteArray formatJson(const TReportAnalysis& report, const TReportOptions& optio
     json.List(analysis.Files, ", ", [&](const QString& file) { json.String(file); });
     if (options.By == TReportGrouping::Day) {
         json << "],\n \"days\": [\n";
+        std::size_t index = 0;
         json.List(days, ",\n", [&](const TDay* day) {
+            const auto& summaries = report.PointSummaries[index++];
             json << "    {\"start\": ";
             json.String(timestampOf(day->StartDate)) << ", \"volume\": ";
             json.Total(day->VolumeSum) << ", \"energy\": ";
@@ -240,7 +251,7 @@ QByteArray formatJson(const TReportAnalysis& report, const TReportOptions& optio
             json.List(std::views::iota(0, int(ColumnChannelCount)), ", ", [&](int channel) {
                 const TChannelSlot& slot = day->Channels[channel];
                 json << names[channel] << "\"state\": \"" << stateName(slot.State) << "\", ";
-                json.Figures(slot.Series->Points());
+                json.Figures(summaries[channel]);
                 if (options.Statistics) {
                     const TDateTime from = std::floor(day->StartDate);
                     json.Statistics(FiguresOf(std::span(&day, 1), TChannel(channel), from, from + 1), TChannel(channel),
@@ -251,7 +262,7 @@ QByteArray formatJson(const TReportAnalysis& report, const TReportOptions& optio
             json << "},\n     \"lanes\": {";
             json.List(std::views::iota(0, OutputCount), ", ", [&](int lane) {
                 json << names[R1 + lane];
-                json.Figures(day->Lanes[lane].Series->Points()) << "}";
+                json.Figures(summaries[ColumnChannelCount + lane]) << "}";
             });
             json << "}}";
         });
@@ -382,17 +393,30 @@ QByteArray formatTotals(const TReportAnalysis& report, const TReportOptions& opt
 
 } // namespace
 
-void LoadReportAnalysis(TReportAnalysis& report, const QString& firstPath, const QString& lastPath)
+void LoadReportAnalysis(TReportAnalysis& report, const QString& firstPath, const QString& lastPath,
+                        const TReportOptions& options)
 {
+    report.PointsKept = options.Statistics;
     if (lastPath.isEmpty() || lastPath == firstPath) {
         try {
             report.Analysis = std::make_unique<TLogAnalysis>(firstPath, &report.ValuesChart, &report.OutputsChart);
+            report.PointSummaries.push_back(pointSummariesOf(*report.Analysis->LastDay()));
         } catch (const TError& error) {
             report.Failure = NamingFile(error, firstPath);
         }
         return;
     }
-    TRangeLoad load = LoadRange(firstPath, lastPath, report.ValuesChart, report.OutputsChart);
+    // The days are summed up as they are filed; their points go unless the statistics need them, so that a long
+    // range costs little more memory than its totals.
+    TRangeLoad load =
+        LoadRange(firstPath, lastPath, report.ValuesChart, report.OutputsChart, [&](const TRangeProgress& step) {
+            if (step.Filed) {
+                report.PointSummaries.push_back(pointSummariesOf(*step.Filed));
+                if (!report.PointsKept)
+                    step.Filed->ReleasePoints();
+            }
+            return true;
+        });
     report.Analysis = std::move(load.Analysis);
     report.Failure = std::move(load.Report.Failure);
     report.FileFailures = std::move(load.Report.FileFailures);
@@ -411,6 +435,7 @@ QByteArray FormatReadNotices(const TReportAnalysis& report, const TLanguage& lan
 
 QByteArray FormatReport(const TReportAnalysis& report, const TReportOptions& options, const TLanguage& language)
 {
+    Q_ASSERT(report.PointsKept || !options.Statistics);
     return options.Format == TReportFormat::Json ? formatJson(report, options, language)
                                                  : formatTotals(report, options, language);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,6 +37,9 @@ struct TReportOptions
     bool Statistics = false;
 };
 
+/// What the report gives of a day's points: the summary of each value column, then of each lane.
+using TPointSummaries = std::array<TSeriesPoints::TSummary, ColumnChannelCount + OutputCount>;
+
 /// A day or a range loaded the way the windows load them, with what failed.
 struct TReportAnalysis
 {
@@ -50,12 +54,19 @@ struct TReportAnalysis
     std::vector<TFileFailure> FileFailures;
     /// The load went through the files of a range, so that there is a report to give even when it failed.
     bool WentThroughFiles = false;
+    /// Those of each loaded day, in date order.
+    std::vector<TPointSummaries> PointSummaries;
+    /// The days keep their points, which the statistics need; without them a range costs little more memory than
+    /// its totals.
+    bool PointsKept = true;
 
     ~TReportAnalysis() { Analysis.reset(); }
 };
 
-/// One file when `lastPath` is empty or equal to `firstPath`, otherwise the range between the two.
-void LoadReportAnalysis(TReportAnalysis& report, const QString& firstPath, const QString& lastPath);
+/// One file when `lastPath` is empty or equal to `firstPath`, otherwise the range between the two, for a report with
+/// these options.
+void LoadReportAnalysis(TReportAnalysis& report, const QString& firstPath, const QString& lastPath,
+                        const TReportOptions& options);
 
 /// The report as UTF-8, in the language.
 QByteArray FormatReport(const TReportAnalysis& report, const TReportOptions& options, const TLanguage& language);

@@ -74,7 +74,7 @@ int run(int argc, char* argv[], TLanguage& language)
         return wrongUsage(QStringLiteral("give one or two log files"));
 
     TReportAnalysis report;
-    LoadReportAnalysis(report, paths[0], paths.value(1));
+    LoadReportAnalysis(report, paths[0], paths.value(1), options);
     // A range that went through its files has a report to give even when none of them had values.
     if (report.Analysis || report.WentThroughFiles) {
         std::fputs(FormatReport(report, options, language).constData(), stdout);
