@@ -4,6 +4,7 @@
 #include "ChartView.h"
 #include "Colours.h"
 #include "CommonDialogs.h"
+#include "DateTexts.h"
 #include "DialogSettings.h"
 #include "Error.h"
 #include "IniSettings.h"
@@ -425,16 +426,12 @@ void TChildform::showReadout(std::optional<TDateTime> at)
 
 void TChildform::GoToDate()
 {
-    const auto toQDate = [](TDateTime value) {
-        const TDate date = DecodeDate(value);
-        return QDate(date.Year, date.Month, date.Day);
-    };
     QList<QDate> days;
     for (const TDateTime day : ViewModel.LoadedDays())
-        days << toQDate(day);
+        days << ToQDate(day);
     if (days.isEmpty())
         return;
-    QDate date = toQDate(ViewModel.GetCurrentStart());
+    QDate date = ToQDate(ViewModel.GetCurrentStart());
     QString title = Language.Text(TxtGoToDate);
     title.remove(u'…');
     if (Platform.Dialogs.ShowDateDialog(date, this, title, days, Language.Locale()))

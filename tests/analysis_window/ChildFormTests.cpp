@@ -31,16 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray unitHeader = "dd.mm.yy hh:mm;T1[C];T2[C];T3[C];T4;T5;T6;Tds;V'[l/min];P[kW];R1[%];R2;R3;R!";
-
-QByteArray sampleDay()
-{
-    return Lines({unitHeader,
-                  Record("15.05.2008 00:00", {{T1, "12,6"}, {T2, "20"}, {Power, "0"}, {Flow, "0"}, {R1, "0"}}),
-                  Record("15.05.2008 12:00", {{T1, "61,3"}, {T2, "40"}, {Power, "3,5"}, {Flow, "8"}, {R1, "100"}}),
-                  Record("16.05.2008 00:00", {{T1, "15"}, {T2, "38"}, {Power, "0"}, {Flow, "0"}, {R1, "0"}})});
-}
-
 class ChildFormTest : public testing::Test
 {
 protected:
@@ -117,7 +107,7 @@ TEST_F(ChildFormTest, TheOutputsChartsWidthReachesTheModel)
     window->show();
     QTest::qWait(20);
     const int width = window->findChild<QWidget*>(QStringLiteral("Chart2"))->width();
-    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    window->LoadFile(write(QStringLiteral("20080515.csv"), SampleDay()));
     for (TChannel channel : {T1, Power})
         click(channel);
     EXPECT_EQ(window->OutputsChart().Margins().Right, width > 800 ? 7 : 8) << width;
@@ -125,7 +115,7 @@ TEST_F(ChildFormTest, TheOutputsChartsWidthReachesTheModel)
 
 TEST_F(ChildFormTest, AChannelWithoutValuesIsRefused)
 {
-    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    window->LoadFile(write(QStringLiteral("20080515.csv"), SampleDay()));
     click(T5);
     EXPECT_EQ(boxes.Errors(), QStringList{language.Text(TxtMsgNoData)});
     EXPECT_FALSE(ticked(T5));
@@ -137,7 +127,7 @@ TEST_F(ChildFormTest, LabelsAndSpanItemsFollowTheLanguage)
     ChildSettings settings;
     settings.T2Label = QStringLiteral("Speicher unten");
     window->ApplySettings(settings);
-    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    window->LoadFile(write(QStringLiteral("20080515.csv"), SampleDay()));
     auto* span = window->findChild<QComboBox*>(QStringLiteral("SpanTime"));
     ASSERT_EQ(span->count(), 4);
     window->Model().SpanTimeChange(SpanThreeHours);
@@ -157,7 +147,7 @@ TEST_F(ChildFormTest, ThePanelFitsSmallWindowsAndLargeFonts)
 {
     language.SetRow(RowFrench);
     window->UpdateCaptions();
-    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    window->LoadFile(write(QStringLiteral("20080515.csv"), SampleDay()));
     const QStringList controls = {QStringLiteral("SpanTime"),          QStringLiteral("SliderTime"),
                                   QStringLiteral("ButtonJumpLeft"),    QStringLiteral("ButtonScrollLeft"),
                                   QStringLiteral("ButtonScrollRight"), QStringLiteral("ButtonJumpRight")};
@@ -196,7 +186,7 @@ TEST_F(ChildFormTest, ThePanelFitsSmallWindowsAndLargeFonts)
 // Moving the mouse over a chart reads out the ticked channels at its time; leaving the charts clears the readout.
 TEST_F(ChildFormTest, TheReadoutFollowsTheMouse)
 {
-    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    window->LoadFile(write(QStringLiteral("20080515.csv"), SampleDay()));
     for (TChannel channel : {T1, Power, R1})
         click(channel);
     QStringList readouts;
@@ -217,7 +207,7 @@ TEST_F(ChildFormTest, TheReadoutFollowsTheMouse)
 // The readout stayed as it was when keys, the wheel or the buttons moved the charts under a resting mouse.
 TEST_F(ChildFormTest, TheReadoutFollowsTheChartsUnderARestingMouse)
 {
-    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    window->LoadFile(write(QStringLiteral("20080515.csv"), SampleDay()));
     click(T1);
     QStringList readouts;
     QObject::connect(window.get(), &TChildform::readoutChanged, window.get(),
@@ -270,7 +260,7 @@ TEST_F(ChildFormTest, TheReadoutFollowsTheChartsUnderARestingMouse)
 // The tooltip covered the rectangle drawn to zoom.
 TEST_F(ChildFormTest, TheReadoutsTooltipHidesWhileAZoomRectangleIsDrawn)
 {
-    window->LoadFile(write(QStringLiteral("20080515.csv"), sampleDay()));
+    window->LoadFile(write(QStringLiteral("20080515.csv"), SampleDay()));
     click(T1);
     window->resize(1000, 700);
     window->show();

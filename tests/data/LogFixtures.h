@@ -123,6 +123,35 @@ inline QStringList AnalysisContent(const TLogAnalysis& analysis)
     return content;
 }
 
+/// A header that names the units of the temperatures, the flow, the power and Output 1.
+inline const QByteArray UnitHeader = "dd.mm.yy hh:mm;T1[C];T2[C];T3[C];T4;T5;T6;Tds;V'[l/min];P[kW];R1[%];R2;R3;R!";
+
+/// 15 May 2008 with records at 00:00, 12:00 and the next midnight: T1, T2, Power, Flow and Output 1, which is on at
+/// noon.
+inline QByteArray SampleDay()
+{
+    return Lines({UnitHeader,
+                  Record("15.05.2008 00:00", {{T1, "12,6"}, {T2, "20"}, {Power, "0"}, {Flow, "0"}, {R1, "0"}}),
+                  Record("15.05.2008 12:00", {{T1, "61,3"}, {T2, "40"}, {Power, "3,5"}, {Flow, "8"}, {R1, "100"}}),
+                  Record("16.05.2008 00:00", {{T1, "15"}, {T2, "38"}, {Power, "0"}, {Flow, "0"}, {R1, "0"}})});
+}
+
+/// A day with T1, Flow, Power and R1 every ten minutes, T1 telling the day apart.
+inline QByteArray TenMinuteDay(int year, int month, int day)
+{
+    const QByteArray date = QByteArray::number(day).rightJustified(2, '0') + '.' +
+                            QByteArray::number(month).rightJustified(2, '0') + '.' + QByteArray::number(year);
+    QByteArray text = DayFirstHeader + "\r\n";
+    for (int minute = 0; minute < 1440; minute += 10) {
+        const QByteArray time = QByteArray::number(minute / 60).rightJustified(2, '0') + ':' +
+                                QByteArray::number(minute % 60).rightJustified(2, '0');
+        text += Record(date + ' ' + time,
+                       {{T1, QByteArray::number(day)}, {Flow, "6"}, {Power, "2"}, {R1, minute < 600 ? "0" : "100"}}) +
+                "\r\n";
+    }
+    return text;
+}
+
 /// A small day file: header and records at 00:00, 06:00 and 12:00 with T1, Flow and R2 values.
 inline QByteArray DayFile(int year, int month, int day, const QByteArray& header = DayFirstHeader)
 {

@@ -1,10 +1,7 @@
 // Following a one-minute day live in a shown window of 1400x900 pixels: the day's last line coming, read, added and
 // redrawn, beside a redraw alone; and the look once a second that finds nothing new, which is what following costs
 // while idle.
-#include "ChildForm.h"
-#include "DialogSettings.h"
 #include "FullDay.h"
-#include "Platform.h"
 #include "WidgetBenchmarkMain.h"
 
 #include <QApplication>
@@ -20,10 +17,8 @@ namespace {
 struct TFollowedDay
 {
     const QTemporaryDir folder;
-    TDesktopPlatform platform;
-    const TLanguage language;
-    TDialogSettings dialog{platform, language};
-    TChildform window{dialog, platform, language};
+    TBenchmarkWindow shown;
+    TChildform& window = shown.Window;
     QString path;
     QByteArray allButLast;
     QByteArray lastLine;
@@ -37,9 +32,6 @@ struct TFollowedDay
         allButLast = text.left(lastStart);
         lastLine = text.mid(lastStart);
         write(allButLast, QIODevice::WriteOnly);
-        window.resize(1400, 900);
-        window.ApplySettings(ChildSettings{});
-        window.show();
         window.LoadFile(path);
         const TChannel shown[] = {T1, T2, Power, R1, T3, T4, T5, T6, TD, Flow, R2, R3};
         TickChannels(window.Model(), std::span(shown).first(channels));

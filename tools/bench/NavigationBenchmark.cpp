@@ -1,12 +1,7 @@
 // Moving through a year of one-minute logs with every channel shown: scroll steps, a month, the next month.
 // Each figure includes the redraw of both charts.
 #include "BenchmarkData.h"
-#include "ChildForm.h"
-#include "DialogSettings.h"
-#include "Platform.h"
 #include "WidgetBenchmarkMain.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -14,31 +9,14 @@
 
 namespace {
 
-// The year, loaded once as a range into a window of 1400 x 900 pixels.
-class TYearWindow
+// The year, loaded once as a range.
+struct TYearWindow
 {
-public:
-    TYearWindow() : year(false), dialog(platform, language), window(dialog, platform, language)
-    {
-        window.resize(1400, 900);
-        window.ApplySettings(ChildSettings{});
-        window.show();
-        const QStringList files = year.Files();
-        window.LoadRange(files.front(), files.back(), {});
-        TickChannels(window.Model(), MeasuredChannels);
-        Redraw();
-    }
+    TGeneratedYear Year{false};
+    TBenchmarkWindow Shown{Year.Files()};
 
-    TChildform& Window() { return window; }
-    // The views replot once, queued, when the event loop comes round.
-    static void Redraw() { QApplication::processEvents(); }
-
-private:
-    TGeneratedYear year;
-    TDesktopPlatform platform;
-    const TLanguage language;
-    TDialogSettings dialog;
-    TChildform window;
+    TAnalysisViewModel& Model() { return Shown.Model(); }
+    static void Redraw() { TBenchmarkWindow::Redraw(); }
 };
 
 // Made by the first benchmark that runs; gone before the application object.
@@ -56,7 +34,7 @@ void scrollBackAndForth(benchmark::State& state, TYearWindow& year)
 {
     bool right = true;
     for (auto _ : state) {
-        right ? year.Window().Model().ScrollStepRight() : year.Window().Model().ScrollStepLeft();
+        right ? year.Model().ScrollStepRight() : year.Model().ScrollStepLeft();
         right = !right;
         year.Redraw();
     }
@@ -66,9 +44,9 @@ void scrollBackAndForth(benchmark::State& state, TYearWindow& year)
 void ScrollStepWithinTheDay(benchmark::State& state)
 {
     TYearWindow& year = yearWindow();
-    year.Window().Model().SpanTimeChange(SpanDay);
-    year.Window().Model().SpanTimeChange(SpanOneHour);
-    year.Window().Model().SliderTimeChange(10);
+    year.Model().SpanTimeChange(SpanDay);
+    year.Model().SpanTimeChange(SpanOneHour);
+    year.Model().SliderTimeChange(10);
     year.Redraw();
     scrollBackAndForth(state, year);
 }
@@ -78,8 +56,8 @@ BENCHMARK(ScrollStepWithinTheDay)->Unit(benchmark::kMillisecond)->MinTime(2);
 void ScrollStepIntoAnotherDay(benchmark::State& state)
 {
     TYearWindow& year = yearWindow();
-    year.Window().Model().SpanTimeChange(SpanDay);
-    year.Window().Model().SliderTimeChange(100);
+    year.Model().SpanTimeChange(SpanDay);
+    year.Model().SliderTimeChange(100);
     year.Redraw();
     scrollBackAndForth(state, year);
 }
@@ -89,14 +67,14 @@ BENCHMARK(ScrollStepIntoAnotherDay)->Unit(benchmark::kMillisecond)->MinTime(2);
 void ShowAMonth(benchmark::State& state)
 {
     TYearWindow& year = yearWindow();
-    year.Window().Model().SpanTimeChange(SpanDay);
-    year.Window().Model().SliderTimeChange(70);
+    year.Model().SpanTimeChange(SpanDay);
+    year.Model().SliderTimeChange(70);
     year.Redraw();
     for (auto _ : state) {
-        year.Window().Model().SpanTimeChange(SpanMonth);
+        year.Model().SpanTimeChange(SpanMonth);
         year.Redraw();
         state.PauseTiming();
-        year.Window().Model().SpanTimeChange(SpanDay);
+        year.Model().SpanTimeChange(SpanDay);
         year.Redraw();
         state.ResumeTiming();
     }
@@ -106,16 +84,16 @@ BENCHMARK(ShowAMonth)->Unit(benchmark::kMillisecond)->MinTime(2);
 void TrackBarToTheNextMonth(benchmark::State& state)
 {
     TYearWindow& year = yearWindow();
-    year.Window().Model().SpanTimeChange(SpanMonth);
-    year.Window().Model().SliderTimeChange(2);
+    year.Model().SpanTimeChange(SpanMonth);
+    year.Model().SliderTimeChange(2);
     year.Redraw();
     int month = 2;
     for (auto _ : state) {
         month = month == 2 ? 3 : 2;
-        year.Window().Model().SliderTimeChange(month);
+        year.Model().SliderTimeChange(month);
         year.Redraw();
     }
-    year.Window().Model().SpanTimeChange(SpanDay);
+    year.Model().SpanTimeChange(SpanDay);
 }
 BENCHMARK(TrackBarToTheNextMonth)->Unit(benchmark::kMillisecond)->MinTime(2);
 

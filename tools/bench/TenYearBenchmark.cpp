@@ -1,16 +1,10 @@
 // Ten years of one-minute logs (3653 daily files in year and month folders): read file by file on one thread and read
 // ahead on all cores, and loaded as one range.
 #include "BenchmarkData.h"
-
-#include "LogFile.h"
 #include "RangeLoader.h"
-#include "ReadAhead.h"
-
-#include <QFileInfo>
+#include "ReadFiles.h"
 
 #include <benchmark/benchmark.h>
-
-#include <optional>
 
 namespace {
 
@@ -22,27 +16,7 @@ const TGeneratedDays& tenYears()
 
 void ReadTenYears(benchmark::State& state)
 {
-    const bool readAhead = state.range(0) != 0;
-    const QStringList files = tenYears().Files();
-    qint64 bytes = 0;
-    for (const QString& file : files)
-        bytes += QFileInfo(file).size();
-
-    TFileReader reader;
-    for (auto _ : state) {
-        std::optional<TReadAhead> ahead;
-        if (readAhead)
-            ahead.emplace(files);
-        for (const QString& file : files) {
-            const TPreparedFile prepared = ahead ? ahead->TakeNext(reader) : reader.Prepare(file);
-            if (!prepared.Body || !prepared.Body->Date)
-                state.SkipWithError("a file was not read whole");
-            benchmark::DoNotOptimize(prepared.Body->Day.VolumeSum);
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * bytes);
-    state.counters["files"] = double(files.size());
-    state.counters["MB"] = double(bytes) / 1e6;
+    ReadFiles(state, tenYears().Files(), state.range(0) != 0);
 }
 // Wall time: reading ahead spends its time on other threads.
 BENCHMARK(ReadTenYears)

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "AnalysisViewModel.h"
+#include "ChildForm.h"
+#include "DialogSettings.h"
 #include "Error.h"
+#include "Platform.h"
 
 #include <QApplication>
 
@@ -36,3 +39,29 @@ template <typename TChannels> void TickChannels(TAnalysisViewModel& model, const
         }
     }
 }
+
+/// An analysis window shown at 1400 x 900 pixels with the default settings, as a user sees it.
+struct TBenchmarkWindow
+{
+    TDesktopPlatform Platform;
+    const TLanguage Language;
+    TDialogSettings Dialog{Platform, Language};
+    TChildform Window{Dialog, Platform, Language};
+
+    TBenchmarkWindow()
+    {
+        Window.resize(1400, 900);
+        Window.ApplySettings(ChildSettings{});
+        Window.show();
+    }
+    /// With the files loaded as a range and every measured channel ticked.
+    explicit TBenchmarkWindow(const QStringList& range) : TBenchmarkWindow()
+    {
+        Window.LoadRange(range.front(), range.back(), {});
+        TickChannels(Window.Model(), MeasuredChannels);
+        Redraw();
+    }
+    TAnalysisViewModel& Model() { return Window.Model(); }
+    /// The views replot once, queued, when the event loop comes round.
+    static void Redraw() { QApplication::processEvents(); }
+};

@@ -1,12 +1,7 @@
 // Ten years of one-minute logs in one window: each year in the year span, and the figures of a month in view as the
 // statistics panel works them out. Each figure of the year span includes the redraw of both charts.
 #include "BenchmarkData.h"
-#include "ChildForm.h"
-#include "DialogSettings.h"
-#include "Platform.h"
 #include "WidgetBenchmarkMain.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -17,33 +12,26 @@ namespace {
 
 constexpr int Years = 10;
 
-// The ten years, loaded once as a range into a window of 1400 x 900 pixels, every channel ticked.
-class TTenYearWindow
+// Made once: every window of the benchmarks loads the same files.
+const TGeneratedDays& tenYears()
 {
-public:
+    static const TGeneratedDays days(true, QStringLiteral("2015-01-01"), 3653);
+    return days;
+}
+
+// The ten years as a range, every channel ticked, the daily totals too.
+struct TTenYearWindow
+{
+    TBenchmarkWindow Shown{tenYears().Files()};
+
     TTenYearWindow()
-        : days(true, QStringLiteral("2015-01-01"), 3653), dialog(platform, language), window(dialog, platform, language)
     {
-        window.resize(1400, 900);
-        window.ApplySettings(ChildSettings{});
-        window.show();
-        const QStringList files = days.Files();
-        window.LoadRange(files.front(), files.back(), {});
-        TickChannels(window.Model(), MeasuredChannels);
         Model().SpanTimeChange(SpanMonth);
-        TickChannels(window.Model(), std::array{Volume, Energy});
+        TickChannels(Model(), std::array{Volume, Energy});
         Redraw();
     }
-
-    TAnalysisViewModel& Model() { return window.Model(); }
-    static void Redraw() { QApplication::processEvents(); }
-
-private:
-    TGeneratedDays days;
-    TDesktopPlatform platform;
-    const TLanguage language;
-    TDialogSettings dialog;
-    TChildform window;
+    TAnalysisViewModel& Model() { return Shown.Model(); }
+    static void Redraw() { TBenchmarkWindow::Redraw(); }
 };
 
 std::unique_ptr<TTenYearWindow> sharedWindow;

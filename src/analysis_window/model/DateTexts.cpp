@@ -5,13 +5,13 @@
 
 #include <cmath>
 
-namespace {
-
-QDate toQDate(TDateTime value)
+QDate ToQDate(TDateTime value)
 {
     const TDate date = DecodeDate(value);
     return QDate(date.Year, date.Month, date.Day);
 }
+
+namespace {
 
 // The system's month names when it has its own, else those of the program's language.
 QLocale monthNamesLocale(const TLanguage& language)
@@ -22,7 +22,7 @@ QLocale monthNamesLocale(const TLanguage& language)
 
 QString withMonthNames(TDateTime value, const QString& format, const TLanguage& language)
 {
-    return monthNamesLocale(language).toString(toQDate(value), format);
+    return monthNamesLocale(language).toString(ToQDate(value), format);
 }
 
 } // namespace
@@ -53,7 +53,12 @@ QStringList ShortMonthNames(const TLanguage& language)
 
 QString NumericDateText(TDateTime value)
 {
-    return toQDate(value).toString(QStringLiteral("dd.MM.yyyy"));
+    return ToQDate(value).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString MomentText(TDateTime value)
+{
+    return NumericDateText(value) + u' ' + TimeText(value);
 }
 
 QString TimeText(TDateTime value)

@@ -5,9 +5,12 @@
 #include "DateTime.h"
 #include "TextTable.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
+/// The calendar day the value falls on.
+QDate ToQDate(TDateTime value);
 /// "15. Juni 2024": a day in the title and the caption of a one-day analysis.
 QString LongDateText(TDateTime value, const TLanguage& language);
 /// "Juni 2024": a month in the title.
@@ -20,3 +23,5 @@ QStringList ShortMonthNames(const TLanguage& language);
 QString NumericDateText(TDateTime value);
 /// "14:05": the time of day, to the minute.
 QString TimeText(TDateTime value);
+/// "15.06.2024 14:05": a moment, to the minute.
+QString MomentText(TDateTime value);

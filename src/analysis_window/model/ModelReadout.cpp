@@ -7,6 +7,7 @@
 #include "Statistics.h"
 #include "ValueTexts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -36,19 +37,6 @@ std::optional<double> valueAt(const TSeriesPoints& points, TDateTime at)
     return points.Y(after - 1);
 }
 
-// The sum of Volume or Energy over the loaded days of the month that `at` lies in, moved back by `yearsBack`.
-double monthTotal(const TLogAnalysis& analysis, TChannel total, TDateTime at, int yearsBack)
-{
-    const TDate date = DecodeDate(at);
-    double sum = 0;
-    for (const TDay* day : analysis.Days()) {
-        const TDate dayDate = DecodeDate(day->StartDate);
-        if (dayDate.Year == date.Year - yearsBack && dayDate.Month == date.Month)
-            sum += total == Volume ? day->VolumeSum : day->EnergySum;
-    }
-    return sum;
-}
-
 } // namespace
 
 QString TAnalysisViewModel::ReadoutAt(TDateTime at) const
@@ -59,20 +47,26 @@ QString TAnalysisViewModel::ReadoutAt(TDateTime at) const
 QStringList TAnalysisViewModel::yearReadoutLines(TDateTime at) const
 {
     const TDay* day = Analysis->DayAt(at);
+    const TDate date = DecodeDate(at);
+    // The years shown have their month totals worked out already.
+    const auto monthTotal = [this](TChannel total, int year, int month) {
+        const auto shown =
+            std::ranges::find_if(YearSeries, [year](const auto& series) { return series->Year == year; });
+        return shown != YearSeries.end() ? (*shown)->MonthTotal(total, month) : 0.0;
+    };
     QStringList lines;
     for (TChannel channel : ChannelDisplayOrder) {
         if (!Ticked[channel])
             continue;
         const QString caption = ChannelTitle(Settings, channel, Language) + QStringLiteral(": ");
         const QString unit = UnitText(Analysis->GetUnit(channel));
-        const QString withUnit = unit.isEmpty() ? QString() : u' ' + unit;
         if (IsDailyTotal(channel)) {
             // The month's total, and the year before's beside it when compared.
-            QString line = caption + NumberText(monthTotal(*Analysis, channel, at, 0)) + withUnit;
+            QString line = caption + ValueText(monthTotal(channel, date.Year, date.Month), unit);
             if (CompareYearBefore)
-                line += QStringLiteral(" (%1: %2%3)")
-                            .arg(DecodeDate(at).Year - 1)
-                            .arg(NumberText(monthTotal(*Analysis, channel, at, 1)), withUnit);
+                line += QStringLiteral(" (%1: %2)")
+                            .arg(date.Year - 1)
+                            .arg(ValueText(monthTotal(channel, date.Year - 1, date.Month), unit));
             lines << line;
             continue;
         }
@@ -81,8 +75,8 @@ QStringList TAnalysisViewModel::yearReadoutLines(TDateTime at) const
         const TDateTime midnight = std::floor(day->StartDate);
         const TChannelFigures figures = FiguresOf(std::span(&day, 1), channel, midnight, midnight + 1);
         if (figures.HasValues)
-            lines << caption + Language.Text(TxtMean) + u' ' + NumberText(figures.Mean) +
-                         (IsOutput(channel) ? QStringLiteral(" %") : withUnit);
+            lines << caption + Language.Text(TxtMean) + u' ' +
+                         ValueText(figures.Mean, IsOutput(channel) ? QStringLiteral("%") : unit);
     }
     if (lines.isEmpty())
         return {};
@@ -113,14 +107,13 @@ QStringList TAnalysisViewModel::ReadoutLines(TDateTime at) const
         const QString caption = ChannelTitle(Settings, channel, Language) + QStringLiteral(": ");
         if (IsOutput(channel)) {
             lines << caption + Language.Text(*value > 0 ? TxtOutputOn : TxtOutputOff) + QStringLiteral(" (") +
-                         NumberText(*value) + QStringLiteral(" %)");
+                         ValueText(*value, QStringLiteral("%")) + u')';
         } else {
-            const QString unit = UnitText(Analysis->GetUnit(channel));
-            lines << caption + NumberText(*value) + (unit.isEmpty() ? QString() : u' ' + unit);
+            lines << caption + ValueText(*value, UnitText(Analysis->GetUnit(channel)));
         }
     }
     if (lines.isEmpty())
         return {};
-    lines.prepend(NumericDateText(at) + u' ' + TimeText(at));
+    lines.prepend(MomentText(at));
     return lines;
 }

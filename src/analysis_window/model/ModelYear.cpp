@@ -86,8 +86,11 @@ bool TAnalysisViewModel::CanCompareYearBefore() const
 {
     if (!YearMode || !HasAnalysis())
         return false;
+    // Asked at every change of the commands: the days are in date order.
     const int before = DecodeDate(CurrentStart).Year - 1;
-    return std::ranges::any_of(LoadedDays(), [before](TDateTime day) { return DecodeDate(day).Year == before; });
+    const std::vector<const TDay*> days = Analysis->Days();
+    const auto first = std::ranges::lower_bound(days, EncodeDate(before, 1, 1), {}, &TDay::StartDate);
+    return first != days.end() && (*first)->StartDate < EncodeDate(before + 1, 1, 1);
 }
 
 void TAnalysisViewModel::SetCompareYearBefore(bool compare)
@@ -153,16 +156,6 @@ double TAnalysisViewModel::ViewTotal(TChannel total) const
     return TotalOf(Analysis->Days(), total, axis.Minimum, axis.Maximum);
 }
 
-namespace {
-
-QString momentText(TDateTime at)
-{
-    const int minute = int(std::floor((at - std::floor(at)) * 1440 + 1e-6));
-    return NumericDateText(at) + QString::asprintf(" %02d:%02d", minute / 60, minute % 60);
-}
-
-} // namespace
-
 QList<QStringList> TAnalysisViewModel::StatisticsTable() const
 {
     QList<QStringList> table = {{Language.Text(TxtChannel), Language.Text(TxtMinimum), Language.Text(TxtMinimumAt),
@@ -170,13 +163,11 @@ QList<QStringList> TAnalysisViewModel::StatisticsTable() const
                                  Language.Text(TxtTimeOn), Language.Text(TxtStarts)}};
     for (const auto& [channel, figures] : ViewStatistics()) {
         const QString unit = IsOutput(channel) ? QStringLiteral("%") : UnitText(Analysis->GetUnit(channel));
-        const auto value = [&](double number) {
-            return unit.isEmpty() ? NumberText(number) : NumberText(number) + u' ' + unit;
-        };
+        const auto value = [&](double number) { return ValueText(number, unit); };
         QStringList row = {ChannelTitle(Settings, channel, Language)};
         if (figures.HasValues)
-            row << value(figures.Minimum) << momentText(figures.MinimumAt) << value(figures.Maximum)
-                << momentText(figures.MaximumAt) << value(figures.Mean);
+            row << value(figures.Minimum) << MomentText(figures.MinimumAt) << value(figures.Maximum)
+                << MomentText(figures.MaximumAt) << value(figures.Mean);
         else
             row << QString() << QString() << QString() << QString() << QString();
         if (IsOutput(channel))
@@ -194,9 +185,8 @@ QStringList TAnalysisViewModel::StatisticsTotals() const
         return {};
     QStringList totals;
     for (const TChannel total : {Volume, Energy}) {
-        const QString unit = UnitText(Analysis->GetUnit(total));
-        totals << ChannelTitle(Settings, total, Language) + QStringLiteral(": ") + NumberText(ViewTotal(total)) +
-                      (unit.isEmpty() ? QString() : u' ' + unit);
+        totals << ChannelTitle(Settings, total, Language) + QStringLiteral(": ") +
+                      ValueText(ViewTotal(total), UnitText(Analysis->GetUnit(total)));
     }
     return totals;
 }
@@ -206,5 +196,5 @@ QString TAnalysisViewModel::StatisticsStretch() const
     if (!HasAnalysis())
         return {};
     const TDateTimeAxis& axis = Chart.BottomAxis();
-    return momentText(axis.Minimum) + QStringLiteral(" – ") + momentText(axis.Maximum);
+    return MomentText(axis.Minimum) + QStringLiteral(" – ") + MomentText(axis.Maximum);
 }

@@ -21,6 +21,11 @@ QString UnitText(const QString& unit)
     return unit.startsWith(u'[') && unit.endsWith(u']') ? unit.mid(1, unit.size() - 2) : unit;
 }
 
+QString ValueText(double value, const QString& unit)
+{
+    return unit.isEmpty() ? NumberText(value) : NumberText(value) + u' ' + unit;
+}
+
 QString HoursText(TDateTime length)
 {
     const auto minutes = static_cast<long long>(std::llround(length * 1440));

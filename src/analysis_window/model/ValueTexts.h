@@ -9,5 +9,7 @@
 QString NumberText(double value);
 /// "[°C]" becomes "°C".
 QString UnitText(const QString& unit);
+/// The number with its unit after a blank, or alone without one: "12,5 °C".
+QString ValueText(double value, const QString& unit);
 /// A length of time in hours and minutes: "3:05".
 QString HoursText(TDateTime length);

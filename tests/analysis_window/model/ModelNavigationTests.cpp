@@ -15,22 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A day with T1 and R1 every ten minutes, T1 telling the day apart.
-QByteArray TenMinuteDay(int year, int month, int day)
-{
-    const QByteArray date = QByteArray::number(day).rightJustified(2, '0') + '.' +
-                            QByteArray::number(month).rightJustified(2, '0') + '.' + QByteArray::number(year);
-    QByteArray text = DayFirstHeader + "\r\n";
-    for (int minute = 0; minute < 1440; minute += 10) {
-        const QByteArray time = QByteArray::number(minute / 60).rightJustified(2, '0') + ':' +
-                                QByteArray::number(minute % 60).rightJustified(2, '0');
-        text += Record(date + ' ' + time,
-                       {{T1, QByteArray::number(day)}, {Flow, "6"}, {Power, "2"}, {R1, minute < 600 ? "0" : "100"}}) +
-                "\r\n";
-    }
-    return text;
-}
-
 constexpr double tolerance = 1e-9;
 
 class ModelNavigationTest : public testing::Test

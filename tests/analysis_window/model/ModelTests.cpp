@@ -20,16 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray unitHeader = "dd.mm.yy hh:mm;T1[C];T2[C];T3[C];T4;T5;T6;Tds;V'[l/min];P[kW];R1[%];R2;R3;R!";
-
-QByteArray sampleDay()
-{
-    return Lines({unitHeader,
-                  Record("15.05.2008 00:00", {{T1, "12,6"}, {T2, "20"}, {Power, "0"}, {Flow, "0"}, {R1, "0"}}),
-                  Record("15.05.2008 12:00", {{T1, "61,3"}, {T2, "40"}, {Power, "3,5"}, {Flow, "8"}, {R1, "100"}}),
-                  Record("16.05.2008 00:00", {{T1, "15"}, {T2, "38"}, {Power, "0"}, {Flow, "0"}, {R1, "0"}})});
-}
-
 class ModelTest : public testing::Test
 {
 protected:
@@ -42,7 +32,7 @@ protected:
 
     QString loadSampleDay()
     {
-        const QString path = folder.Write(u"20080515.csv"_s, sampleDay());
+        const QString path = folder.Write(u"20080515.csv"_s, SampleDay());
         model.LoadFile(path);
         return path;
     }
@@ -282,7 +272,7 @@ TEST_F(ModelTest, TheReadoutGivesTheTickedChannelsAtATime)
 // A day that ends early, as one still being written does, has no values after its last record's step.
 TEST_F(ModelTest, TheReadoutKnowsNothingLaterThanAStepAfterTheLastRecord)
 {
-    model.LoadFile(folder.Write(u"20080515.csv"_s, Lines({unitHeader, Record("15.05.2008 10:00", {{T1, "20"}}),
+    model.LoadFile(folder.Write(u"20080515.csv"_s, Lines({UnitHeader, Record("15.05.2008 10:00", {{T1, "20"}}),
                                                           Record("15.05.2008 10:01", {{T1, "21"}}),
                                                           Record("15.05.2008 10:02", {{T1, "22"}})})));
     click(T1);
