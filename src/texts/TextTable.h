@@ -179,6 +179,7 @@ enum TTextEntry : int
     TxtMsgFollowTooLarge,
     TxtMsgFollowedDayMoved,
     TxtMsgNoLogInFolder,
+    TxtMsgReportNotWritten,
     TextEntryCount
 };
 

@@ -193,4 +193,5 @@ const TTextRowData EnglishTexts = {
     /* TxtMsgFollowedDayMoved */
     "The file now holds the records of another day; following it live has stopped. What was read stays.",
     /* TxtMsgNoLogInFolder */ "There is no log file (yyyymmdd.csv) in this folder or in its year and month folders.",
+    /* TxtMsgReportNotWritten */ "The report could not be written completely; the disk may be full.",
 };

@@ -208,4 +208,5 @@ const TTextRowData FrenchTexts = {
     "reste.",
     /* TxtMsgNoLogInFolder */
     "Il n’y a aucun fichier journal (aaaammjj.csv) dans ce dossier ni dans ses dossiers d’années et de mois.",
+    /* TxtMsgReportNotWritten */ "Le rapport n'a pas pu être écrit entièrement ; le disque est peut-être plein.",
 };

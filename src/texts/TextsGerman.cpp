@@ -209,4 +209,6 @@ const TTextRowData GermanTexts = {
     "bleibt.",
     /* TxtMsgNoLogInFolder */
     "In diesem Ordner und seinen Jahres- und Monatsordnern ist keine Log-Datei (jjjjmmtt.csv).",
+    /* TxtMsgReportNotWritten */
+    "Der Bericht konnte nicht vollständig geschrieben werden, vielleicht ist der Datenträger voll.",
 };

@@ -205,4 +205,5 @@ const TTextRowData ItalianTexts = {
     "resta.",
     /* TxtMsgNoLogInFolder */
     "In questa cartella e nelle sue cartelle di anni e mesi non c’è alcun file di log (aaaammgg.csv).",
+    /* TxtMsgReportNotWritten */ "Il rapporto non è stato scritto per intero; il disco potrebbe essere pieno.",
 };

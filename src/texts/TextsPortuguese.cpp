@@ -197,4 +197,5 @@ const TTextRowData PortugueseTexts = {
     "O ficheiro contém agora os registos de outro dia; o acompanhamento em direto parou. O que foi lido fica.",
     /* TxtMsgNoLogInFolder */
     "Não há nenhum ficheiro de registo (aaaammdd.csv) nesta pasta nem nas suas pastas de anos e meses.",
+    /* TxtMsgReportNotWritten */ "O relatório não pôde ser escrito por completo; o disco pode estar cheio.",
 };

@@ -205,4 +205,5 @@ const TTextRowData SpanishTexts = {
     "mantiene.",
     /* TxtMsgNoLogInFolder */
     "No hay ningún fichero de registro (aaaammdd.csv) en esta carpeta ni en sus carpetas de años y meses.",
+    /* TxtMsgReportNotWritten */ "El informe no se ha podido escribir por completo; puede que el disco esté lleno.",
 };

@@ -345,4 +345,16 @@ TEST_F(ReportTest, ProgramExitCodes)
     }
 }
 
+// A report written into a full disk once ended with exit status 0 and an empty file.
+TEST_F(ReportTest, AReportThatCannotBeWrittenWhollyFailsAndSaysSo)
+{
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(QUELLIX_REPORT),
+                  {QStringLiteral("--lang"), QStringLiteral("en"), writeDay(QString(), 2008, 5, 15)});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()).trimmed(), EnglishText(TxtMsgReportNotWritten));
+}
+
 } // namespace

@@ -78,6 +78,11 @@ int run(int argc, char* argv[], TLanguage& language)
     // A range that went through its files has a report to give even when none of them had values.
     if (report.Analysis || report.WentThroughFiles) {
         std::fputs(FormatReport(report, options, language).constData(), stdout);
+        // A report cut off on a full disk must not end as if it were whole.
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fprintf(stderr, "%s\n", PathToSystem(language.Text(TxtMsgReportNotWritten)).constData());
+            return 1;
+        }
         // A file read only in part is no failure: its day is in the report.
         if (options.Format != TReportFormat::Json)
             std::fputs(FormatReadNotices(report, language).constData(), stderr);
