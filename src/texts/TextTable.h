@@ -180,6 +180,7 @@ enum TTextEntry : int
     TxtMsgFollowedDayMoved,
     TxtMsgNoLogInFolder,
     TxtMsgReportNotWritten,
+    TxtMsgNoYearBefore,
     TextEntryCount
 };
 

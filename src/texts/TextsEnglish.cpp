@@ -194,4 +194,5 @@ const TTextRowData EnglishTexts = {
     "The file now holds the records of another day; following it live has stopped. What was read stays.",
     /* TxtMsgNoLogInFolder */ "There is no log file (yyyymmdd.csv) in this folder or in its year and month folders.",
     /* TxtMsgReportNotWritten */ "The report could not be written completely; the disk may be full.",
+    /* TxtMsgNoYearBefore */ "The year shown has no loaded days in the year before it to compare with.",
 };

@@ -209,4 +209,6 @@ const TTextRowData FrenchTexts = {
     /* TxtMsgNoLogInFolder */
     "Il n’y a aucun fichier journal (aaaammjj.csv) dans ce dossier ni dans ses dossiers d’années et de mois.",
     /* TxtMsgReportNotWritten */ "Le rapport n'a pas pu être écrit entièrement ; le disque est peut-être plein.",
+    /* TxtMsgNoYearBefore */
+    "L'année affichée n'a pas de jours chargés dans l'année précédente avec lesquels la comparer.",
 };

@@ -211,4 +211,6 @@ const TTextRowData GermanTexts = {
     "In diesem Ordner und seinen Jahres- und Monatsordnern ist keine Log-Datei (jjjjmmtt.csv).",
     /* TxtMsgReportNotWritten */
     "Der Bericht konnte nicht vollständig geschrieben werden, vielleicht ist der Datenträger voll.",
+    /* TxtMsgNoYearBefore */
+    "Das angezeigte Jahr hat im Jahr davor keine geladenen Tage, mit denen es verglichen werden könnte.",
 };

@@ -206,4 +206,5 @@ const TTextRowData ItalianTexts = {
     /* TxtMsgNoLogInFolder */
     "In questa cartella e nelle sue cartelle di anni e mesi non c’è alcun file di log (aaaammgg.csv).",
     /* TxtMsgReportNotWritten */ "Il rapporto non è stato scritto per intero; il disco potrebbe essere pieno.",
+    /* TxtMsgNoYearBefore */ "L'anno mostrato non ha giorni caricati nell'anno precedente con cui confrontarlo.",
 };

@@ -198,4 +198,5 @@ const TTextRowData PortugueseTexts = {
     /* TxtMsgNoLogInFolder */
     "Não há nenhum ficheiro de registo (aaaammdd.csv) nesta pasta nem nas suas pastas de anos e meses.",
     /* TxtMsgReportNotWritten */ "O relatório não pôde ser escrito por completo; o disco pode estar cheio.",
+    /* TxtMsgNoYearBefore */ "O ano mostrado não tem dias carregados no ano anterior com que o comparar.",
 };

@@ -206,4 +206,5 @@ const TTextRowData SpanishTexts = {
     /* TxtMsgNoLogInFolder */
     "No hay ningún fichero de registro (aaaammdd.csv) en esta carpeta ni en sus carpetas de años y meses.",
     /* TxtMsgReportNotWritten */ "El informe no se ha podido escribir por completo; puede que el disco esté lleno.",
+    /* TxtMsgNoYearBefore */ "El año mostrado no tiene días cargados en el año anterior con los que compararlo.",
 };

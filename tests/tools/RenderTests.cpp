@@ -126,6 +126,12 @@ TEST_F(RenderTest, PicturesOfWhatTheWindowShows)
          {1200, 800 - 119},
          {red, lightRed},
          {green}},
+        // Without --at the first year was shown, which never has a year before it.
+        {"the last year beside the year before",
+         {u"--span"_s, u"year"_s, u"--compare"_s, u"--channels"_s, u"T1"_s, u"--out"_s, png, june2007, day(6, 2)},
+         {1200, 800 - 119},
+         {red, lightRed},
+         {green}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,7 +222,7 @@ TEST_F(RenderTest, BadInputGetsItsMessageInTheChosenLanguage)
         {"last day before the first", {day(6, 2), day(5, 14)}, "The end file date is before the start file date."},
         {"no year before to compare with",
          {u"--span"_s, u"year"_s, u"--compare"_s, day(5, 14), day(6, 2)},
-         "outside the loaded data"},
+         "no loaded days in the year before"},
         // Once "No data available." with the files' own messages, not named.
         {"range without values",
          {path(u"20080701.csv"_s), path(u"20080702.csv"_s)},

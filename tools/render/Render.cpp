@@ -36,6 +36,7 @@ const char RenderUsage[] =
     "  --at yyyy-mm-dd[Thh]        the day shown, or its month or year; in the hour spans also the\n"
     "                              first hour (default: the first day)\n"
     "  --compare                   in the year span, the year before beside the year shown\n"
+    "                              (without --at, the last year)\n"
     "  --size WxH                  both charts together, in pixels (default 1200x800), from 200x200\n"
     "                              to 16384 on a side and 64 million in all; the outputs chart\n"
     "                              keeps its 119 pixels\n"
@@ -278,10 +279,12 @@ void RenderChart(const TRenderOptions& options, const TLanguage& language, const
     charts.Outputs->resize(options.Size.width(), outputsHeight);
     model.SetOutputsChartWidth(options.Size.width());
     load(model, options.First, options.Last, language, warning);
-    showTime(model, options.Span, options.At);
+    // The first year has no year before it: a comparison shows the last one unless told otherwise.
+    showTime(model, options.Span,
+             options.CompareYearBefore && !options.At ? model.GetAnalysis()->LastDay()->StartDate : options.At);
     if (options.CompareYearBefore) {
         if (!model.CanCompareYearBefore())
-            throw TError(TxtMsgTimeOutsideData);
+            throw TError(TxtMsgNoYearBefore);
         model.SetCompareYearBefore(true);
     }
     tick(model, options.Channels, IsCalendarSpan(options.Span));
