@@ -17,7 +17,8 @@ void TChildform::SaveChart()
                            QStringLiteral(" (*.png)|*.png|PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg|") +
                            Language.Text(TxtAllFiles) + QStringLiteral(" (*.*)|*");
     QString path = ViewModel.ProposedFileName();
-    if (!Platform.Dialogs.ShowFileDialog(path, this, filter, QString(), QStringLiteral("*.bmp"), false))
+    if (!Platform.Dialogs.ShowFileDialog(path, this, filter, QString(), QStringLiteral("*.bmp"), false,
+                                         Language.Locale()))
         return;
     SaveChartFile(path);
 }

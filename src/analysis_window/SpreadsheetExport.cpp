@@ -54,7 +54,7 @@ void TChildform::ActionOpenExcelExecute()
     QString chosen;
     const QString initialFolder = stored.isEmpty() ? QStringLiteral("/usr/bin") : QFileInfo(stored).absolutePath();
     if (!Platform.Dialogs.ShowFileDialog(chosen, this, Language.Text(TxtAllFiles) + QStringLiteral(" (*.*)|*"),
-                                         initialFolder, QString(), true))
+                                         initialFolder, QString(), true, Language.Locale()))
         return;
     if (start(chosen)) {
         if (IniSettings)

@@ -2,12 +2,11 @@
 
 #include "Channel.h"
 #include "Colours.h"
+#include "FileDialog.h"
 
 #include <QCalendarWidget>
 #include <QColorDialog>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -19,37 +18,24 @@
 #include <array>
 
 bool TQtCommonDialogs::ShowFileDialog(QString& path, QWidget* owner, const QString& filter,
-                                      const QString& initialFolder, const QString& defaultExtension, bool open)
+                                      const QString& initialFolder, const QString& defaultExtension, bool open,
+                                      const QLocale& locale)
 {
-    // Qt's own dialog, so that it looks the same everywhere and can be centred.
-    QFileDialog dialog(owner);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    const QStringList nameFilters = FileDialogNameFilters(filter);
-    dialog.setNameFilters(nameFilters);
-    if (!nameFilters.isEmpty())
-        dialog.selectNameFilter(nameFilters.front());
-    if (!initialFolder.isEmpty())
-        dialog.setDirectory(initialFolder);
     // "*.bmp" and "CSV" both name the extension to add to a typed name that has none.
-    QString suffix = defaultExtension;
+    QString suffix = defaultExtension.toLower();
     suffix.remove(u'*');
     while (suffix.startsWith(u'.'))
         suffix.remove(0, 1);
-    // A name typed without an extension gets that of the file type chosen, so that "PNG" writes a PNG.
-    const auto followFileType = [&dialog, suffix = suffix.toLower()](const QString& nameFilter) {
-        const QString typeSuffix = FileTypeExtension(nameFilter);
-        dialog.setDefaultSuffix(typeSuffix.isEmpty() ? suffix : typeSuffix);
-    };
-    followFileType(nameFilters.value(0));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFileType);
+    TFileDialog dialog(open ? TFileDialog::TPurpose::Open : TFileDialog::TPurpose::Save, FileDialogNameFilters(filter),
+                       suffix, owner);
+    dialog.setLocale(locale);
+    dialog.ShowFolder(initialFolder);
     if (!path.isEmpty())
-        dialog.selectFile(path);
+        dialog.ProposeName(path);
     CenterDialogOnScreen(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    path = QDir::toNativeSeparators(dialog.selectedFiles().front());
+    path = dialog.ChosenPath();
     return true;
 }
 

@@ -20,9 +20,10 @@ public:
     virtual ~TCommonDialogs() = default;
 
     /// Asks for a file. `path` proposes a name on entry and receives the chosen full path; unchanged on cancel.
-    /// `filter` is "description|pattern|" pairs, the last '|' optional; the first pair is selected.
+    /// `filter` is "description|pattern|" pairs, the last '|' optional; the first pair is selected. Sizes and dates
+    /// are written as `locale` writes them.
     virtual bool ShowFileDialog(QString& path, QWidget* owner, const QString& filter, const QString& initialFolder,
-                                const QString& defaultExtension, bool open) = 0;
+                                const QString& defaultExtension, bool open, const QLocale& locale) = 0;
 
     /// Asks for a colour (0x00BBGGRR); the settings' fifteen channel colours fill the custom colour boxes.
     virtual void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings) = 0;
@@ -33,12 +34,12 @@ public:
                                 const QLocale& locale) = 0;
 };
 
-/// Qt's own dialogs, the same on every desktop and centred on the screen.
+/// The dialogs of Qt and ours, the same on every desktop and centred on the screen.
 class TQtCommonDialogs : public TCommonDialogs
 {
 public:
     bool ShowFileDialog(QString& path, QWidget* owner, const QString& filter, const QString& initialFolder,
-                        const QString& defaultExtension, bool open) override;
+                        const QString& defaultExtension, bool open, const QLocale& locale) override;
     void ShowColorDialog(std::int32_t& colour, QWidget* owner, const ChildSettings& settings) override;
     bool ShowDateDialog(QDate& date, QWidget* owner, const QString& title, const QList<QDate>& days,
                         const QLocale& locale) override;

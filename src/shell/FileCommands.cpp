@@ -109,9 +109,10 @@ void TMainform::ActionOpenExecute()
                            QStringLiteral(" (*.*)|*");
     const QString lastUsed = IniSettings->GetMainSettings().LastUsedDir;
     // A folder that is gone leaves the user at home, not in the program's folder, where no log lives.
-    const QString initialFolder = QFileInfo(lastUsed).isDir() ? lastUsed : UserHomeFolder();
+    const QString initialFolder = IsFolder(lastUsed) ? lastUsed : UserHomeFolder();
     QString path;
-    if (!Platform.Dialogs.ShowFileDialog(path, this, filter, initialFolder, QStringLiteral("CSV"), true))
+    if (!Platform.Dialogs.ShowFileDialog(path, this, filter, initialFolder, QStringLiteral("CSV"), true,
+                                         Language.Locale()))
         return;
     openFile(path);
 }
@@ -260,10 +261,10 @@ void TMainform::fillRecentFiles()
         // The same day in two folders: the folder tells them apart.
         if (names.count(name) > 1)
             name += QStringLiteral("  (") + QDir::toNativeSeparators(QFileInfo(entry.First).absolutePath()) + u')';
-        QAction* item =
-            MenuRecentFiles->addAction(u'&' + QString::number(i + 1) + u' ' + name.replace(u'&', QStringLiteral("&&")));
-        item->setToolTip(QDir::toNativeSeparators(
-            entry.Last.isEmpty() ? entry.First : entry.First + QStringLiteral(" – ") + entry.Last));
+        QAction* item = MenuRecentFiles->addAction(u'&' + QString::number(i + 1) + u' ' +
+                                                   DisplayPath(name).replace(u'&', QStringLiteral("&&")));
+        item->setToolTip(DisplayPath(QDir::toNativeSeparators(
+            entry.Last.isEmpty() ? entry.First : entry.First + QStringLiteral(" – ") + entry.Last)));
         connect(item, &QAction::triggered, this, [this, entry] {
             if (entry.Last.isEmpty())
                 OpenFiles({entry.First});

@@ -6,6 +6,7 @@
 #include "LogFile.h"
 #include "Printing.h"
 #include "SystemPath.h"
+#include "TemporaryFolder.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -192,7 +193,7 @@ inline QString WriteDaysInLatin1Folder(const QString& base, int year, int month,
 }
 
 /// A temporary folder to write log files into.
-class TLogFolder : public QTemporaryDir
+class TLogFolder : public TTemporaryFolder
 {
 public:
     /// Writes the file, with the folders it needs, and gives back its path.

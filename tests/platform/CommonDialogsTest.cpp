@@ -90,7 +90,7 @@ TEST_F(CommonDialogsTest, CancelledFileDialogOpensCentredAndKeepsThePath)
         QString path = u"Chart 2009-03-05.bmp"_s;
         bool chosen = true;
         const QRect shownAt = cancelAndMeasure("the file dialog", [&] {
-            chosen = dialogs.ShowFileDialog(path, &owner, u"Pictures|*.bmp|"_s, QString(), u"*.bmp"_s, open);
+            chosen = dialogs.ShowFileDialog(path, &owner, u"Pictures|*.bmp|"_s, QString(), u"*.bmp"_s, open, QLocale());
         });
         EXPECT_FALSE(chosen);
         EXPECT_EQ(path, u"Chart 2009-03-05.bmp"_s);
@@ -112,7 +112,8 @@ TEST_F(CommonDialogsTest, ANameWithoutExtensionGetsThatOfTheChosenType)
         SCOPED_TRACE(c.typesDown);
         QString path = u"Chart 2009-03-05.bmp"_s;
         AnswerDialogsDuring(
-            "the save dialog", [&] { dialogs.ShowFileDialog(path, &owner, filter, folder.path(), u"*.bmp"_s, false); },
+            "the save dialog",
+            [&] { dialogs.ShowFileDialog(path, &owner, filter, folder.path(), u"*.bmp"_s, false, QLocale()); },
             [&](QDialog& dialog) {
                 // As the user chooses the type: in its box, with the keyboard.
                 auto* types = dialog.findChild<QComboBox*>(u"fileTypeCombo"_s);

@@ -4,13 +4,13 @@
 #include "NamedPipe.h"
 #include "Printing.h"
 #include "SystemPath.h"
+#include "TemporaryFolder.h"
 #include "TextTable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QTemporaryDir base;
+    TTemporaryFolder base;
 };
 
 // Checks that the action raises the access message.

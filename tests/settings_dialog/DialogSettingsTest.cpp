@@ -86,7 +86,8 @@ public:
         ChildSettings Settings;
     };
 
-    bool ShowFileDialog(QString&, QWidget*, const QString&, const QString&, const QString&, bool) override
+    bool ShowFileDialog(QString&, QWidget*, const QString&, const QString&, const QString&, bool,
+                        const QLocale&) override
     {
         return false;
     }

@@ -102,7 +102,7 @@ protected:
 
     QTemporaryDir base;
     TScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(base.path())};
-    QTemporaryDir logs;
+    TTemporaryFolder logs;
     TLanguage language;
     TRecordedDialogs dialogs;
     TRecordedBoxes boxes;

@@ -27,7 +27,7 @@ public:
     };
 
     bool ShowFileDialog(QString& path, QWidget*, const QString& filter, const QString& initialFolder,
-                        const QString& defaultExtension, bool open) override
+                        const QString& defaultExtension, bool open, const QLocale&) override
     {
         FileDialogs.push_back({path, filter, initialFolder, defaultExtension, open});
         if (Answers.empty())

@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -41,7 +40,7 @@ protected:
         return document.object();
     }
 
-    QTemporaryDir folder;
+    TTemporaryFolder folder;
 };
 
 TEST_F(ReportTest, JsonOfOneDay)

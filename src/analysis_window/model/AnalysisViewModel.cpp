@@ -7,6 +7,7 @@
 #include "Error.h"
 #include "FileWatch.h"
 #include "LogFollower.h"
+#include "SystemPath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -430,9 +431,10 @@ QString TAnalysisViewModel::StatusText() const
     if (!Analysis || Analysis->FileNames.isEmpty())
         return {};
     const QStringList& files = Analysis->FileNames;
+    const auto shown = [](const QString& path) { return DisplayPath(QDir::toNativeSeparators(path)); };
     if (files.size() == 1)
-        return QDir::toNativeSeparators(files.front());
-    return QDir::toNativeSeparators(files.front()) + QStringLiteral(" … ") + QDir::toNativeSeparators(files.back());
+        return shown(files.front());
+    return shown(files.front()) + QStringLiteral(" … ") + shown(files.back());
 }
 
 QString TAnalysisViewModel::ReadNotice() const

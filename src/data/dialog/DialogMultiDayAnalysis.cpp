@@ -188,7 +188,7 @@ void TDialogMultiDayAnalysis::SetTarget(TMultiDayTarget* window, const QString& 
 QString TDialogMultiDayAnalysis::GetLastFolder() const
 {
     // A folder handed in without its trailing separator, as Open stores it, stays that folder and not its parent.
-    if (QFileInfo(LastFolder).isDir() && !QDir::fromNativeSeparators(LastFolder).endsWith(u'/'))
+    if (IsFolder(LastFolder) && !QDir::fromNativeSeparators(LastFolder).endsWith(u'/'))
         return LastFolder + QDir::separator();
     return folderPart(LastFolder);
 }
@@ -314,7 +314,8 @@ bool TDialogMultiDayAnalysis::chooseFile(QLineEdit* field)
                                       ? QDir::toNativeSeparators(QFileInfo(field->text()).absolutePath())
                                       : field->text();
     QString path;
-    if (!Platform.Dialogs.ShowFileDialog(path, this, filter, initialFolder, QStringLiteral("CSV"), true))
+    if (!Platform.Dialogs.ShowFileDialog(path, this, filter, initialFolder, QStringLiteral("CSV"), true,
+                                         Language.Locale()))
         return false;
     field->setText(path);
     return true;

@@ -1,8 +1,13 @@
 #include "SystemPath.h"
 
+#include "TextCodec.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -36,6 +41,14 @@ qsizetype characterLength(QByteArrayView bytes)
     return 0;
 }
 
+// Whether the unit at `i` stands for a single byte; the second half of a character beyond U+FFFF may lie in the same
+// range, after its first half.
+bool isEscapedByte(QStringView path, qsizetype i)
+{
+    const char16_t unit = path[i].unicode();
+    return unit >= EscapedByte + 0x80 && unit <= EscapedByte + 0xFF && (i == 0 || !path[i - 1].isHighSurrogate());
+}
+
 } // namespace
 
 QString PathFromSystem(QByteArrayView bytes)
@@ -56,21 +69,31 @@ QString PathFromSystem(QByteArrayView bytes)
 
 QByteArray PathToSystem(QStringView path)
 {
-    // The second half of a character beyond U+FFFF may lie in the same range; it follows the first half.
-    const auto escaped = [&](qsizetype i) {
-        const char16_t unit = path[i].unicode();
-        return unit >= EscapedByte + 0x80 && unit <= EscapedByte + 0xFF && (i == 0 || !path[i - 1].isHighSurrogate());
-    };
     QByteArray bytes;
     qsizetype run = 0; // where the characters not yet encoded begin
     for (qsizetype i = 0; i < path.size(); ++i) {
-        if (!escaped(i))
+        if (!isEscapedByte(path, i))
             continue;
         bytes += path.sliced(run, i - run).toUtf8();
         bytes += char(path[i].unicode() - EscapedByte);
         run = i + 1;
     }
     return bytes + path.sliced(run).toUtf8();
+}
+
+QString DisplayPath(QStringView path)
+{
+    QString shown;
+    shown.reserve(path.size());
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (isEscapedByte(path, i)) {
+            const char byte = char(path[i].unicode() - EscapedByte);
+            shown += DecodeWindows1252(QByteArrayView(&byte, 1));
+        } else {
+            shown += path[i];
+        }
+    }
+    return shown;
 }
 
 QStringList ArgumentsFromSystem(int argc, const char* const argv[])
@@ -104,4 +127,45 @@ QStringList FolderEntries(const QString& folder)
             names << PathFromSystem(entry->d_name);
     }
     return names;
+}
+
+QList<TFolderEntry> FolderListing(const QString& folder)
+{
+    QList<TFolderEntry> entries;
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    for (const QString& name : FolderEntries(folder)) {
+        struct stat status;
+        if (::stat(PathToSystem(prefix + name).constData(), &status) != 0)
+            continue; // a broken link, or gone since it was listed
+        entries.append({name, S_ISDIR(status.st_mode), qint64(status.st_size),
+                        QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec)});
+    }
+    return entries;
+}
+
+QString WorkingFolder()
+{
+    const std::unique_ptr<char, void (*)(void*)> folder(::getcwd(nullptr, 0), std::free);
+    return folder ? PathFromSystem(folder.get()) : QString();
+}
+
+bool IsWritableFolder(const QString& folder)
+{
+    return IsFolder(folder) && ::access(PathToSystem(folder).constData(), W_OK) == 0;
+}
+
+bool PathExists(const QString& path)
+{
+    struct stat status;
+    return ::stat(PathToSystem(path).constData(), &status) == 0;
+}
+
+bool MakeFolder(const QString& path)
+{
+    return ::mkdir(PathToSystem(path).constData(), 0777) == 0;
+}
+
+bool RenameWithoutReplacing(const QString& from, const QString& to)
+{
+    return !PathExists(to) && ::rename(PathToSystem(from).constData(), PathToSystem(to).constData()) == 0;
 }

@@ -5,12 +5,17 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 QString PathFromSystem(QByteArrayView bytes);
 QByteArray PathToSystem(QStringView path);
+/// The path as a person reads it: bytes that are not UTF-8 read as Windows-1252, as names written on Windows have
+/// them. Shown only: it may name nothing.
+QString DisplayPath(QStringView path);
 
 /// The program's arguments after its name.
 QStringList ArgumentsFromSystem(int argc, const char* const argv[]);
@@ -21,3 +26,25 @@ bool IsRegularFile(const QString& path);
 bool IsFolder(const QString& path);
 /// The names in the folder, "." and ".." left out; none when it cannot be listed.
 QStringList FolderEntries(const QString& folder);
+
+/// A folder's entry as a file dialog shows it; a link counts as what it leads to.
+struct TFolderEntry
+{
+    QString Name;
+    bool IsFolder = false;
+    qint64 Size = 0;
+    QDateTime Modified;
+};
+
+/// The folder's entries that can be looked at, in no particular order; none when it cannot be listed.
+QList<TFolderEntry> FolderListing(const QString& folder);
+/// The process's working folder.
+QString WorkingFolder();
+/// Whether the folder takes new entries.
+bool IsWritableFolder(const QString& folder);
+/// Whether anything is there, following links.
+bool PathExists(const QString& path);
+/// Makes the folder; false when it could not be made.
+bool MakeFolder(const QString& path);
+/// Renames without replacing: false when `to` exists or the rename failed.
+bool RenameWithoutReplacing(const QString& from, const QString& to);

@@ -1,9 +1,9 @@
 // File names as bytes: whatever the system gives back is the same bytes again, and UTF-8 reads as UTF-8.
 #include "SystemPath.h"
 #include "RegularFile.h"
+#include "TemporaryFolder.h"
 
-#include <QTemporaryDir>
-
+#include <algorithm>
 #include <array>
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ TEST(SystemPath, EveryNameComesBackAsTheSameBytes)
 
 TEST(SystemPath, AFolderNamedInLatin1IsListedAndItsFilesOpen)
 {
-    QTemporaryDir base;
+    TTemporaryFolder base;
     const QByteArray folder = QFile::encodeName(base.path()) + "/caf\xe9";
     ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
     const QByteArray file = folder + "/20240601.csv";
@@ -69,6 +69,37 @@ TEST(SystemPath, AFolderNamedInLatin1IsListedAndItsFilesOpen)
     EXPECT_FALSE(IsRegularFile(PathFromSystem(folder)));
     EXPECT_EQ(ArgumentsFromSystem(2, std::array{"quellix", file.constData()}.data()),
               QStringList{PathFromSystem(file)});
+}
+
+TEST(SystemPath, NamesAreShownWithTheirOddBytesReadAsWindows1252)
+{
+    EXPECT_EQ(DisplayPath(PathFromSystem("/caf\xe9/\x80 \xc3\xa9")), u"/café/€ é"_s);
+    // The second half of a character beyond U+FFFF stays what it is.
+    EXPECT_EQ(DisplayPath(PathFromSystem("\xf0\x9f\x92\x80")), u"\U0001F480"_s);
+}
+
+TEST(SystemPath, AListingTellsFoldersFromFilesThroughLinksAndLeavesBrokenLinksOut)
+{
+    TTemporaryFolder base;
+    const QByteArray folder = QFile::encodeName(base.path());
+    const auto at = [&](const char* name) { return QByteArray(folder + '/' + name); };
+    ASSERT_EQ(::mkdir(at("caf\xe9").constData(), 0700), 0);
+    ASSERT_EQ(::symlink("caf\xe9", at("to folder").constData()), 0);
+    ASSERT_EQ(::symlink("nothing", at("broken").constData()), 0);
+    const int descriptor = ::open(at("day.csv").constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_EQ(::write(descriptor, "12345", 5), 5);
+    ::close(descriptor);
+
+    QList<TFolderEntry> listing = FolderListing(PathFromSystem(folder));
+    std::sort(listing.begin(), listing.end(), [](const auto& a, const auto& b) { return a.Name < b.Name; });
+    ASSERT_EQ(listing.size(), 3);
+    EXPECT_EQ(PathToSystem(listing[0].Name), "caf\xe9");
+    EXPECT_TRUE(listing[0].IsFolder);
+    EXPECT_EQ(listing[1].Name, u"day.csv"_s);
+    EXPECT_FALSE(listing[1].IsFolder);
+    EXPECT_EQ(listing[1].Size, 5);
+    EXPECT_EQ(listing[2].Name, u"to folder"_s);
+    EXPECT_TRUE(listing[2].IsFolder);
 }
 
 } // namespace
