@@ -5,11 +5,11 @@
 #include "ChartView.h"
 #include "Conversion.h"
 #include "Error.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
@@ -43,14 +43,12 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// Replaces the file in one step, so that a failure leaves a file of that name as it was.
 void writeWholeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const TWriting writing = WriteWholeFile(path, bytes);
+    if (writing == TWriting::NotCreated)
         throw TError(TxtMsgFolderNotWritable, native(path));
-    // A full disk takes part of the bytes without an error, and commit() does not see a buffer that failed to flush.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    if (writing == TWriting::Incomplete)
         throw TError(TxtMsgWriteFailed, native(path));
 }
 

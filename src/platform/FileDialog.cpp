@@ -121,7 +121,7 @@ TFileDialog::TFileDialog(TPurpose purpose, const QStringList& nameFilters, const
     entries->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     entries->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     const QFontMetrics metrics = fontMetrics();
-    entries->setMinimumSize(metrics.averageCharWidth() * 80, metrics.lineSpacing() * 16);
+    entries->setMinimumSize(metrics.averageCharWidth() * 100, metrics.lineSpacing() * 20);
     connect(entries, &QTreeWidget::currentItemChanged, this, &TFileDialog::showChosenEntry);
     connect(entries, &QTreeWidget::itemDoubleClicked, this, &TFileDialog::enterOrChoose);
     connect(entries, &QTreeWidget::itemChanged, this, &TFileDialog::renameFolder);

@@ -1,11 +1,11 @@
 #include "SpreadsheetFile.h"
 
 #include "Error.h"
+#include "RegularFile.h"
 #include "TextTable.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -116,12 +116,14 @@ QString WriteSpreadsheetCopy(const QString& logPath, QByteArrayView log, std::in
     const bool commaCopy = WantsCommaCopy(language);
     const QString path = QDir(folder).filePath(commaCopy ? CommaCopyName(logPath) : QFileInfo(logPath).fileName());
     const QByteArray content = commaCopy ? CommaCopy(log) : log.toByteArray();
-    QSaveFile copy(path);
     // A relative folder would put the copy beside the log file, perhaps in its place.
-    if (!QDir::isAbsolutePath(folder) || !QDir().mkpath(folder) || !copy.open(QIODevice::WriteOnly))
+    if (!QDir::isAbsolutePath(folder) || !QDir().mkpath(folder))
         throw TError(TxtMsgOpenFileError, QDir::toNativeSeparators(path));
-    // A full disk may take part of the bytes without an error; only a complete copy replaces the earlier one.
-    if (copy.write(content) != content.size() || !copy.flush() || !copy.commit())
+    // Only a complete copy replaces the earlier one.
+    const TWriting writing = WriteWholeFile(path, content);
+    if (writing == TWriting::NotCreated)
+        throw TError(TxtMsgOpenFileError, QDir::toNativeSeparators(path));
+    if (writing == TWriting::Incomplete)
         throw TError(TxtMsgWriteFailed, QDir::toNativeSeparators(path));
     return path;
 }

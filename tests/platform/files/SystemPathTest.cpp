@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +102,62 @@ TEST(SystemPath, AListingTellsFoldersFromFilesThroughLinksAndLeavesBrokenLinksOu
     EXPECT_EQ(listing[1].Size, 5);
     EXPECT_EQ(listing[2].Name, u"to folder"_s);
     EXPECT_TRUE(listing[2].IsFolder);
+}
+
+QByteArray readBytes(const QByteArray& path)
+{
+    QFile file;
+    return OpenRegularFile(PathFromSystem(path), file) == TOpening::Opened ? file.readAll() : QByteArray("(none)");
+}
+
+// Written by Qt, the name became other bytes and the folder was not found: a chart could not be saved there.
+TEST(WholeFile, IsWrittenUnderItsBytesAndReplacesAFileOrALinksFileKeepingItsPermissions)
+{
+    TTemporaryFolder base;
+    const QByteArray folder = QFile::encodeName(base.path()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const QByteArray file = folder + "/chart.png";
+
+    EXPECT_EQ(WriteWholeFile(PathFromSystem(file), "first"), TWriting::Written);
+    EXPECT_EQ(readBytes(file), "first");
+    ASSERT_EQ(::chmod(file.constData(), 0640), 0);
+    EXPECT_EQ(WriteWholeFile(PathFromSystem(file), "second"), TWriting::Written);
+    EXPECT_EQ(readBytes(file), "second");
+    struct stat status;
+    ASSERT_EQ(::stat(file.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+
+    const QByteArray link = folder + "/link.png";
+    ASSERT_EQ(::symlink("chart.png", link.constData()), 0);
+    EXPECT_EQ(WriteWholeFile(PathFromSystem(link), "third"), TWriting::Written);
+    EXPECT_EQ(readBytes(file), "third");
+    ASSERT_EQ(::lstat(link.constData(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    // Nothing is left beside them.
+    EXPECT_EQ(FolderEntries(PathFromSystem(folder)).size(), 2);
+
+    EXPECT_EQ(WriteWholeFile(PathFromSystem(folder + "/missing/chart.png"), "x"), TWriting::NotCreated);
+}
+
+// A disk that takes only part of the bytes: a file size limit fails the write as a full disk does.
+TEST(WholeFile, ThatDoesNotFitLeavesTheFileAsItWasAndNothingBesideIt)
+{
+    TTemporaryFolder base;
+    const QByteArray file = QFile::encodeName(base.path()) + "/chart.png";
+    ASSERT_EQ(WriteWholeFile(PathFromSystem(file), "old"), TWriting::Written);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    rlimit small = limit;
+    small.rlim_cur = 4;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const TWriting writing = WriteWholeFile(PathFromSystem(file), "longer than four bytes");
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+    EXPECT_EQ(writing, TWriting::Incomplete);
+    EXPECT_EQ(readBytes(file), "old");
+    EXPECT_EQ(FolderEntries(base.path()), QStringList{u"chart.png"_s});
 }
 
 } // namespace
