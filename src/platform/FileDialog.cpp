@@ -279,15 +279,7 @@ QString TFileDialog::typedPath() const
     QString typed = nameEdit->text();
     if (typed == u'~' || typed.startsWith(QStringLiteral("~/")))
         typed = homeFolder() + typed.mid(1);
-    if (QDir::isAbsolutePath(typed))
-        return QDir::cleanPath(typed);
-    if (!typed.contains(u'/') && !PathExists(joined(folder, typed))) {
-        for (int i = 0; i < entries->topLevelItemCount(); ++i) {
-            if (const QTreeWidgetItem* item = entries->topLevelItem(i); item->text(0) == typed)
-                return joined(folder, item->data(0, NameRole).toString());
-        }
-    }
-    return QDir::cleanPath(joined(folder, typed));
+    return QDir::cleanPath(PathFromShown(QDir::isAbsolutePath(typed) ? typed : joined(folder, typed)));
 }
 
 QString TFileDialog::suffixToAdd() const

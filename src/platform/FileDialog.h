@@ -42,7 +42,7 @@ private:
     void renameFolder(QTreeWidgetItem* item);
     void showChosenEntry(QTreeWidgetItem* item);
     void enterOrChoose(QTreeWidgetItem* item);
-    /// The path that the typed text names: a name shown in the list stands for the entry, whatever its bytes.
+    /// The path that the typed text names: a name typed as it is shown stands for its entry, whatever its bytes.
     QString typedPath() const;
     QString suffixToAdd() const;
     void warn(const QString& message);

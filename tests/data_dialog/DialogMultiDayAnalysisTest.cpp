@@ -160,7 +160,7 @@ protected:
         EXPECT_FALSE(child<QLabel>("LabelAbort")->isVisible());
     }
 
-    QTemporaryDir folder;
+    TTemporaryFolder folder;
     TRecordingTarget target{folder};
     TLanguage language{RowEnglish};
     TRecordedDialogs fileDialogs;
@@ -233,6 +233,19 @@ TEST_F(DialogMultiDayAnalysisTest, OnANarrowScreenThePathFieldsGiveWay)
         }
     }
     ownedDialog.reject();
+}
+
+// Shown as it was held, the folder's odd byte came out as a box; typed as it is shown, it named nothing.
+TEST_F(DialogMultiDayAnalysisTest, AFolderNamedInLatin1IsShownAsItReadsAndItsDaysLoadAsTyped)
+{
+    const QString latin1 = WriteDaysInLatin1Folder(folder.path(), 2008, 5, {1, 2});
+    ASSERT_FALSE(latin1.isEmpty());
+    show(latin1);
+    EXPECT_EQ(field("PathFrom")->text(), folder.path() + u"/café"_s);
+    analyse(folder.path() + u"/café/20080501.csv"_s, folder.path() + u"/café/20080502.csv"_s);
+    EXPECT_TRUE(boxes.Shown.empty());
+    EXPECT_EQ(target.Calls.value(0),
+              u"LoadRange "_s + PathFromSystem("caf\xe9/20080501.csv") + u' ' + PathFromSystem("caf\xe9/20080502.csv"));
 }
 
 TEST_F(DialogMultiDayAnalysisTest, TheLastFileIsLookedForBesideTheFirstUntilItWasChosen)

@@ -137,7 +137,7 @@ TEST_F(FileDialogTest, ATypedNameGoesWhereItsShownNameLeadsOrIsToldToNameNothing
             QTest::keyClick(name, Qt::Key_Return);
             EXPECT_EQ(shownFolder(dialog), DisplayPath(at("caf\xe9")));
             EXPECT_TRUE(name->text().isEmpty());
-            name->setText(u"20240615.csv"_s);
+            name->setText(u"../café/20240615.csv"_s);
             QTest::keyClick(name, Qt::Key_Return);
         });
     EXPECT_EQ(PathToSystem(path), bytesAt("caf\xe9/20240615.csv"));

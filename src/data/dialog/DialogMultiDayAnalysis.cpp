@@ -37,6 +37,17 @@ QString folderPart(const QString& path)
     return QDir::toNativeSeparators(portable.left(portable.lastIndexOf(u'/') + 1));
 }
 
+// The fields show paths as a person reads them, and give back the path that what they show names.
+void showPath(QLineEdit* field, const QString& path)
+{
+    field->setText(DisplayPath(path));
+}
+
+QString pathIn(const QLineEdit* field)
+{
+    return PathFromShown(field->text());
+}
+
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text = {})
 {
     auto* button = new QPushButton(text, parent);
@@ -181,8 +192,8 @@ void TDialogMultiDayAnalysis::SetTarget(TMultiDayTarget* window, const QString& 
 {
     TargetWindow = window;
     LastFolder = folder;
-    PathFrom->setText(folder);
-    PathTo->setText(folder);
+    showPath(PathFrom, folder);
+    showPath(PathTo, folder);
 }
 
 QString TDialogMultiDayAnalysis::GetLastFolder() const
@@ -195,13 +206,13 @@ QString TDialogMultiDayAnalysis::GetLastFolder() const
 
 std::pair<QString, QString> TDialogMultiDayAnalysis::GetRange() const
 {
-    return {PathFrom->text(), PathTo->text()};
+    return {pathIn(PathFrom), pathIn(PathTo)};
 }
 
 void TDialogMultiDayAnalysis::StartOnShow(const QString& firstPath, const QString& lastPath)
 {
-    PathFrom->setText(firstPath);
-    PathTo->setText(lastPath);
+    showPath(PathFrom, firstPath);
+    showPath(PathTo, lastPath);
     StartPending = true;
 }
 
@@ -310,14 +321,14 @@ bool TDialogMultiDayAnalysis::chooseFile(QLineEdit* field)
     const QString filter = Language.Text(TxtLogFiles) + QStringLiteral(" (*.csv)|*.csv|") + Language.Text(TxtAllFiles) +
                            QStringLiteral(" (*.*)|*");
     // A field that already names a file opens the dialog in that file's folder.
-    const QString initialFolder = IsRegularFile(field->text())
-                                      ? QDir::toNativeSeparators(QFileInfo(field->text()).absolutePath())
-                                      : field->text();
+    const QString shown = pathIn(field);
+    const QString initialFolder =
+        IsRegularFile(shown) ? QDir::toNativeSeparators(QFileInfo(shown).absolutePath()) : shown;
     QString path;
     if (!Platform.Dialogs.ShowFileDialog(path, this, filter, initialFolder, QStringLiteral("CSV"), true,
                                          Language.Locale()))
         return false;
-    field->setText(path);
+    showPath(field, path);
     return true;
 }
 
@@ -325,10 +336,10 @@ void TDialogMultiDayAnalysis::SelectFromClick()
 {
     if (!chooseFile(PathFrom))
         return;
-    LastFolder = folderPart(PathFrom->text());
+    LastFolder = folderPart(pathIn(PathFrom));
     // The last file is looked for where the first one is, until the user chose it.
     if (!EndChosen)
-        PathTo->setText(LastFolder);
+        showPath(PathTo, LastFolder);
 }
 
 void TDialogMultiDayAnalysis::SelectToClick()
@@ -353,7 +364,7 @@ void TDialogMultiDayAnalysis::reject()
 
 void TDialogMultiDayAnalysis::requireFile(QLineEdit* field)
 {
-    if (IsRegularFile(field->text()))
+    if (IsRegularFile(pathIn(field)))
         return;
     field->setFocus();
     field->selectAll();
@@ -366,8 +377,8 @@ void TDialogMultiDayAnalysis::ExecuteBtnClick()
         throw TError(TxtMsgNoMoreWindows);
     requireFile(PathFrom);
     requireFile(PathTo);
-    const QString first = PathFrom->text();
-    const QString last = PathTo->text();
+    const QString first = pathIn(PathFrom);
+    const QString last = pathIn(PathTo);
     if (first == last) {
         TargetWindow->LoadFile(first);
         Platform.Boxes.ShowMessage(this, Language.Text(TxtInformation), Language.Text(TxtMsgOnlyOneDay),

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,6 +95,27 @@ QString DisplayPath(QStringView path)
         }
     }
     return shown;
+}
+
+QString PathFromShown(const QString& shown)
+{
+    QString path;
+    const QStringList parts = shown.split(u'/');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            path += u'/';
+        const QString& part = parts[i];
+        const QString folder = path.isEmpty() ? QStringLiteral(".") : path;
+        if (part.isEmpty() || part == u"." || part == u".." || PathExists(folder + u'/' + part)) {
+            path += part;
+            continue;
+        }
+        const QStringList names = FolderEntries(folder);
+        const auto entry =
+            std::find_if(names.begin(), names.end(), [&](const QString& name) { return DisplayPath(name) == part; });
+        path += entry == names.end() ? part : *entry;
+    }
+    return path;
 }
 
 QStringList ArgumentsFromSystem(int argc, const char* const argv[])

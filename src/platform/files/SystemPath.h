@@ -16,6 +16,9 @@ QByteArray PathToSystem(QStringView path);
 /// The path as a person reads it: bytes that are not UTF-8 read as Windows-1252, as names written on Windows have
 /// them. Shown only: it may name nothing.
 QString DisplayPath(QStringView path);
+/// The path that a path as shown or typed names: a part that names nothing where it stands, but is how DisplayPath
+/// shows an entry there, stands for that entry. Anything else stays as it is.
+QString PathFromShown(const QString& shown);
 
 /// The program's arguments after its name.
 QStringList ArgumentsFromSystem(int argc, const char* const argv[]);

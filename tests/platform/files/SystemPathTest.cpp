@@ -80,6 +80,21 @@ TEST(SystemPath, NamesAreShownWithTheirOddBytesReadAsWindows1252)
     EXPECT_EQ(DisplayPath(PathFromSystem("\xf0\x9f\x92\x80")), u"\U0001F480"_s);
 }
 
+// Typed as it is shown, the name named nothing.
+TEST(SystemPath, APathTypedAsShownNamesTheEntryItShows)
+{
+    TTemporaryFolder base;
+    const QByteArray folder = QFile::encodeName(base.path()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const QString shown = base.path() + u"/café/"_s;
+    EXPECT_EQ(PathToSystem(PathFromShown(shown + u"20240601.csv"_s)), folder + "/20240601.csv");
+    EXPECT_EQ(PathToSystem(PathFromShown(shown)), folder + '/');
+    // A name of its own goes first, and what names nothing stays as typed.
+    ASSERT_EQ(::mkdir(QFile::encodeName(shown).constData(), 0700), 0);
+    EXPECT_EQ(PathFromShown(shown), shown);
+    EXPECT_EQ(PathFromShown(u"relative//./x/../café"_s), u"relative//./x/../café"_s);
+}
+
 TEST(SystemPath, AListingTellsFoldersFromFilesThroughLinksAndLeavesBrokenLinksOut)
 {
     TTemporaryFolder base;
