@@ -211,20 +211,11 @@ void TFileDialog::listFolder()
                    return pattern.match(entry.Name).hasMatch();
                });
     };
-    QList<TFolderEntry> listing = FolderListing(folder);
-    listing.removeIf([&](const TFolderEntry& entry) { return !shown(entry); });
-    QCollator collator(locale());
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(listing.begin(), listing.end(), [&](const TFolderEntry& a, const TFolderEntry& b) {
-        if (a.IsFolder != b.IsFolder)
-            return a.IsFolder;
-        return collator.compare(DisplayPath(a.Name), DisplayPath(b.Name)) < 0;
-    });
-
     const QFileIconProvider icons;
     QList<QTreeWidgetItem*> items;
-    for (const TFolderEntry& entry : listing) {
+    for (const TFolderEntry& entry : FolderListing(folder)) {
+        if (!shown(entry))
+            continue;
         auto* item = new QTreeWidgetItem;
         item->setText(0, DisplayPath(entry.Name));
         item->setData(0, NameRole, entry.Name);
@@ -237,6 +228,14 @@ void TFileDialog::listFolder()
         item->setText(2, locale().toString(entry.Modified, QLocale::ShortFormat));
         items.append(item);
     }
+    QCollator collator(locale());
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(items.begin(), items.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        if (isFolder(a) != isFolder(b))
+            return isFolder(a);
+        return collator.compare(a->text(0), b->text(0)) < 0;
+    });
     {
         const QSignalBlocker quiet(entries);
         entries->clear();
