@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include "CommonDialogs.h"
+#include "SettingsFolder.h"
 #include "SystemPath.h"
 
 #include <QApplication>
@@ -37,11 +38,6 @@ QString qtText(const char* source)
     return QCoreApplication::translate("QFileDialog", source);
 }
 
-QString joined(const QString& folder, const QString& name)
-{
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-}
-
 QString parentOf(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
@@ -50,8 +46,7 @@ QString parentOf(const QString& path)
 
 QString homeFolder()
 {
-    const QByteArray home = qgetenv("HOME");
-    return home.isEmpty() ? QDir::homePath() : PathFromSystem(home);
+    return QDir::cleanPath(UserHomeFolder());
 }
 
 // The patterns of a Qt name filter, "Pictures (*.bmp *.png)", as expressions; any name matches a filter without any.
@@ -165,7 +160,7 @@ void TFileDialog::ShowFolder(const QString& shown)
     QString start = shown.isEmpty() ? lastChosenFolder : shown;
     if (start.isEmpty())
         start = WorkingFolder();
-    enterFolder(QDir::isAbsolutePath(start) ? start : joined(WorkingFolder(), start), false);
+    enterFolder(QDir::isAbsolutePath(start) ? start : ChildPath(WorkingFolder(), start), false);
 }
 
 void TFileDialog::ProposeName(const QString& nameOrPath)
@@ -266,7 +261,7 @@ void TFileDialog::showChosenEntry(QTreeWidgetItem* item)
 void TFileDialog::enterOrChoose(QTreeWidgetItem* item)
 {
     if (isFolder(item)) {
-        enterFolder(joined(folder, item->data(0, NameRole).toString()), true);
+        enterFolder(ChildPath(folder, item->data(0, NameRole).toString()), true);
         return;
     }
     nameEdit->setText(item->text(0));
@@ -278,7 +273,7 @@ QString TFileDialog::typedPath() const
     QString typed = nameEdit->text();
     if (typed == u'~' || typed.startsWith(QStringLiteral("~/")))
         typed = homeFolder() + typed.mid(1);
-    return QDir::cleanPath(PathFromShown(QDir::isAbsolutePath(typed) ? typed : joined(folder, typed)));
+    return QDir::cleanPath(PathFromShown(QDir::isAbsolutePath(typed) ? typed : ChildPath(folder, typed)));
 }
 
 QString TFileDialog::suffixToAdd() const
@@ -330,10 +325,10 @@ void TFileDialog::makeFolder()
 {
     const QString base = qtText("New Folder");
     QString name = base;
-    for (int number = 2; PathExists(joined(folder, name)); ++number)
+    for (int number = 2; PathExists(ChildPath(folder, name)); ++number)
         name = base + u' ' + QString::number(number);
     // The button stands only in folders that can be written, so this fails only in a race.
-    if (!MakeFolder(joined(folder, name))) {
+    if (!MakeFolder(ChildPath(folder, name))) {
         QApplication::beep();
         return;
     }
@@ -360,7 +355,7 @@ void TFileDialog::renameFolder(QTreeWidgetItem* item)
         return;
     const QSignalBlocker quiet(entries);
     if (!wanted.isEmpty() && !wanted.contains(u'/') &&
-        RenameWithoutReplacing(joined(folder, name), joined(folder, wanted))) {
+        RenameWithoutReplacing(ChildPath(folder, name), ChildPath(folder, wanted))) {
         item->setData(0, NameRole, wanted);
         return;
     }

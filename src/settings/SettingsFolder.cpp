@@ -1,5 +1,7 @@
 #include "SettingsFolder.h"
 
+#include "SystemPath.h"
+
 #include <QDir>
 
 QString UserSettingsBaseFolder()
@@ -14,5 +16,7 @@ QString UserSettingsBaseFolder()
 
 QString UserHomeFolder()
 {
-    return QDir::homePath() + u'/';
+    // As the system has it, so that a home named in Latin-1 names itself.
+    const QByteArray home = qgetenv("HOME");
+    return QDir::cleanPath(home.isEmpty() ? QDir::homePath() : PathFromSystem(home)) + u'/';
 }

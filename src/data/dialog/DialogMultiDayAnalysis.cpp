@@ -321,9 +321,9 @@ bool TDialogMultiDayAnalysis::chooseFile(QLineEdit* field)
     const QString filter = Language.Text(TxtLogFiles) + QStringLiteral(" (*.csv)|*.csv|") + Language.Text(TxtAllFiles) +
                            QStringLiteral(" (*.*)|*");
     // A field that already names a file opens the dialog in that file's folder.
-    const QString shown = pathIn(field);
+    const QString current = pathIn(field);
     const QString initialFolder =
-        IsRegularFile(shown) ? QDir::toNativeSeparators(QFileInfo(shown).absolutePath()) : shown;
+        IsRegularFile(current) ? QDir::toNativeSeparators(QFileInfo(current).absolutePath()) : current;
     QString path;
     if (!Platform.Dialogs.ShowFileDialog(path, this, filter, initialFolder, QStringLiteral("CSV"), true,
                                          Language.Locale()))

@@ -97,6 +97,11 @@ QString DisplayPath(QStringView path)
     return shown;
 }
 
+QString ChildPath(const QString& folder, const QString& name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
 QString PathFromShown(const QString& shown)
 {
     QString path;
@@ -106,7 +111,7 @@ QString PathFromShown(const QString& shown)
             path += u'/';
         const QString& part = parts[i];
         const QString folder = path.isEmpty() ? QStringLiteral(".") : path;
-        if (part.isEmpty() || part == u"." || part == u".." || PathExists(folder + u'/' + part)) {
+        if (part.isEmpty() || part == u"." || part == u".." || PathExists(ChildPath(folder, part))) {
             path += part;
             continue;
         }
@@ -154,10 +159,9 @@ QStringList FolderEntries(const QString& folder)
 QList<TFolderEntry> FolderListing(const QString& folder)
 {
     QList<TFolderEntry> entries;
-    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
     for (const QString& name : FolderEntries(folder)) {
         struct stat status;
-        if (::stat(PathToSystem(prefix + name).constData(), &status) != 0)
+        if (::stat(PathToSystem(ChildPath(folder, name)).constData(), &status) != 0)
             continue; // a broken link, or gone since it was listed
         entries.append({name, S_ISDIR(status.st_mode), qint64(status.st_size),
                         QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec)});

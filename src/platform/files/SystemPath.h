@@ -20,6 +20,9 @@ QString DisplayPath(QStringView path);
 /// shows an entry there, stands for that entry. Anything else stays as it is.
 QString PathFromShown(const QString& shown);
 
+/// The path of the entry `name` in the folder.
+QString ChildPath(const QString& folder, const QString& name);
+
 /// The program's arguments after its name.
 QStringList ArgumentsFromSystem(int argc, const char* const argv[]);
 
