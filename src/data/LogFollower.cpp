@@ -58,10 +58,8 @@ void TLogFollower::followLastDay(TFollowStep& step)
         step.DayGrew = true;
         break;
     case TLogGrowth::TKind::TooLarge:
-        step.End = TError(TxtMsgFollowTooLarge, QFileInfo(day.Path()).fileName());
-        break;
     case TLogGrowth::TKind::Failed:
-        step.Failure = growth.Error;
+        noteTrouble(growth, day.Path(), step);
         break;
     case TLogGrowth::TKind::Unchanged:
     case TLogGrowth::TKind::Gone:
@@ -106,10 +104,8 @@ void TLogFollower::lookForNextDay(TFollowStep& step)
         searched.clear();
         break;
     case TLogGrowth::TKind::TooLarge:
-        step.End = TError(TxtMsgFollowTooLarge, QFileInfo(nextDay->Path()).fileName());
-        break;
     case TLogGrowth::TKind::Failed:
-        step.Failure = growth.Error;
+        noteTrouble(growth, nextDay->Path(), step);
         break;
     // Until its day is filed, the file is read from its start.
     case TLogGrowth::TKind::Appended:
@@ -139,6 +135,14 @@ void TLogFollower::noteCutOff(const TParsedDay& parsed, const QString& path, TFo
 {
     if (parsed.CutOff)
         step.CutOff = TReadNotice{path, parsed.CutOff->FileLine, parsed.CutOff->Channel};
+}
+
+void TLogFollower::noteTrouble(const TLogGrowth& growth, const QString& path, TFollowStep& step)
+{
+    if (growth.Kind == TLogGrowth::TKind::TooLarge)
+        step.End = TError(TxtMsgFollowTooLarge, QFileInfo(path).fileName());
+    else
+        step.Failure = growth.Error;
 }
 
 QStringList TLogFollower::WatchedPaths() const

@@ -62,6 +62,8 @@ private:
     QStringList nextDayFolders() const;
     /// Takes the cut-off of a day just read into the step.
     void noteCutOff(const TParsedDay& day, const QString& path, TFollowStep& step) const;
+    /// Takes a file above the size limit, which ends following, or one that does not read now, into the step.
+    static void noteTrouble(const TLogGrowth& growth, const QString& path, TFollowStep& step);
 
     TLogAnalysis& analysis;
     TGrowingLog day;
