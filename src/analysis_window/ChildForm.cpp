@@ -253,13 +253,17 @@ void TChildform::connectModel()
     // The status bar and the live command follow.
     connect(&ViewModel, &TAnalysisViewModel::liveChanged, this, &TChildform::commandsChanged);
     connect(&ViewModel, &TAnalysisViewModel::liveNotice, this, &TChildform::liveNotice);
-    connect(&ViewModel, &TAnalysisViewModel::liveEnded, this,
-            [this](const TError& reason) { ShowError(Platform.Boxes, this, Language, reason); });
+    // The box comes from the event loop, not from within the look that ended following.
+    connect(&ViewModel, &TAnalysisViewModel::liveEnded, this, [this](const TError& reason) {
+        QMetaObject::invokeMethod(
+            this, [this, reason] { ShowError(Platform.Boxes, this, Language, reason); }, Qt::QueuedConnection);
+    });
 }
 
 QString TChildform::StatusText() const
 {
-    const QString live = ViewModel.LiveStatus();
+    const QDate today = QDate::currentDate();
+    const QString live = ViewModel.LiveStatus(EncodeDate(today.year(), today.month(), today.day()));
     return live.isEmpty() ? ViewModel.StatusText() : live + QStringLiteral("    ") + ViewModel.StatusText();
 }
 

@@ -123,12 +123,9 @@ void findNewest(const QString& folder, int levelsBelow, TNewest& newest)
 {
     for (const QString& name : FolderEntries(folder)) {
         const QString path = joined(folder, name);
-        const QString lowerName = name.toLower();
-        TDateTime date;
-        if (lowerName.size() == 8 + extension.size() && lowerName.endsWith(extension) &&
-            readNameDate(lowerName.first(8), date)) {
-            if (date > newest.Date)
-                newest = {date, path};
+        if (const std::optional<TDateTime> date = DayFileNameDate(name)) {
+            if (*date > newest.Date)
+                newest = {*date, path};
         } else if (levelsBelow > 0) {
             // Year and month folders; what is no folder lists nothing.
             findNewest(path, levelsBelow - 1, newest);
@@ -137,6 +134,16 @@ void findNewest(const QString& folder, int levelsBelow, TNewest& newest)
 }
 
 } // namespace
+
+std::optional<TDateTime> DayFileNameDate(const QString& path)
+{
+    const QString lowerName = QFileInfo(path).fileName().toLower();
+    TDateTime date;
+    if (lowerName.size() == 8 + extension.size() && lowerName.endsWith(extension) &&
+        readNameDate(lowerName.first(8), date))
+        return date;
+    return std::nullopt;
+}
 
 QStringList DayFileFolders(TDateTime day, const QString& searchFolder)
 {

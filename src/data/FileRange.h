@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct TFileRange
 {
     TDateTime FirstDate = 0;
@@ -31,6 +33,9 @@ QStringList DayFileFolders(TDateTime day, const QString& searchFolder);
 
 /// The file of `day` as ScanFileRange finds it after a day in `searchFolder`; empty when there is none.
 QString FindDayFile(TDateTime day, const QString& searchFolder);
+
+/// The date that a day file's name (yyyymmdd.csv, the extension in any case) gives; none for another name.
+std::optional<TDateTime> DayFileNameDate(const QString& path);
 
 /// The log file with the latest date in its name (yyyymmdd.csv) in the folder, or in its year and month folders;
 /// raises TxtMsgNoLogInFolder, naming the folder, when there is none.

@@ -35,8 +35,8 @@ TFollowStep TLogFollower::Look()
     TFollowStep step;
     try {
         followLastDay(step);
-        if (!step.End)
-            lookForNextDay(step);
+        while (!step.End && lookForNextDay(step)) {
+        }
     } catch (const TError& error) {
         step.End = error;
     }
@@ -52,10 +52,18 @@ void TLogFollower::followLastDay(TFollowStep& step)
         noteCutOff(*growth.Day, day.Path(), step);
         step.DayGrew = true;
         break;
-    case TLogGrowth::TKind::ReadAnew:
-        noteCutOff(*growth.Day, day.Path(), step);
+    case TLogGrowth::TKind::ReadAnew: {
+        const TParsedDay& parsed = *growth.Day;
+        noteCutOff(parsed, day.Path(), step);
         analysis.ReplaceLastDay(std::move(*growth.Day));
         step.DayGrew = true;
+        step.FileRewritten = growth.Rewritten || dayEmpty;
+        dayEmpty = false;
+        break;
+    }
+    case TLogGrowth::TKind::Emptied:
+        dayEmpty = true;
+        step.FileRewritten = true;
         break;
     case TLogGrowth::TKind::TooLarge:
     case TLogGrowth::TKind::Failed:
@@ -67,7 +75,14 @@ void TLogFollower::followLastDay(TFollowStep& step)
     }
 }
 
-void TLogFollower::lookForNextDay(TFollowStep& step)
+TLogFollower::TFileState TLogFollower::FileState() const
+{
+    if (day.IsGone())
+        return TFileState::Gone;
+    return dayEmpty ? TFileState::Empty : TFileState::Present;
+}
+
+bool TLogFollower::lookForNextDay(TFollowStep& step)
 {
     if (!nextDay) {
         // Listing a folder of years of days every second would cost more than the rest of following: a folder is
@@ -79,44 +94,52 @@ void TLogFollower::lookForNextDay(TFollowStep& step)
             stamps.push_back({folder, found, found ? status.st_mtim : timespec{}});
         }
         if (stamps == searched)
-            return;
+            return false;
         searched = std::move(stamps);
         const QString path = FindDayFile(nextDate(), folderOf(day.Path()));
         if (path.isEmpty())
-            return;
+            return false;
         nextDay.emplace(path);
     }
     TLogGrowth growth = nextDay->Look(analysis.Reading);
     switch (growth.Kind) {
     case TLogGrowth::TKind::ReadAnew:
-        // A day's date goes by its second record: a first one dated otherwise waits for it.
-        if (std::floor(growth.Day->StartDate) != nextDate() && nextDay->DataLines() < 2)
-            return;
+        if (std::floor(growth.Day->StartDate) != nextDate()) {
+            // A day's date goes by its second record: a first one dated otherwise waits for it.
+            if (nextDay->DataLines() < 2)
+                return false;
+            step.End = TError(TxtMsgFollowNextDayMisdated, QFileInfo(nextDay->Path()).fileName());
+            return false;
+        }
         noteCutOff(*growth.Day, nextDay->Path(), step);
         analysis.AddNextDay(nextDay->Path(), std::move(*growth.Day));
         day = std::move(*nextDay);
+        dayEmpty = false;
         nextDay.reset();
         searched.clear();
         step.DayAdded = true;
-        break;
+        return true;
     case TLogGrowth::TKind::Gone:
+    case TLogGrowth::TKind::Emptied:
         nextDay.reset();
         searched.clear();
-        break;
+        return false;
     case TLogGrowth::TKind::TooLarge:
     case TLogGrowth::TKind::Failed:
         noteTrouble(growth, nextDay->Path(), step);
-        break;
+        return false;
     // Until its day is filed, the file is read from its start.
     case TLogGrowth::TKind::Appended:
     case TLogGrowth::TKind::Unchanged:
-        break;
+        return false;
     }
+    return false;
 }
 
 TDateTime TLogFollower::nextDate() const
 {
-    return std::floor(analysis.LastDay()->StartDate) + 1;
+    const std::optional<TDateTime> named = DayFileNameDate(day.Path());
+    return std::floor(named ? *named : analysis.LastDay()->StartDate) + 1;
 }
 
 QStringList TLogFollower::nextDayFolders() const

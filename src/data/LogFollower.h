@@ -21,8 +21,10 @@ struct TFollowStep
     std::optional<TReadNotice> CutOff;
     /// A followed file does not read now; a later change is read again.
     std::optional<TError> Failure;
-    /// Why following ends: a file above the size limit, a file that holds another day now, a next day that does not
-    /// fit the analysis.
+    /// The last day's file was emptied, replaced or written anew in place, and what it holds now was read anew.
+    bool FileRewritten = false;
+    /// Why following ends: a file above the size limit, a file that holds another day now, a next day dated otherwise
+    /// than its name says. Nothing of that file was taken.
     std::optional<TError> End;
 };
 
@@ -35,11 +37,18 @@ public:
     /// file anew.
     explicit TLogFollower(TLogAnalysis& analysis);
 
-    /// Looks at the last day's file, and for the next day's.
+    /// Looks at the last day's file, and for the next days' files: each one that is there already is filed in turn.
     TFollowStep Look();
     const QString& FilePath() const { return day.Path(); }
-    /// The last day's file is gone; what was read of it stays, and a look that finds it again reads it anew.
-    bool FileGone() const { return day.IsGone(); }
+    enum class TFileState
+    {
+        Present,
+        /// The last day's file is gone; what was read of it stays, and a look that finds it again reads it anew.
+        Gone,
+        /// The last day's file holds no record now; what was read of it stays until records come again.
+        Empty
+    };
+    TFileState FileState() const;
     /// What a look would find changed: the followed files, and the folders where the next day's file may appear or
     /// would be made.
     QStringList WatchedPaths() const;
@@ -56,7 +65,9 @@ private:
     };
 
     void followLastDay(TFollowStep& step);
-    void lookForNextDay(TFollowStep& step);
+    /// Files the next day when its file is there with two records of the day its name says; true when it did.
+    bool lookForNextDay(TFollowStep& step);
+    /// The day after the last day's: after the date of its file's name, which a misdated file does not change.
     TDateTime nextDate() const;
     /// The folders where the next day's file may appear, and those they would be made in.
     QStringList nextDayFolders() const;
@@ -67,6 +78,8 @@ private:
 
     TLogAnalysis& analysis;
     TGrowingLog day;
+    /// The last day's file holds no record since the look that found it emptied.
+    bool dayEmpty = false;
     /// The next day's file once found, until its day is filed.
     std::optional<TGrowingLog> nextDay;
     /// The folders of the next day as the last search for its file saw them: no change, no search.

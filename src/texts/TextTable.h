@@ -181,6 +181,11 @@ enum TTextEntry : int
     TxtMsgNoLogInFolder,
     TxtMsgReportNotWritten,
     TxtMsgNoYearBefore,
+    TxtMsgFollowNextDayMisdated,
+    TxtLiveDayLastRecord,
+    TxtLiveFileEmpty,
+    TxtLiveFileReadAnew,
+    TxtLiveEnded,
     TextEntryCount
 };
 

@@ -195,4 +195,12 @@ const TTextRowData EnglishTexts = {
     /* TxtMsgNoLogInFolder */ "There is no log file (yyyymmdd.csv) in this folder or in its year and month folders.",
     /* TxtMsgReportNotWritten */ "The report could not be written completely; the disk may be full.",
     /* TxtMsgNoYearBefore */ "The year shown has no loaded days in the year before it to compare with.",
+    /* TxtMsgFollowNextDayMisdated */
+    "The records in this file of the next day are dated on another day than its name says; following it live has "
+    "stopped. What was read stays.",
+    /* TxtLiveDayLastRecord */ "Live – %1, last record %2",
+    /* TxtLiveFileEmpty */
+    "Live – %1 holds no records any more; what was read stays, and following goes on when records come again",
+    /* TxtLiveFileReadAnew */ "%1 was replaced or written anew and has been read again.",
+    /* TxtLiveEnded */ "Following %1 live has stopped",
 };

@@ -211,4 +211,13 @@ const TTextRowData FrenchTexts = {
     /* TxtMsgReportNotWritten */ "Le rapport n'a pas pu être écrit entièrement ; le disque est peut-être plein.",
     /* TxtMsgNoYearBefore */
     "L'année affichée n'a pas de jours chargés dans l'année précédente avec lesquels la comparer.",
+    /* TxtMsgFollowNextDayMisdated */
+    "Les mesures de ce fichier du jour suivant portent une autre date que celle de son nom ; le suivi en direct a "
+    "été arrêté. Ce qui a été lu reste.",
+    /* TxtLiveDayLastRecord */ "En direct – %1, dernier enregistrement %2",
+    /* TxtLiveFileEmpty */
+    "En direct – %1 ne contient plus d’enregistrements ; ce qui a été lu reste, et le suivi reprend dès qu’il en "
+    "revient",
+    /* TxtLiveFileReadAnew */ "%1 a été remplacé ou réécrit et a été relu.",
+    /* TxtLiveEnded */ "Suivi en direct de %1 arrêté",
 };

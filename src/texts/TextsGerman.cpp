@@ -213,4 +213,12 @@ const TTextRowData GermanTexts = {
     "Der Bericht konnte nicht vollständig geschrieben werden, vielleicht ist der Datenträger voll.",
     /* TxtMsgNoYearBefore */
     "Das angezeigte Jahr hat im Jahr davor keine geladenen Tage, mit denen es verglichen werden könnte.",
+    /* TxtMsgFollowNextDayMisdated */
+    "Die Messwerte dieser Datei des nächsten Tages tragen ein anderes Datum, als ihr Name angibt; das Live-Verfolgen "
+    "wurde beendet. Was gelesen wurde, bleibt.",
+    /* TxtLiveDayLastRecord */ "Live – %1, letzter Datensatz %2",
+    /* TxtLiveFileEmpty */
+    "Live – %1 enthält keine Datensätze mehr; das Gelesene bleibt, und es geht weiter, sobald wieder welche kommen",
+    /* TxtLiveFileReadAnew */ "%1 wurde ersetzt oder neu geschrieben und neu gelesen.",
+    /* TxtLiveEnded */ "Live-Verfolgen von %1 beendet",
 };

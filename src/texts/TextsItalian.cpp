@@ -207,4 +207,13 @@ const TTextRowData ItalianTexts = {
     "In questa cartella e nelle sue cartelle di anni e mesi non c’è alcun file di log (aaaammgg.csv).",
     /* TxtMsgReportNotWritten */ "Il rapporto non è stato scritto per intero; il disco potrebbe essere pieno.",
     /* TxtMsgNoYearBefore */ "L'anno mostrato non ha giorni caricati nell'anno precedente con cui confrontarlo.",
+    /* TxtMsgFollowNextDayMisdated */
+    "I dati di questo file del giorno successivo portano una data diversa da quella del suo nome; il monitoraggio in "
+    "diretta è stato interrotto. Quanto letto resta.",
+    /* TxtLiveDayLastRecord */ "In diretta – %1, ultimo dato %2",
+    /* TxtLiveFileEmpty */
+    "In diretta – %1 non contiene più dati; quanto letto resta, e il monitoraggio riprende quando ne arrivano di "
+    "nuovo",
+    /* TxtLiveFileReadAnew */ "%1 è stato sostituito o riscritto ed è stato riletto.",
+    /* TxtLiveEnded */ "Monitoraggio in diretta di %1 interrotto",
 };

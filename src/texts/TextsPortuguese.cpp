@@ -199,4 +199,13 @@ const TTextRowData PortugueseTexts = {
     "Não há nenhum ficheiro de registo (aaaammdd.csv) nesta pasta nem nas suas pastas de anos e meses.",
     /* TxtMsgReportNotWritten */ "O relatório não pôde ser escrito por completo; o disco pode estar cheio.",
     /* TxtMsgNoYearBefore */ "O ano mostrado não tem dias carregados no ano anterior com que o comparar.",
+    /* TxtMsgFollowNextDayMisdated */
+    "Os registos deste ficheiro do dia seguinte têm outra data do que a que o seu nome indica; o acompanhamento em "
+    "direto parou. O que foi lido fica.",
+    /* TxtLiveDayLastRecord */ "Em direto – %1, último registo %2",
+    /* TxtLiveFileEmpty */
+    "Em direto – %1 já não contém registos; o que foi lido fica, e o acompanhamento continua quando voltarem a "
+    "chegar",
+    /* TxtLiveFileReadAnew */ "%1 foi substituído ou reescrito e foi lido de novo.",
+    /* TxtLiveEnded */ "Acompanhamento em direto de %1 parado",
 };

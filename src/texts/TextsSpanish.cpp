@@ -207,4 +207,13 @@ const TTextRowData SpanishTexts = {
     "No hay ningún fichero de registro (aaaammdd.csv) en esta carpeta ni en sus carpetas de años y meses.",
     /* TxtMsgReportNotWritten */ "El informe no se ha podido escribir por completo; puede que el disco esté lleno.",
     /* TxtMsgNoYearBefore */ "El año mostrado no tiene días cargados en el año anterior con los que compararlo.",
+    /* TxtMsgFollowNextDayMisdated */
+    "Los registros de este archivo del día siguiente llevan otra fecha que la que indica su nombre; el seguimiento "
+    "en directo se ha detenido. Lo leído se mantiene.",
+    /* TxtLiveDayLastRecord */ "En directo – %1, último registro %2",
+    /* TxtLiveFileEmpty */
+    "En directo – %1 ya no contiene registros; lo leído se mantiene y el seguimiento continúa cuando vuelvan a "
+    "llegar",
+    /* TxtLiveFileReadAnew */ "%1 se ha sustituido o reescrito y se ha vuelto a leer.",
+    /* TxtLiveEnded */ "Seguimiento en directo de %1 detenido",
 };

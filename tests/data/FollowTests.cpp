@@ -218,7 +218,7 @@ TEST_F(FollowTest, AFileThatShrinksIsReplacedOrComesBackIsReadFromItsStart)
              return WriteFile(path, other + Record("15.05.2008 00:02", {{T1, "9"}}) + "\r\n");
          },
          TLogGrowth::TKind::ReadAnew, 3},
-        {"emptied", [&] { return WriteFile(path, {}); }, TLogGrowth::TKind::Unchanged, 0},
+        {"emptied", [&] { return WriteFile(path, {}); }, TLogGrowth::TKind::Emptied, 0},
         {"header again", [&] { return WriteFile(path, DayFirstHeader + "\r\n"); }, TLogGrowth::TKind::Unchanged, 0},
         {"a record again",
          [&] {
@@ -393,11 +393,11 @@ TEST_F(FollowerTest, AFileThatGoesLeavesWhatWasReadAndIsFollowedAgainWhenItComes
     follow(path);
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_FALSE(follower->Look().DayGrew);
-    EXPECT_TRUE(follower->FileGone());
+    EXPECT_EQ(follower->FileState(), TLogFollower::TFileState::Gone);
     EXPECT_EQ(analysis->LastDay()->Channels[T1].Series->Points().Count(), 3u);
     ASSERT_TRUE(WriteFile(path, DayFile(2024, 6, 15) + Record("15.06.2024 18:00", {{T1, "40"}}) + "\r\n"));
     EXPECT_TRUE(follower->Look().DayGrew);
-    EXPECT_FALSE(follower->FileGone());
+    EXPECT_EQ(follower->FileState(), TLogFollower::TFileState::Present);
     EXPECT_EQ(analysis->LastDay()->Channels[T1].Series->Points().Count(), 4u);
 }
 
@@ -414,6 +414,139 @@ TEST_F(FollowerTest, AValueThatEndsTheReadingIsToldWithItsLine)
     // The reading of the file has ended: what comes after is not read.
     ASSERT_TRUE(Append(path, Record("15.06.2024 18:05", {{T1, "45"}}) + "\r\n"));
     EXPECT_FALSE(follower->Look().DayGrew);
+}
+
+// Bytes of an unfinished line, or empty lines, that a look read are not read again by the next: a line that grows by
+// megabytes, or a file of many empty lines, costs each look only what came. A record written in place of bytes that
+// were read, far from the ends that a look checks, shows it: read again, it would be the last record.
+TEST_F(FollowTest, WhatALookReadIsNotReadAgain)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray start;
+        QByteArray held;
+        QByteArray end;
+        double lastValue;
+    };
+    const QByteArray established =
+        Lines({DayFirstHeader, Record("15.05.2008 00:00", {{T1, "1"}}), Record("15.05.2008 00:01", {{T1, "2"}})});
+    const Case cases[] = {
+        {"an unfinished line", established + "15.05.2008 00:02;3", QByteArray(1 << 20, ';'), "\r\n", 3},
+        {"empty lines before the records", DayFirstHeader + "\r\n", QByteArray(1 << 20, '\n'),
+         Lines({Record("15.05.2008 00:00", {{T1, "4"}}), Record("15.05.2008 00:01", {{T1, "5"}})}), 5},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder.filePath(u"20080515.csv"_s);
+        ASSERT_TRUE(WriteFile(path, c.start));
+        TReadingContext context;
+        TGrowingLog log(path);
+        log.Look(context);
+        ASSERT_TRUE(Append(path, c.held)) << c.name;
+        EXPECT_EQ(log.Look(context).Kind, TLogGrowth::TKind::Unchanged) << c.name;
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek(c.start.size() + c.held.size() / 2));
+            const QByteArray record = "\n15.05.2008 00:05;9\n";
+            ASSERT_EQ(file.write(record), record.size());
+        }
+        ASSERT_TRUE(Append(path, c.end)) << c.name;
+        const TLogGrowth growth = log.Look(context);
+        ASSERT_TRUE(growth.Day) << c.name;
+        const TSeriesPoints& t1 = growth.Day->Channels[T1].Points;
+        ASSERT_GT(t1.Count(), 0u) << c.name;
+        EXPECT_EQ(t1.Y(t1.Count() - 1), c.lastValue) << c.name;
+    }
+}
+
+// A day's file written anew with the next day's records ends following at the first look that sees it, whatever of it
+// that look finds: nothing of the next day is taken, and what was read stays.
+TEST_F(FollowerTest, AFileWrittenAnewWithAnotherDayEndsFollowingAtOnce)
+{
+    const QByteArray nextDay = DayFile(2024, 6, 16);
+    const qsizetype firstRecordEnd = nextDay.indexOf("\r\n", nextDay.indexOf("00:00")) + 2;
+    for (const qsizetype written : {firstRecordEnd, nextDay.size()}) {
+        const QString path = folder.WriteDay(2024, 6, 15);
+        follow(path);
+        ASSERT_TRUE(WriteFile(path, nextDay.left(written)));
+        const TFollowStep step = follower->Look();
+        ASSERT_TRUE(step.End) << written;
+        EXPECT_EQ(step.End->Message(English), EnglishText(TxtMsgFollowedDayMoved) + u"\n\n20240615.csv"_s);
+        EXPECT_FALSE(step.DayGrew);
+        EXPECT_EQ(AnalysisContent(*analysis),
+                  AnalysisContent(TLogAnalysis(folder.WriteDay(2024, 6, 15), &values, &outputs)));
+    }
+}
+
+// The next day's file is taken only when its records are of the day its name says, as a range takes a day.
+TEST_F(FollowerTest, ANextDayDatedOtherwiseThanItsNameEndsFollowingAndIsNotTaken)
+{
+    for (const QByteArray& records : {DayFile(9999, 12, 31), DayFile(2024, 6, 18), DayFile(2024, 6, 15)}) {
+        const QString path = folder.WriteDay(2024, 6, 15);
+        follow(path);
+        folder.Write(u"20240616.csv"_s, records);
+        const TFollowStep step = follower->Look();
+        ASSERT_TRUE(step.End) << records.constData();
+        EXPECT_EQ(step.End->Message(English), EnglishText(TxtMsgFollowNextDayMisdated) + u"\n\n20240616.csv"_s);
+        EXPECT_FALSE(step.DayAdded);
+        EXPECT_EQ(analysis->GetDayCount(), 1);
+        EXPECT_EQ(analysis->EndDate, EncodeDate(2024, 6, 15));
+    }
+}
+
+// A followed file whose records are of the day before its name is not its own next day: the day after its name is.
+TEST_F(FollowerTest, AMisdatedFollowedFileIsNotItsOwnNextDay)
+{
+    follow(folder.Write(u"20240615.csv"_s, DayFile(2024, 6, 14)));
+    TFollowStep step = follower->Look();
+    EXPECT_FALSE(step.End);
+    folder.WriteDay(2024, 6, 16);
+    step = follower->Look();
+    EXPECT_FALSE(step.End);
+    EXPECT_TRUE(step.DayAdded);
+    EXPECT_EQ(analysis->LastDay()->StartDate, EncodeDate(2024, 6, 16));
+}
+
+// Following an old day whose next days' files are there already catches up with all of them at once.
+TEST_F(FollowerTest, EveryNextDayWhoseFileIsThereIsTaken)
+{
+    for (const int day : {11, 12, 13})
+        folder.Write(u"2024/06/"_s + DayFileName(2024, 6, day), DayFile(2024, 6, day));
+    folder.Write(u"2024/07/20240701.csv"_s, DayFile(2024, 7, 1));
+    folder.Write(u"2024/06/20240630.csv"_s, DayFile(2024, 6, 30));
+    follow(folder.Write(u"2024/06/20240610.csv"_s, DayFile(2024, 6, 10)));
+    EXPECT_TRUE(first.DayAdded);
+    EXPECT_EQ(analysis->GetDayCount(), 4);
+    EXPECT_EQ(follower->FilePath(), folder.filePath(u"2024/06/20240613.csv"_s));
+    // The day after a gap is not the next day.
+    EXPECT_FALSE(follower->Look().DayAdded);
+    folder.Write(u"2024/06/20240614.csv"_s, DayFile(2024, 6, 14));
+    EXPECT_TRUE(follower->Look().DayAdded);
+    EXPECT_EQ(analysis->GetDayCount(), 5);
+}
+
+// A file emptied, or replaced by one without records yet, keeps what was read; the records that come then are read
+// anew, and said so.
+TEST_F(FollowerTest, AnEmptiedFileIsToldAndWhatComesThenIsReadAnew)
+{
+    const QString path = folder.WriteDay(2024, 6, 15);
+    follow(path);
+    ASSERT_TRUE(WriteFile(path, {}));
+    TFollowStep step = follower->Look();
+    EXPECT_TRUE(step.FileRewritten);
+    EXPECT_FALSE(step.DayGrew);
+    EXPECT_EQ(follower->FileState(), TLogFollower::TFileState::Empty);
+    EXPECT_EQ(analysis->LastDay()->Channels[T1].Series->Points().Count(), 3u);
+    ASSERT_TRUE(WriteFile(path, DayFirstHeader + "\r\n"));
+    EXPECT_FALSE(follower->Look().DayGrew);
+    EXPECT_EQ(follower->FileState(), TLogFollower::TFileState::Empty);
+    ASSERT_TRUE(Append(path, Record("15.06.2024 18:00", {{T1, "40"}}) + "\r\n"));
+    step = follower->Look();
+    EXPECT_TRUE(step.DayGrew);
+    EXPECT_TRUE(step.FileRewritten);
+    EXPECT_EQ(follower->FileState(), TLogFollower::TFileState::Present);
+    EXPECT_EQ(analysis->LastDay()->Channels[T1].Series->Points().Count(), 1u);
 }
 
 TEST(NewestLogFileTest, TheLatestDateInTheFolderOrItsYearAndMonthFolders)

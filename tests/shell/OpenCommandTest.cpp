@@ -232,7 +232,7 @@ TEST_F(OpenCommandTest, FileReadOnlyInPartIsNamedInTheStatusBar)
 }
 
 // quellix --follow FOLDER: the newest log file of the folder's year and month folders opens and is followed; the status
-// bar says so, and a line the logger adds reaches the chart within a second.
+// bar says so, naming the day, which is not today, and a line the logger adds reaches the chart within a second.
 TEST_F(OpenCommandTest, FollowingTheNewestLogOfAFolder)
 {
     ASSERT_TRUE(QDir(logs.path()).mkpath(u"2008/05"_s));
@@ -249,7 +249,7 @@ TEST_F(OpenCommandTest, FollowingTheNewestLogOfAFolder)
     EXPECT_TRUE(followLive->isChecked());
     EXPECT_TRUE(followLive->isEnabled());
     const auto* status = mainform->findChild<QLabel*>(u"StatusSource"_s);
-    EXPECT_TRUE(status->text().startsWith(language.Text(TxtLiveLastRecord).arg(u"00:01"_s)))
+    EXPECT_TRUE(status->text().startsWith(language.Text(TxtLiveDayLastRecord).arg(u"16.05.2008"_s, u"00:01"_s)))
         << status->text().toStdString();
 
     QFile file(newest);
@@ -257,7 +257,7 @@ TEST_F(OpenCommandTest, FollowingTheNewestLogOfAFolder)
     file.write("16.05.2008 00:02;22;32\r\n");
     file.close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->ValuesChart().Series()[0]->Points().Count() == 3; }, 1000));
-    EXPECT_TRUE(status->text().startsWith(language.Text(TxtLiveLastRecord).arg(u"00:02"_s)))
+    EXPECT_TRUE(status->text().startsWith(language.Text(TxtLiveDayLastRecord).arg(u"16.05.2008"_s, u"00:02"_s)))
         << status->text().toStdString();
 
     followLive->trigger();

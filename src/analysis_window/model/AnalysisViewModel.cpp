@@ -59,6 +59,7 @@ TAnalysisViewModel::~TAnalysisViewModel() = default;
 void TAnalysisViewModel::ResetWindow()
 {
     SetLive(false);
+    EndedFile.reset();
     UnzoomedWindow.reset();
     YearMode = CompareYearBefore = false;
     YearSeries.clear();

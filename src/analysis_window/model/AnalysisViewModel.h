@@ -195,9 +195,10 @@ public:
     /// One look at the followed files: the analysis takes what came, and a view that showed the newest record moves
     /// on with it; any other view stays where the user put it.
     void LookAtLiveFiles();
-    /// For the status bar while following: that the window is live, with the time of the last record, or that its
-    /// file is gone; empty when not following.
-    QString LiveStatus() const;
+    /// For the status bar: while following, that the window is live, with the time of the last record (and its day
+    /// when that is not `today`), or that its file is gone or holds no record; once following ended by itself, that
+    /// it ended; else empty.
+    QString LiveStatus(TDateTime today) const;
 
 signals:
     /// The caption changed.
@@ -214,7 +215,7 @@ signals:
     void liveChanged();
     /// Following met something to tell in the status bar: a value that ended the reading, a file that does not read.
     void liveNotice(const QString& notice);
-    /// Following ended by itself, for this reason.
+    /// Following ended by itself, for this reason: told once, after it stopped looking at the files.
     void liveEnded(const TError& reason);
 
 private:
@@ -268,6 +269,8 @@ private:
     TDateTime newestRecord() const;
     bool showsNewest() const;
     void moveOnWithNewest();
+    /// No further look at the followed files.
+    void stopFollowing();
     /// The charts after following brought data, and a day when it added one.
     void showNewData(bool dayAdded);
     /// Spans, track bar and caption for the day that following added.
@@ -299,6 +302,8 @@ private:
     /// what called for the look that ended it.
     std::unique_ptr<TLogFollower> Follower;
     std::unique_ptr<TFileWatch> LiveWatch;
+    /// The file whose following ended by itself, until following is switched again or the window reset.
+    std::optional<QString> EndedFile;
     ChildSettings Settings;
     int OutputsChartWidth = 0;
 

@@ -26,15 +26,21 @@ void TAnalysisViewModel::SetLive(bool on)
 {
     if (on == IsLive() || (on && !HasAnalysis()))
         return;
+    EndedFile.reset();
     if (on) {
         Follower = std::make_unique<TLogFollower>(*Analysis);
         LiveWatch = std::make_unique<TFileWatch>([this] { LookAtLiveFiles(); });
         LookAtLiveFiles();
     } else {
-        Follower.reset();
-        LiveWatch->Stop();
+        stopFollowing();
     }
     emit liveChanged();
+}
+
+void TAnalysisViewModel::stopFollowing()
+{
+    Follower.reset();
+    LiveWatch->Stop();
 }
 
 void TAnalysisViewModel::LookAtLiveFiles()
@@ -42,8 +48,15 @@ void TAnalysisViewModel::LookAtLiveFiles()
     if (!Follower)
         return;
     const bool showedNewest = showsNewest();
-    const bool wasGone = Follower->FileGone();
+    const TLogFollower::TFileState stateBefore = Follower->FileState();
     const TFollowStep step = Follower->Look();
+    const QString file = QFileInfo(Follower->FilePath()).fileName();
+    if (step.End) {
+        // Following ends before anything is told: the box that tells of the end runs an event loop, in which no
+        // further look may come and nothing more of the file may be taken.
+        stopFollowing();
+        EndedFile = file;
+    }
     if (step.DayGrew || step.DayAdded) {
         showNewData(step.DayAdded);
         if (showedNewest)
@@ -52,26 +65,38 @@ void TAnalysisViewModel::LookAtLiveFiles()
         if (HasVisibleSeries())
             UpdateAxes();
     }
-    LiveWatch->Watch(Follower->WatchedPaths());
+    if (Follower)
+        LiveWatch->Watch(Follower->WatchedPaths());
     if (step.CutOff)
         emit liveNotice(step.CutOff->Message(Language));
     if (step.Failure)
         emit liveNotice(step.Failure->Message(Language).simplified());
-    if (step.DayGrew || step.DayAdded || wasGone != Follower->FileGone())
+    if (step.FileRewritten && Follower && Follower->FileState() == TLogFollower::TFileState::Present)
+        emit liveNotice(Language.Text(TxtLiveFileReadAnew).arg(file));
+    if (step.DayGrew || step.DayAdded || step.End || (Follower && stateBefore != Follower->FileState()))
         emit liveChanged();
-    if (step.End) {
+    if (step.End)
         emit liveEnded(*step.End);
-        SetLive(false);
-    }
 }
 
-QString TAnalysisViewModel::LiveStatus() const
+QString TAnalysisViewModel::LiveStatus(TDateTime today) const
 {
     if (!Follower)
-        return {};
-    if (Follower->FileGone())
-        return Language.Text(TxtLiveFileGone).arg(QFileInfo(Follower->FilePath()).fileName());
-    return Language.Text(TxtLiveLastRecord).arg(TimeText(newestRecord()));
+        return EndedFile ? Language.Text(TxtLiveEnded).arg(*EndedFile) : QString();
+    const QString file = QFileInfo(Follower->FilePath()).fileName();
+    switch (Follower->FileState()) {
+    case TLogFollower::TFileState::Gone:
+        return Language.Text(TxtLiveFileGone).arg(file);
+    case TLogFollower::TFileState::Empty:
+        return Language.Text(TxtLiveFileEmpty).arg(file);
+    case TLogFollower::TFileState::Present:
+        break;
+    }
+    const TDateTime newest = newestRecord();
+    // A day that is not today is named, so that nobody takes it for today's.
+    if (std::floor(Analysis->LastDay()->StartDate) != std::floor(today))
+        return Language.Text(TxtLiveDayLastRecord).arg(NumericDateText(newest), TimeText(newest));
+    return Language.Text(TxtLiveLastRecord).arg(TimeText(newest));
 }
 
 TDateTime TAnalysisViewModel::newestRecord() const

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -217,32 +220,101 @@ TEST_F(ModelLiveTest, TheMonthSpanMovesOnToTheNewMonth)
     EXPECT_EQ(model.ValuesChart().Series()[0]->Points().X(0), EncodeDate(2008, 6, 1) + 0.5);
 }
 
-TEST_F(ModelLiveTest, TheStatusTellsTheLastRecordOrThatTheFileIsGone)
+TEST_F(ModelLiveTest, TheStatusTellsTheLastRecordOrWhatBecameOfTheFile)
 {
-    EXPECT_EQ(model.LiveStatus(), QString());
+    EXPECT_EQ(model.LiveStatus(may15), QString());
     const QString path = followMay15();
     QSignalSpy changed(&model, &TAnalysisViewModel::liveChanged);
-    EXPECT_EQ(model.LiveStatus(), EnglishText(TxtLiveLastRecord).arg(u"10:50"_s));
+    QSignalSpy notices(&model, &TAnalysisViewModel::liveNotice);
+    EXPECT_EQ(model.LiveStatus(may15), EnglishText(TxtLiveLastRecord).arg(u"10:50"_s));
     ASSERT_TRUE(append(path, tenMinuteRecord(2008, 5, 15, 660)));
     model.LookAtLiveFiles();
-    EXPECT_EQ(model.LiveStatus(), EnglishText(TxtLiveLastRecord).arg(u"11:00"_s));
+    EXPECT_EQ(model.LiveStatus(may15), EnglishText(TxtLiveLastRecord).arg(u"11:00"_s));
+    // Followed on a later day, the day is named, so that nobody takes it for today's.
+    EXPECT_EQ(model.LiveStatus(may16), EnglishText(TxtLiveDayLastRecord).arg(u"15.05.2008"_s, u"11:00"_s));
     EXPECT_EQ(changed.count(), 1);
 
     ASSERT_TRUE(QFile::remove(path));
     model.LookAtLiveFiles();
-    EXPECT_EQ(model.LiveStatus(), EnglishText(TxtLiveFileGone).arg(u"20080515.csv"_s));
+    EXPECT_EQ(model.LiveStatus(may15), EnglishText(TxtLiveFileGone).arg(u"20080515.csv"_s));
     EXPECT_EQ(lastT1().Count(), 67u);
     model.LookAtLiveFiles();
     EXPECT_EQ(changed.count(), 2);
 
     folder.Write(u"20080515.csv"_s, dayUpTo(2008, 5, 15, 670));
     model.LookAtLiveFiles();
-    EXPECT_EQ(model.LiveStatus(), EnglishText(TxtLiveLastRecord).arg(u"11:10"_s));
+    EXPECT_EQ(model.LiveStatus(may15), EnglishText(TxtLiveLastRecord).arg(u"11:10"_s));
     EXPECT_EQ(lastT1().Count(), 68u);
     EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(notices.count(), 0);
+
+    // Emptied, the file is said to be so; what was read stays, and the records that come then are read anew.
+    ASSERT_TRUE(WriteFile(path, {}));
+    model.LookAtLiveFiles();
+    EXPECT_EQ(model.LiveStatus(may15), EnglishText(TxtLiveFileEmpty).arg(u"20080515.csv"_s));
+    EXPECT_EQ(lastT1().Count(), 68u);
+    EXPECT_EQ(changed.count(), 4);
+    ASSERT_TRUE(WriteFile(path, dayUpTo(2008, 5, 15, 20)));
+    model.LookAtLiveFiles();
+    EXPECT_EQ(model.LiveStatus(may15), EnglishText(TxtLiveLastRecord).arg(u"00:20"_s));
+    EXPECT_EQ(lastT1().Count(), 3u);
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices[0][0].toString(), EnglishText(TxtLiveFileReadAnew).arg(u"20080515.csv"_s));
 
     model.SetLive(false);
-    EXPECT_EQ(model.LiveStatus(), QString());
+    EXPECT_EQ(model.LiveStatus(may15), QString());
+}
+
+// Following ends at once and is told once. A box that tells of it runs an event loop, in which the files change and
+// a look may come: nothing more is taken, and nothing more is told.
+TEST_F(ModelLiveTest, FollowingEndsOnceAndTakesNothingMoreWhileItsEndIsTold)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<bool(const QString& path)> end;
+        TTextEntry reason;
+    };
+    const Case cases[] = {
+        {"past the size limit",
+         [](const QString& path) { return WriteSparseFile(path, dayUpTo(2008, 5, 15, 700), MaxLogFileSize + 1); },
+         TxtMsgFollowTooLarge},
+        {"written anew with the next day",
+         [](const QString& path) { return WriteFile(path, dayUpTo(2008, 5, 16, 10)); }, TxtMsgFollowedDayMoved},
+        {"replaced by the next day",
+         [this](const QString& path) {
+             const QString next = folder.Write(u"next.csv"_s, dayUpTo(2008, 5, 16, 10));
+             return ::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) == 0;
+         },
+         TxtMsgFollowedDayMoved},
+    };
+    for (const Case& c : cases) {
+        const QString path = followMay15();
+        QStringList reasons;
+        const QMetaObject::Connection told =
+            QObject::connect(&model, &TAnalysisViewModel::liveEnded, &model, [&](const TError& reason) {
+                reasons << reason.Message(English);
+                EXPECT_FALSE(model.IsLive()) << c.name;
+                // While the box is open the logger writes on, and the watch would look.
+                EXPECT_TRUE(append(path, tenMinuteRecord(2008, 5, 16, 20))) << c.name;
+                model.LookAtLiveFiles();
+                QCoreApplication::processEvents();
+            });
+        ASSERT_TRUE(c.end(path)) << c.name;
+        model.LookAtLiveFiles();
+        model.LookAtLiveFiles();
+        QObject::disconnect(told);
+        EXPECT_EQ(reasons, QStringList{EnglishText(c.reason) + u"\n\n20080515.csv"_s}) << c.name;
+        EXPECT_FALSE(model.IsLive()) << c.name;
+        EXPECT_EQ(model.LiveStatus(may15), EnglishText(TxtLiveEnded).arg(u"20080515.csv"_s)) << c.name;
+        // The day shown is as it was.
+        EXPECT_EQ(model.GetAnalysis()->GetDayCount(), 1) << c.name;
+        EXPECT_EQ(model.GetAnalysis()->LastDay()->StartDate, may15) << c.name;
+        EXPECT_EQ(lastT1().Count(), 66u) << c.name;
+        EXPECT_EQ(model.GetAnalysis()->LastDay()->LastRecord, may15 + 650.0 / 1440) << c.name;
+        model.ResetWindow();
+        EXPECT_EQ(model.LiveStatus(may15), QString()) << c.name;
+    }
 }
 
 TEST_F(ModelLiveTest, AValueThatEndsTheReadingIsToldAndFollowingGoesOn)
