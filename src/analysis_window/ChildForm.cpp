@@ -69,7 +69,13 @@ TChildform::TChildform(TDialogSettings& settingsDialog, TPlatform& platform, con
     UpdateLocalActions();
 }
 
-TChildform::~TChildform() = default;
+TChildform::~TChildform()
+{
+    // The controls signal while they go (the span box finishes a typed text when it loses the keyboard, a chart ends
+    // its drag) and their handlers reach the model and the members: they go first, while those are still there.
+    StopScrollTimer();
+    qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
+}
 
 QSize TChildform::DesignedSize()
 {

@@ -45,6 +45,15 @@ TStatisticsPanel::TStatisticsPanel(const TLanguage& language, QWidget* parent)
     UpdateCaptions();
 }
 
+TStatisticsPanel::~TStatisticsPanel()
+{
+    // The model's signals, the panel's own while it goes (it is hidden) and those of its children reach the members.
+    for (const QMetaObject::Connection& connection : Connections)
+        disconnect(connection);
+    disconnect(this, nullptr, this, nullptr);
+    qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
+}
+
 void TStatisticsPanel::Follow(TAnalysisViewModel* model)
 {
     if (model == Model)

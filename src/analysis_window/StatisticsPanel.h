@@ -18,6 +18,7 @@ class TStatisticsPanel : public QDockWidget
 
 public:
     TStatisticsPanel(const TLanguage& language, QWidget* parent);
+    ~TStatisticsPanel() override;
 
     /// Follows this window's model from now on, every step and zoom of it; none leaves the panel empty.
     void Follow(TAnalysisViewModel* model);

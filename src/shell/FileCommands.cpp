@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -230,7 +231,10 @@ TChildform* TMainform::runMultiDayAnalysis(const QString& firstPath, const QStri
     DialogMultiDayAnalysis->SetTarget(window, IniSettings->GetMainSettings().LastUsedDir);
     if (!firstPath.isEmpty())
         DialogMultiDayAnalysis->StartOnShow(firstPath, lastPath);
-    if (DialogMultiDayAnalysis->exec() != QDialog::Accepted) {
+    const int result = DialogMultiDayAnalysis->exec();
+    if (std::exchange(CloseWhenLoadStops, false))
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    if (result != QDialog::Accepted) {
         // A window that got nothing goes again, the empty first window too.
         if (!window->HasAnalysis())
             CloseAnalysisWindow(window);

@@ -297,6 +297,13 @@ void TMainform::ShowAsLastTime()
 
 void TMainform::closeEvent(QCloseEvent* event)
 {
+    // A window cannot go from under a range that loads into it: the load stops, and the close comes again then.
+    if (DialogMultiDayAnalysis->IsLoading()) {
+        DialogMultiDayAnalysis->StopLoadingToClose();
+        CloseWhenLoadStops = true;
+        event->ignore();
+        return;
+    }
     for (TAnalysisWindowInterface* window : AnalysisWindows())
         CloseAnalysisWindow(window);
     guarded([this] { IniSettings->SetWindowGeometry(saveGeometry()); });

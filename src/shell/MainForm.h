@@ -153,6 +153,8 @@ private:
     TLanguage& Language;
     TQtTranslations QtWords;
     bool FirstActivation = true;
+    /// The main window was asked to close while a range loaded: it closes once the load has stopped.
+    bool CloseWhenLoadStops = false;
     /// Always there; when it cannot save, it keeps the values in memory.
     std::unique_ptr<TIniSettings> IniSettings;
 

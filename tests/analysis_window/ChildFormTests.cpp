@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSlider>
@@ -280,6 +281,53 @@ TEST_F(ChildFormTest, TheReadoutsTooltipHidesWhileAZoomRectangleIsDrawn)
     QTest::mouseRelease(screenWindow, Qt::LeftButton, {}, end);
     QTest::mouseMove(plot, start + QPoint(70, 0));
     EXPECT_TRUE(QToolTip::isVisible());
+}
+
+// The controls signal while they go with their window: a span text being typed is finished when its box loses the
+// keyboard, a chart's drag or a held scroll button ends. Their handlers must not reach the members and the model that
+// went before them (the sanitizers' runs tell). Whatever the window was doing, it closes cleanly.
+TEST_F(ChildFormTest, AWindowClosesCleanlyWhateverItWasDoing)
+{
+    const QString day = write(DayFileName(2008, 5, 15), DayFile(2008, 5, 15));
+    struct Case
+    {
+        const char* name;
+        std::function<void(TChildform&)> doing;
+    };
+    const Case cases[] = {
+        {"typing a span",
+         [](TChildform& form) {
+             QLineEdit* edit = form.findChild<QComboBox*>(u"SpanTime"_s)->lineEdit();
+             edit->setFocus();
+             QTest::keyClicks(edit, u"3 ho"_s);
+             ASSERT_TRUE(edit->hasFocus());
+         }},
+        {"dragging over the chart",
+         [](TChildform& form) {
+             auto* plot = form.findChild<QWidget*>(u"Chart"_s)->findChild<QCustomPlot*>();
+             const QPoint start = plot->mapTo(&form, plot->axisRect()->center());
+             QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, start);
+             QTest::mouseMove(form.windowHandle(), start + QPoint(60, 0));
+         }},
+        {"holding a scroll button",
+         [](TChildform& form) {
+             QTest::mousePress(form.findChild<QToolButton*>(u"ButtonScrollRight"_s), Qt::LeftButton);
+         }},
+        {"following live", [](TChildform& form) { form.SetLive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = std::make_unique<TChildform>(dialog, platform, language);
+        form->ApplySettings(ChildSettings{});
+        form->LoadFile(day);
+        form->ShowChannels({T1});
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        c.doing(*form);
+        form->close();
+        form.reset();
+    }
 }
 
 } // namespace

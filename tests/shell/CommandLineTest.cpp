@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -69,7 +71,9 @@ TEST(CommandLineTest, ChannelsByTheirNames)
          }) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         const TCommandLine line = ParseCommandLine(c.arguments);
-        EXPECT_EQ(line.Channels, c.channels);
+        // As vectors: Qt 6.4 compares two empty lists of plain values with memcmp on null pointers.
+        EXPECT_EQ(std::vector(line.Channels.begin(), line.Channels.end()),
+                  std::vector(c.channels.begin(), c.channels.end()));
         EXPECT_EQ(line.Problem, c.problem);
         EXPECT_EQ(line.Files.contains(u"a.csv"_s), c.arguments.contains(u"a.csv"_s));
     }

@@ -34,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -647,6 +648,27 @@ TEST_F(MultiDayCommandTest, FilesOfARangeReadOnlyInPartAreCountedInTheStatusBar)
     EXPECT_EQ(mainform->statusBar()->currentMessage(),
               u"20080516.csv, line 4: the value of \"Temperature sensor 1\" is not a number. The file was read only up "
               u"to there. Further files with such a notice: 1"_s);
+}
+
+// Closing the program while a range loads: the window may not go from under the load. The load stops after the file
+// being read, without the box that Esc gives, the window that got nothing goes, and the program closes then.
+TEST_F(MultiDayCommandTest, ClosingTheProgramWhileARangeLoadsStopsTheLoadAndThenCloses)
+{
+    QStringList days;
+    for (int day = 10; day <= 20; ++day)
+        days << writeDay(QStringLiteral("200805%1.csv").arg(day), day);
+    mainform->show();
+    // The first file counted, the close comes from the window system.
+    auto* progress = mainform->findChild<QDialog*>(u"DialogMultiDayAnalysis"_s)->findChild<QProgressBar*>();
+    QObject::connect(progress, &QProgressBar::valueChanged, mainform.get(), [&](int done) {
+        if (done == 1)
+            mainform->close();
+    });
+    AnswerDialogsDuring(
+        "the range's progress", [&] { mainform->OpenRange(days.front(), days.back()); }, [](QDialog&) {});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mainform->isVisible(); }, 5000));
+    EXPECT_TRUE(mainform->AnalysisWindows().isEmpty());
+    EXPECT_TRUE(boxes.Shown.empty()) << boxes.Information().join(u'|').toStdString();
 }
 
 // The command line's channels are ticked in the windows it opens, as the user would tick them.

@@ -392,6 +392,7 @@ void TDialogMultiDayAnalysis::ExecuteBtnClick()
 void TDialogMultiDayAnalysis::LoadRange(const QString& firstPath, const QString& lastPath)
 {
     setState(TState::Loading);
+    StopToClose = false;
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(0);
     TLoadingInput input(*this);
@@ -411,11 +412,15 @@ void TDialogMultiDayAnalysis::LoadRange(const QString& firstPath, const QString&
             ProgressBar->setValue(int(progress.FilesDone));
             sinceProgress.restart();
         }
-        return !input.EscPressed();
+        return !input.EscPressed() && !StopToClose;
     });
     if (report.Stopped) {
         ProgressBar->setValue(0);
         setState(TState::Editing);
+        if (StopToClose) {
+            CancelBtnClick();
+            return;
+        }
         Platform.Boxes.ShowMessage(this, Language.Text(TxtInformation), Language.Text(TxtAbortedByUser),
                                    TMessageIcon::Information);
         return;

@@ -38,6 +38,12 @@ public:
     /// the dialog with OK. Call after SetTarget.
     void StartOnShow(const QString& firstPath, const QString& lastPath);
 
+    /// A range is loading into the target window.
+    bool IsLoading() const { return State == TState::Loading; }
+    /// The program is closing: a load stops after the file being read, without a word, and the dialog closes with
+    /// Cancel.
+    void StopLoadingToClose() { StopToClose = true; }
+
     /// Showing runs FormShow: the texts in the current language and the editing state.
     void setVisible(bool visible) override;
     /// Esc and the close button: Cancel while editing, OK once a range is loaded, nothing while loading.
@@ -72,6 +78,7 @@ private:
     QString LastFolder;
     bool EndChosen = false;
     bool StartPending = false;
+    bool StopToClose = false;
     TState State = TState::Editing;
 
     QFrame* Bevel1 = nullptr;
