@@ -117,7 +117,7 @@ bool TLogFollower::lookForNextDay(TFollowStep& step)
         dayEmpty = false;
         nextDay.reset();
         searched.clear();
-        step.DayAdded = true;
+        ++step.DaysAdded;
         return true;
     case TLogGrowth::TKind::Gone:
     case TLogGrowth::TKind::Emptied:

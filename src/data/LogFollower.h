@@ -15,8 +15,8 @@ struct TFollowStep
 {
     /// The last day got points, or was read anew.
     bool DayGrew = false;
-    /// The next day's file was found and is the analysis' last day now.
-    bool DayAdded = false;
+    /// The next days' files that were found and filed; the last of them is the analysis' last day now.
+    int DaysAdded = 0;
     /// A value that is not a number ended the reading of a followed file.
     std::optional<TReadNotice> CutOff;
     /// A followed file does not read now; a later change is read again.

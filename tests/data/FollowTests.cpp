@@ -291,7 +291,7 @@ TEST_F(FollowerTest, TheFirstLookReadsTheDayAnewAndLaterOnesTakeWhatCame)
     ASSERT_TRUE(Append(path, Record("15.06.2024 18:00", {{T1, "40"}, {Flow, "12"}}) + "\r\n"));
     const TFollowStep step = follower->Look();
     EXPECT_TRUE(step.DayGrew);
-    EXPECT_FALSE(step.DayAdded);
+    EXPECT_EQ(step.DaysAdded, 0);
     const TDay* day = analysis->LastDay();
     EXPECT_EQ(day->Channels[T1].Series->Points().Count(), 4u);
     EXPECT_EQ(day->LastRecord, EncodeDate(2024, 6, 15) + EncodeTime(18, 0, 0));
@@ -330,10 +330,10 @@ TEST_F(FollowerTest, TheNextDayBecomesTheLastOfARange)
         const QDate today = QDate::fromString(QFileInfo(c.today).baseName(), u"yyyyMMdd"_s);
         const QDate tomorrow = today.addDays(1);
         follow(days.Write(c.today, DayFile(today.year(), today.month(), today.day())));
-        ASSERT_FALSE(follower->Look().DayAdded) << qPrintable(c.today);
+        ASSERT_EQ(follower->Look().DaysAdded, 0) << qPrintable(c.today);
         const QString next = days.Write(c.tomorrow, DayFile(tomorrow.year(), tomorrow.month(), tomorrow.day()));
         const TFollowStep step = follower->Look();
-        EXPECT_TRUE(step.DayAdded) << qPrintable(c.tomorrow);
+        EXPECT_EQ(step.DaysAdded, 1) << qPrintable(c.tomorrow);
         EXPECT_FALSE(step.End) << qPrintable(c.tomorrow);
         EXPECT_TRUE(analysis->IsMultiDay()) << qPrintable(c.tomorrow);
         EXPECT_EQ(analysis->GetDayCount(), 2) << qPrintable(c.tomorrow);
@@ -353,10 +353,10 @@ TEST_F(FollowerTest, ANextDayWhoseFirstRecordIsDatedTheDayBeforeWaitsForItsSecon
 {
     follow(folder.WriteDay(2024, 6, 14));
     const QString next = folder.Write(u"20240615.csv"_s, Lines({DayFirstHeader, Record("14.06.2024 00:00", {})}));
-    EXPECT_FALSE(follower->Look().DayAdded);
+    EXPECT_EQ(follower->Look().DaysAdded, 0);
     ASSERT_TRUE(Append(next, Record("15.06.2024 00:01", {{T1, "3"}}) + "\r\n"));
     const TFollowStep step = follower->Look();
-    ASSERT_TRUE(step.DayAdded);
+    ASSERT_EQ(step.DaysAdded, 1);
     EXPECT_EQ(analysis->LastDay()->StartDate, EncodeDate(2024, 6, 15));
 }
 
@@ -489,7 +489,7 @@ TEST_F(FollowerTest, ANextDayDatedOtherwiseThanItsNameEndsFollowingAndIsNotTaken
         const TFollowStep step = follower->Look();
         ASSERT_TRUE(step.End) << records.constData();
         EXPECT_EQ(step.End->Message(English), EnglishText(TxtMsgFollowNextDayMisdated) + u"\n\n20240616.csv"_s);
-        EXPECT_FALSE(step.DayAdded);
+        EXPECT_EQ(step.DaysAdded, 0);
         EXPECT_EQ(analysis->GetDayCount(), 1);
         EXPECT_EQ(analysis->EndDate, EncodeDate(2024, 6, 15));
     }
@@ -504,7 +504,7 @@ TEST_F(FollowerTest, AMisdatedFollowedFileIsNotItsOwnNextDay)
     folder.WriteDay(2024, 6, 16);
     step = follower->Look();
     EXPECT_FALSE(step.End);
-    EXPECT_TRUE(step.DayAdded);
+    EXPECT_EQ(step.DaysAdded, 1);
     EXPECT_EQ(analysis->LastDay()->StartDate, EncodeDate(2024, 6, 16));
 }
 
@@ -516,13 +516,13 @@ TEST_F(FollowerTest, EveryNextDayWhoseFileIsThereIsTaken)
     folder.Write(u"2024/07/20240701.csv"_s, DayFile(2024, 7, 1));
     folder.Write(u"2024/06/20240630.csv"_s, DayFile(2024, 6, 30));
     follow(folder.Write(u"2024/06/20240610.csv"_s, DayFile(2024, 6, 10)));
-    EXPECT_TRUE(first.DayAdded);
+    EXPECT_EQ(first.DaysAdded, 3);
     EXPECT_EQ(analysis->GetDayCount(), 4);
     EXPECT_EQ(follower->FilePath(), folder.filePath(u"2024/06/20240613.csv"_s));
     // The day after a gap is not the next day.
-    EXPECT_FALSE(follower->Look().DayAdded);
+    EXPECT_EQ(follower->Look().DaysAdded, 0);
     folder.Write(u"2024/06/20240614.csv"_s, DayFile(2024, 6, 14));
-    EXPECT_TRUE(follower->Look().DayAdded);
+    EXPECT_EQ(follower->Look().DaysAdded, 1);
     EXPECT_EQ(analysis->GetDayCount(), 5);
 }
 

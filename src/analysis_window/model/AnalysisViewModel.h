@@ -271,10 +271,10 @@ private:
     void moveOnWithNewest();
     /// No further look at the followed files.
     void stopFollowing();
-    /// The charts after following brought data, and a day when it added one.
-    void showNewData(bool dayAdded);
-    /// Spans, track bar and caption for the day that following added.
-    void takeNextDay();
+    /// The charts after following brought data, and days when it added some.
+    void showNewData(int daysAdded);
+    /// Spans, track bar and caption for the days that following added.
+    void takeNextDays(int count);
 
     // The year span.
 

@@ -57,8 +57,8 @@ void TAnalysisViewModel::LookAtLiveFiles()
         stopFollowing();
         EndedFile = file;
     }
-    if (step.DayGrew || step.DayAdded) {
-        showNewData(step.DayAdded);
+    if (step.DayGrew || step.DaysAdded > 0) {
+        showNewData(step.DaysAdded);
         if (showedNewest)
             moveOnWithNewest();
         // With dynamic scaling the axes follow the values shown.
@@ -73,7 +73,7 @@ void TAnalysisViewModel::LookAtLiveFiles()
         emit liveNotice(step.Failure->Message(Language).simplified());
     if (step.FileRewritten && Follower && Follower->FileState() == TLogFollower::TFileState::Present)
         emit liveNotice(Language.Text(TxtLiveFileReadAnew).arg(file));
-    if (step.DayGrew || step.DayAdded || step.End || (Follower && stateBefore != Follower->FileState()))
+    if (step.DayGrew || step.DaysAdded > 0 || step.End || (Follower && stateBefore != Follower->FileState()))
         emit liveChanged();
     if (step.End)
         emit liveEnded(*step.End);
@@ -141,22 +141,22 @@ void TAnalysisViewModel::moveOnWithNewest()
     SliderTimeChange(std::clamp(hourOfNewest - hours + 1, 0, 24 - hours));
 }
 
-void TAnalysisViewModel::showNewData(bool dayAdded)
+void TAnalysisViewModel::showNewData(int daysAdded)
 {
     // The series shown change with a new day, which may reach into the stretch shown (a one-day analysis that became a
     // range took its day's series out of the charts), and in the year span, whose means and totals are worked out
     // from the days once.
-    const bool reshow = dayAdded || YearMode;
+    const bool reshow = daysAdded > 0 || YearMode;
     if (reshow)
         HideCheckedGraphs();
     YearSeries.clear();
-    if (dayAdded)
-        takeNextDay();
+    if (daysAdded > 0)
+        takeNextDays(daysAdded);
     if (reshow)
         ShowCheckedGraphs();
 }
 
-void TAnalysisViewModel::takeNextDay()
+void TAnalysisViewModel::takeNextDays(int count)
 {
     setSpanItems(offeredSpanItems(), Span);
     if (Span == SpanDay || IsCalendarSpan(Span)) {
@@ -168,6 +168,6 @@ void TAnalysisViewModel::takeNextDay()
     }
     // A one-day analysis is named like a range from now on.
     const TDateTime from = FilesFound > 0 ? *CaptionFrom : Analysis->GetStartDate(0);
-    SetAnalysisCaption(from, Analysis->LastDay()->StartDate, std::max(FilesFound, 1) + 1);
+    SetAnalysisCaption(from, Analysis->LastDay()->StartDate, std::max(FilesFound, 1) + count);
     emit commandsChanged();
 }

@@ -202,6 +202,20 @@ TEST_F(ModelLiveTest, TheNextDaysFileMakesARangeWithCaptionAndTrackBarToMatch)
     }
 }
 
+// Followed on an old day whose next days' files are there, the window catches up with all of them at once, and its
+// caption counts every file.
+TEST_F(ModelLiveTest, AnOldDayCatchesUpWithItsNextDaysAndTheCaptionCountsThem)
+{
+    model.LoadFile(folder.Write(u"20080515.csv"_s, dayUpTo(2008, 5, 15, 1430)));
+    for (const int day : {16, 17, 18})
+        folder.Write(DayFileName(2008, 5, day), dayUpTo(2008, 5, day, 10));
+    model.SetLive(true);
+    EXPECT_EQ(model.GetAnalysis()->GetDayCount(), 4);
+    EXPECT_EQ(model.WindowCaption(), EnglishText(TxtAnalysisFromRange) + u"15.05.2008"_s + EnglishText(TxtTo) +
+                                         u"18.05.2008"_s + EnglishText(TxtFilesFoundOpen) + u"4"_s +
+                                         EnglishText(TxtFilesFoundClose));
+}
+
 TEST_F(ModelLiveTest, TheMonthSpanMovesOnToTheNewMonth)
 {
     const QString last = folder.Write(u"20080531.csv"_s, dayUpTo(2008, 5, 31, 1430));
