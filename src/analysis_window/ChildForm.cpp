@@ -1,6 +1,6 @@
 #include "ChildForm.h"
 
-#include "Channel.h"
+#include "ChannelSettings.h"
 #include "ChartView.h"
 #include "Colours.h"
 #include "CommonDialogs.h"
@@ -310,11 +310,11 @@ void TChildform::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-TRangeReport TChildform::LoadRange(const QString& firstPath, const QString& lastPath,
-                                   const TRangeProgressFunction& progress)
+TRangeReport TChildform::LoadLogs(const QString& firstPath, const QString& lastPath,
+                                  const TRangeProgressFunction& progress)
 {
     StopScrollTimer();
-    return ViewModel.LoadRange(firstPath, lastPath, progress);
+    return ViewModel.LoadLogs(firstPath, lastPath, progress);
 }
 
 void TChildform::ApplySettings(const ChildSettings& settings)

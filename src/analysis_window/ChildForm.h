@@ -92,9 +92,9 @@ public:
     /// The window's spreadsheet command: hands the shown day's log file to a spreadsheet program.
     void ActionOpenExcelExecute();
 
-    void LoadFile(const QString& path) override { ViewModel.LoadFile(path); }
-    TRangeReport LoadRange(const QString& firstPath, const QString& lastPath,
-                           const TRangeProgressFunction& progress) override;
+    void LoadFile(const QString& path) { ViewModel.LoadFile(path); }
+    TRangeReport LoadLogs(const QString& firstPath, const QString& lastPath,
+                          const TRangeProgressFunction& progress) override;
 
 signals:
     /// The window's commands may have changed: the main window's command states follow.

@@ -10,13 +10,6 @@
 
 namespace {
 
-TChart& requiredChart(TChart* chart, int internalError)
-{
-    if (!chart)
-        RaiseInternalError(internalError);
-    return *chart;
-}
-
 // The errors of a file that did not read; a missing one named by `missingName`.
 void requireRead(const TPreparedFile& file, const QString& missingName)
 {
@@ -47,8 +40,7 @@ QString ReadNoticesMessage(const std::vector<TReadNotice>& notices, const TLangu
     return notices.front().Message(language) + u' ' + language.Text(TxtMoreReadNotices).arg(notices.size() - 1);
 }
 
-TLogAnalysis::TLogAnalysis(const QString& path, TChart* valuesChart, TChart* outputsChart)
-    : ValuesChart(requiredChart(valuesChart, 2)), OutputsChart(requiredChart(outputsChart, 2))
+TLogAnalysis::TLogAnalysis(const QString& path)
 {
     TPreparedFile file = prepared(path);
     requireRead(file, path);
@@ -59,10 +51,8 @@ TLogAnalysis::TLogAnalysis(const QString& path, TChart* valuesChart, TChart* out
     fileDay(std::move(file));
 }
 
-TLogAnalysis::TLogAnalysis(TDateTime startDate, TDateTime endDate, unsigned fileCount, const TPreparedFile& firstFile,
-                           TChart* valuesChart, TChart* outputsChart)
-    : ValuesChart(requiredChart(valuesChart, 1)), OutputsChart(requiredChart(outputsChart, 1)), StartDate(startDate),
-      EndDate(endDate), PlannedDays(fileCount)
+TLogAnalysis::TLogAnalysis(TDateTime startDate, TDateTime endDate, unsigned fileCount, const TPreparedFile& firstFile)
+    : StartDate(startDate), EndDate(endDate), PlannedDays(fileCount)
 {
     // An empty first file fails only its day, and so does one too large to read. Otherwise the file must begin with
     // its header: not even an empty line may come before it.
@@ -94,7 +84,7 @@ void TLogAnalysis::addMonthsUpToEnd()
     const int monthCount = (last.Year - first.Year) * 12 + last.Month - first.Month + 1;
     int month = first.Month, year = first.Year;
     for (int i = 0; i < monthCount; ++i) {
-        Months.push_back(std::make_unique<TMonth>(month, year, ValuesChart));
+        Months.push_back(std::make_unique<TMonth>(month, year));
         if (++month > 12) {
             month = 1;
             ++year;
@@ -142,7 +132,7 @@ void TLogAnalysis::fileParsedDay(const QString& path, TParsedDay parsed)
             throw TError(TxtMsgDayAlreadyLoaded, QFileInfo(path).fileName());
     }
     const std::optional<TCutOff> cutOff = parsed.CutOff;
-    auto day = std::make_unique<TDay>(std::move(parsed), ValuesChart, OutputsChart);
+    auto day = std::make_unique<TDay>(std::move(parsed));
     if (month) {
         month->AddDay(std::move(day));
     } else {
@@ -180,12 +170,6 @@ TMonth* TLogAnalysis::findMonth(TDateTime date) const
     return nullptr;
 }
 
-void TLogAnalysis::BuildSums()
-{
-    for (const std::unique_ptr<TMonth>& month : Months)
-        month->BuildSums();
-}
-
 const TDay* TLogAnalysis::LastDay() const
 {
     return lastDay();
@@ -202,20 +186,12 @@ TDay* TLogAnalysis::lastDay() const
     return nullptr;
 }
 
-TMonth* TLogAnalysis::monthOfLastDay() const
-{
-    const TDay* last = lastDay();
-    return last && MultiDay ? findMonth(last->StartDate) : nullptr;
-}
-
 void TLogAnalysis::GrowLastDay(const TParsedDay& more)
 {
     TDay* day = lastDay();
     Q_ASSERT(day);
     day->Append(more);
     noteCutOff(FileNames.back(), more.CutOff);
-    if (TMonth* month = monthOfLastDay())
-        month->BuildSums();
 }
 
 void TLogAnalysis::ReplaceLastDay(TParsedDay whole)
@@ -229,8 +205,6 @@ void TLogAnalysis::ReplaceLastDay(TParsedDay whole)
     day->Replace(std::move(whole));
     std::erase_if(ReadNotices, [&path](const TReadNotice& notice) { return notice.File == path; });
     noteCutOff(path, cutOff);
-    if (TMonth* month = monthOfLastDay())
-        month->BuildSums();
 }
 
 void TLogAnalysis::AddNextDay(const QString& path, TParsedDay parsed)
@@ -243,14 +217,11 @@ void TLogAnalysis::AddNextDay(const QString& path, TParsedDay parsed)
     EndDate = std::max(EndDate, date);
     addMonthsUpToEnd();
     if (!MultiDay) {
-        // The one day becomes the first of a range. Its series leave the charts: a month shows the days it holds.
-        for (int channel = 0; channel < ChannelCount; ++channel)
-            SingleDay->HideChannel(TChannel(channel));
+        // The one day becomes the first of a range.
         MultiDay = true;
         findMonth(SingleDay->StartDate)->AddDay(std::move(SingleDay));
     }
     fileParsedDay(path, std::move(parsed));
-    BuildSums();
 }
 
 const TDay* TLogAnalysis::DayAt(TDateTime at) const
@@ -263,6 +234,11 @@ const TDay* TLogAnalysis::DayAt(TDateTime at) const
         return nullptr;
     const auto found = std::find_if(month->Days.rbegin(), month->Days.rend(), holds);
     return found == month->Days.rend() ? nullptr : found->get();
+}
+
+const TMonth* TLogAnalysis::MonthOf(const TDay& day) const
+{
+    return SingleDay ? nullptr : findMonth(day.StartDate);
 }
 
 std::vector<const TDay*> TLogAnalysis::Days() const
@@ -372,48 +348,4 @@ QString TLogAnalysis::GetFileName(unsigned dayIndex) const
 QString TLogAnalysis::GetUnit(int channel) const
 {
     return channel >= 0 && channel < ChannelCount ? Reading.Units[channel] : QString();
-}
-
-void TLogAnalysis::ShowChannel(TChart& chart, TChannel channel, TDataState& bestState, TDateTime windowStart,
-                               TDateTime windowEnd)
-{
-    bool legend = true;
-    if (SingleDay)
-        SingleDay->ShowChannel(channel, bestState, legend, windowStart, windowEnd);
-    for (const std::unique_ptr<TMonth>& month : Months)
-        legend = month->ShowChannel(chart, channel, bestState, legend, windowStart, windowEnd);
-}
-
-void TLogAnalysis::HideChannel(TChart& /*chart*/, TChannel channel)
-{
-    if (SingleDay)
-        SingleDay->HideChannel(channel);
-    for (const std::unique_ptr<TMonth>& month : Months)
-        month->HideChannel(channel);
-}
-
-void TLogAnalysis::SetChannelAxis(TChannel channel, TVerticalAxis axis)
-{
-    if (SingleDay)
-        SingleDay->SetChannelAxis(channel, axis);
-    for (const std::unique_ptr<TMonth>& month : Months)
-        month->SetChannelAxis(channel, axis);
-}
-
-void TLogAnalysis::ApplySettings(const ChildSettings& settings, const TLanguage& language)
-{
-    for (TChannel channel : ChannelDisplayOrder)
-        ApplyChannelSettings(channel, settings, language);
-}
-
-void TLogAnalysis::ApplyChannelSettings(TChannel channel, const ChildSettings& settings, const TLanguage& language)
-{
-    const QString title = ChannelTitle(settings, channel, language);
-    const auto colour = static_cast<TColour>(ColourOf(settings, channel));
-    if (SingleDay)
-        SingleDay->ApplyChannelSettings(channel, title, settings.RShowBars, settings.OthersShowBars, settings.LineWidth,
-                                        colour);
-    for (const std::unique_ptr<TMonth>& month : Months)
-        month->ApplyChannelSettings(channel, title, settings.RShowBars, settings.OthersShowBars, settings.LineWidth,
-                                    colour);
 }

@@ -1,10 +1,9 @@
-// One analysis: the data of one log file or of a range of daily files, with the chart series that show it.
+// One analysis: the data of one log file or of a range of daily files.
 #pragma once
 
 #include "Error.h"
 #include "LogFile.h"
 #include "Month.h"
-#include "Settings.h"
 
 #include <QStringList>
 
@@ -28,19 +27,18 @@ struct TReadNotice
 /// The notices for the user, the first in full and the number of further ones; empty without notices.
 QString ReadNoticesMessage(const std::vector<TReadNotice>& notices, const TLanguage& language);
 
-/// Built and used on the thread of its two charts; the files of a range may have been read on other threads before
-/// (TPreparedFile), and their days are filed one by one in the order of AddFile, so that results and errors are the
-/// same either way. A range is loaded by LoadRange (RangeLoader.h).
+/// Built and used on one thread; the files of a range may have been read on other threads before (TPreparedFile), and
+/// their days are filed one by one in the order of AddFile, so that results and errors are the same either way. A
+/// range is loaded by LoadRange (RangeLoader.h).
 class TLogAnalysis
 {
 public:
     /// One file: one day. Raises the file's error if it does not load.
-    TLogAnalysis(const QString& path, TChart* valuesChart, TChart* outputsChart);
+    explicit TLogAnalysis(const QString& path);
     /// A range, with a month node for every month from start to end and no day yet. Raises the error that refuses the
     /// whole range when its first file is no log file: missing, unreadable, or not beginning with a log file's
     /// header. Its day comes with AddFile, as every other one.
-    TLogAnalysis(TDateTime startDate, TDateTime endDate, unsigned fileCount, const TPreparedFile& firstFile,
-                 TChart* valuesChart, TChart* outputsChart);
+    TLogAnalysis(TDateTime startDate, TDateTime endDate, unsigned fileCount, const TPreparedFile& firstFile);
     ~TLogAnalysis();
     TLogAnalysis(const TLogAnalysis&) = delete;
     TLogAnalysis& operator=(const TLogAnalysis&) = delete;
@@ -49,15 +47,13 @@ public:
     /// one-file analysis the new day replaces the old one.
     std::optional<TError> AddFile(const QString& path);
     std::optional<TError> AddFile(TPreparedFile file);
-    /// Fills the monthly sum series, after the files of a range are added and whenever a day changes.
-    void BuildSums();
 
     // Following the last day's file while its logger writes it (TLogFollower).
 
     /// The day with the latest date; null without data.
     const TDay* LastDay() const;
     TDay* LastDay() { return lastDay(); }
-    /// The points of the lines that came to the last day's file since it was read; its month's totals follow.
+    /// The points of the lines that came to the last day's file since it was read.
     void GrowLastDay(const TParsedDay& more);
     /// The last day read anew from the start of its file. Raises TxtMsgFollowedDayMoved when the file now holds
     /// another day, and changes nothing then.
@@ -76,17 +72,6 @@ public:
     QString GetFileName(unsigned dayIndex) const;
     QString GetUnit(int channel) const;
 
-    /// Puts the channel's series of every day (or month total) overlapping the window into the charts.
-    /// `bestState` comes in as dsNone and leaves as the best data state of what was shown.
-    void ShowChannel(TChart& chart, TChannel channel, TDataState& bestState, TDateTime windowStart,
-                     TDateTime windowEnd);
-    void HideChannel(TChart& chart, TChannel channel);
-    void SetChannelAxis(TChannel channel, TVerticalAxis axis);
-    /// Titles, colours, line width and bar styles of all series; a default label names its channel in the language.
-    void ApplySettings(const ChildSettings& settings, const TLanguage& language);
-    /// The same for one channel's series, as the settings stand: what a channel just shown needs.
-    void ApplyChannelSettings(TChannel channel, const ChildSettings& settings, const TLanguage& language);
-
     bool HasData() const { return MultiDay ? !Months.empty() : SingleDay != nullptr; }
     bool IsMultiDay() const { return HasData() && MultiDay; }
     TMonth* FirstMonth() const { return Months.empty() ? nullptr : Months.front().get(); }
@@ -94,9 +79,9 @@ public:
     std::vector<const TDay*> Days() const;
     /// The day whose time span holds the moment, if one was loaded.
     const TDay* DayAt(TDateTime at) const;
+    /// The month that holds the day; null in a one-day analysis.
+    const TMonth* MonthOf(const TDay& day) const;
 
-    TChart& ValuesChart;
-    TChart& OutputsChart;
     TDateTime StartDate = 0;
     TDateTime EndDate = 0;
     unsigned PlannedDays = 1;
@@ -118,7 +103,6 @@ private:
     void fileDay(TPreparedFile file);
     void fileParsedDay(const QString& path, TParsedDay parsed);
     TDay* lastDay() const;
-    TMonth* monthOfLastDay() const;
     /// Keeps the notice of a file that a value ended early.
     void noteCutOff(const QString& path, const std::optional<TCutOff>& cutOff);
     TDateTime fileDate(TPreparedFile& file);

@@ -50,16 +50,39 @@ std::optional<TError> requireFile(const QString& path)
     return TError(TxtMsgOpenFileError, QDir::toNativeSeparators(path));
 }
 
-} // namespace
-
-TRangeLoad LoadRange(const QString& firstPath, const QString& lastPath, TChart& valuesChart, TChart& outputsChart,
-                     const TRangeProgressFunction& progress, TRangeReading reading)
+TRangeLoad loadDay(const QString& path, const TRangeProgressFunction& progress)
 {
     TRangeLoad load;
     TRangeReport& report = load.Report;
+    report.Range.Files = {path};
+    try {
+        load.Analysis = std::make_unique<TLogAnalysis>(path);
+    } catch (const TError& error) {
+        report.Failure = NamingFile(error, path);
+        report.FailedFile = path;
+        return load;
+    }
+    TDay* day = load.Analysis->LastDay();
+    report.Range.FirstDate = report.Range.LastDate = day->StartDate;
+    if (progress)
+        progress({report.Range, 1, nullptr, day});
+    return load;
+}
+
+} // namespace
+
+TRangeLoad LoadLogs(const QString& firstPath, const QString& lastPath, const TRangeProgressFunction& progress,
+                    TRangeReading reading)
+{
+    if (ChoosesOneFile(firstPath, lastPath))
+        return loadDay(firstPath, progress);
+    TRangeLoad load;
+    TRangeReport& report = load.Report;
     for (const QString& path : {firstPath, lastPath}) {
-        if ((report.Failure = requireFile(path)))
+        if ((report.Failure = requireFile(path))) {
+            report.FailedFile = path;
             return load;
+        }
     }
     try {
         report.Range = ScanFileRange(firstPath, lastPath);
@@ -74,9 +97,10 @@ TRangeLoad LoadRange(const QString& firstPath, const QString& lastPath, TChart& 
     try {
         firstFile = FailingFileAlone(files.front(), [&] { return reader.Prepare(files.front()); });
         analysis = std::make_unique<TLogAnalysis>(report.Range.FirstDate, report.Range.LastDate, unsigned(files.size()),
-                                                  *firstFile, &valuesChart, &outputsChart);
+                                                  *firstFile);
     } catch (const TError& error) {
         report.Failure = NamingFile(error, files.front());
+        report.FailedFile = files.front();
         return load;
     }
     const auto goesOn = [&](qsizetype done, const std::optional<TError>& failure) {
@@ -105,7 +129,6 @@ TRangeLoad LoadRange(const QString& firstPath, const QString& lastPath, TChart& 
         report.Failure = TError(TxtMsgRangeWithoutValues);
         return load;
     }
-    analysis->BuildSums();
     load.Analysis = std::move(analysis);
     return load;
 }

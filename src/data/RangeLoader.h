@@ -1,4 +1,5 @@
-// Loading a range of daily files: the one place that knows the steps and their order.
+// Loading what the user chose, one log file or a range of daily files: the one place that knows the steps and their
+// order.
 #pragma once
 
 #include "FileFailure.h"
@@ -34,13 +35,18 @@ enum class TRangeReading
     OneByOne
 };
 
-/// What a range load came to, apart from the analysis.
+/// What a load came to, apart from the analysis.
 struct TRangeReport
 {
+    /// For one file, that file alone; its dates are those of its day once it loaded.
     TFileRange Range;
-    /// Why the range as a whole did not load: the two names, an end file that is missing, a first file that is no
-    /// log file, or no file with measured values. None when it loaded, or when it was stopped.
+    /// Why the load as a whole did not go through, naming the file where there is one: the one file's error; for a
+    /// range the two names, an end file that is missing, a first file that is no log file, or no file with measured
+    /// values. None when it loaded, or when it was stopped.
     std::optional<TError> Failure;
+    /// The file that Failure is about: the one file, or of a range an end file that is missing or the first file that
+    /// refused it; empty when the failure is about no single file.
+    QString FailedFile;
     /// Each file that failed alone, in the order of the range; the range went on without it.
     std::vector<TFileFailure> FileFailures;
     bool Stopped = false;
@@ -48,13 +54,20 @@ struct TRangeReport
 
 struct TRangeLoad
 {
-    /// The days of the range, its month totals built; none unless the range loaded.
+    /// The day, or the days of the range; none unless the load went through.
     std::unique_ptr<TLogAnalysis> Analysis;
     TRangeReport Report;
 };
 
-/// Loads the daily files from the first file's date to the last file's (ScanFileRange) into an analysis whose series
-/// belong to the two charts: the first file begins the range, every file then adds its day in date order, and the
-/// month totals are built at the end. `progress` is asked once the files are found and after each file.
-TRangeLoad LoadRange(const QString& firstPath, const QString& lastPath, TChart& valuesChart, TChart& outputsChart,
-                     const TRangeProgressFunction& progress = {}, TRangeReading reading = TRangeReading::AllCores);
+/// Whether the user chose one file rather than a range: the last file is none, or the same as the first.
+inline bool ChoosesOneFile(const QString& firstPath, const QString& lastPath)
+{
+    return lastPath.isEmpty() || lastPath == firstPath;
+}
+
+/// Loads what the user chose. One file (ChoosesOneFile): its day; `progress` is
+/// told once it is filed. Else the daily files from the first file's date to the last file's (ScanFileRange): the
+/// first file begins the range and every file then adds its day in date order; `progress` is asked once the files are
+/// found and after each file.
+TRangeLoad LoadLogs(const QString& firstPath, const QString& lastPath, const TRangeProgressFunction& progress = {},
+                    TRangeReading reading = TRangeReading::AllCores);

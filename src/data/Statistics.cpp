@@ -45,32 +45,31 @@ TChannelFigures FiguresOf(std::span<const TDay* const> days, TChannel channel, T
         if (day->EndDate <= from || day->StartDate >= to)
             continue;
         bool on = false;
-        forEachValue(day->Channels[channel].Series->Points(),
-                     [&](double value, TDateTime at, std::optional<TDateTime> next) {
-                         // The day's last record has no next one to hold until.
-                         const TDateTime held = next ? overlap(at, *next, from, to) : 0;
-                         weighted += value * held;
-                         weight += held;
-                         if (value > 0)
-                             figures.OnTime += held;
-                         const bool starts = value > 0 && !on;
-                         on = value > 0;
-                         if (at < from || at >= to)
-                             return;
-                         if (starts)
-                             ++figures.Starts;
-                         if (!figures.HasValues || value < figures.Minimum) {
-                             figures.Minimum = value;
-                             figures.MinimumAt = at;
-                         }
-                         if (!figures.HasValues || value > figures.Maximum) {
-                             figures.Maximum = value;
-                             figures.MaximumAt = at;
-                         }
-                         figures.HasValues = true;
-                         plainSum += value;
-                         ++values;
-                     });
+        forEachValue(day->Channels[channel].Points, [&](double value, TDateTime at, std::optional<TDateTime> next) {
+            // The day's last record has no next one to hold until.
+            const TDateTime held = next ? overlap(at, *next, from, to) : 0;
+            weighted += value * held;
+            weight += held;
+            if (value > 0)
+                figures.OnTime += held;
+            const bool starts = value > 0 && !on;
+            on = value > 0;
+            if (at < from || at >= to)
+                return;
+            if (starts)
+                ++figures.Starts;
+            if (!figures.HasValues || value < figures.Minimum) {
+                figures.Minimum = value;
+                figures.MinimumAt = at;
+            }
+            if (!figures.HasValues || value > figures.Maximum) {
+                figures.Maximum = value;
+                figures.MaximumAt = at;
+            }
+            figures.HasValues = true;
+            plainSum += value;
+            ++values;
+        });
     }
     if (figures.HasValues)
         figures.Mean = weight > 0 ? weighted / weight : plainSum / values;
@@ -87,10 +86,9 @@ double TotalOf(std::span<const TDay* const> days, TChannel total, TDateTime from
     for (const TDay* day : days) {
         if (day->EndDate <= from || day->StartDate >= to)
             continue;
-        forEachValue(day->Channels[rate].Series->Points(),
-                     [&](double value, TDateTime at, std::optional<TDateTime> next) {
-                         sum += value * overlap(at, next.value_or(day->EndDate), from, to) * unitsPerDay;
-                     });
+        forEachValue(day->Channels[rate].Points, [&](double value, TDateTime at, std::optional<TDateTime> next) {
+            sum += value * overlap(at, next.value_or(day->EndDate), from, to) * unitsPerDay;
+        });
     }
     return sum;
 }

@@ -1,6 +1,6 @@
 #include "CommonDialogs.h"
 
-#include "Channel.h"
+#include "ChannelSettings.h"
 #include "Colours.h"
 #include "FileDialog.h"
 

@@ -1,6 +1,6 @@
 #include "IniSettings.h"
 
-#include "Channel.h"
+#include "ChannelSettings.h"
 #include "Error.h"
 #include "IniFile.h"
 #include "RegularFile.h"

@@ -78,7 +78,7 @@ TEST_F(ChildFormTest, TheControlsShowTheModel)
     auto* slider = window->findChild<QSlider*>(QStringLiteral("SliderTime"));
     EXPECT_FALSE(openInExcel->isEnabled());
     const QString first = write(DayFileName(2008, 5, 14), DayFile(2008, 5, 14));
-    window->LoadRange(first, write(DayFileName(2008, 5, 15), DayFile(2008, 5, 15)), {});
+    window->LoadLogs(first, write(DayFileName(2008, 5, 15), DayFile(2008, 5, 15)), {});
     EXPECT_TRUE(openInExcel->isEnabled());
     EXPECT_EQ(window->windowTitle(), u"Analysis from 14.05.2008 to 15.05.2008. (2 files found)"_s);
     EXPECT_EQ(span->count(), 5);

@@ -50,7 +50,7 @@ protected:
             paths << folder.filePath(DayFileName(day.year(), day.month(), day.day()));
             ASSERT_TRUE(WriteFile(paths.back(), TenMinuteDay(day.year(), day.month(), day.day())));
         }
-        window->LoadRange(paths.front(), paths.back(), {});
+        window->LoadLogs(paths.front(), paths.back(), {});
     }
     void loadOneDay()
     {

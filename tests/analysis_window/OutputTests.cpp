@@ -2,7 +2,7 @@
 // the time of an output, failed writes, the printed page and the clipboard.
 #include "../data/LogFixtures.h"
 
-#include "Channel.h"
+#include "ChannelSettings.h"
 #include "ChartOutput.h"
 #include "ChartPicture.h"
 #include "ChildForm.h"
@@ -148,7 +148,7 @@ TEST_F(OutputTest, SaveProposesTheDayOrTheMonthAndACancelDoesNothing)
 
     const QString second = path(DayFileName(2008, 6, 2));
     ASSERT_TRUE(WriteFile(second, DayFile(2008, 6, 2)));
-    window->LoadRange(dayPath, second, {});
+    window->LoadLogs(dayPath, second, {});
     tick({T1});
     window->Model().SpanTimeChange(SpanMonth);
     window->SaveChart();

@@ -322,7 +322,7 @@ TEST_F(SpreadsheetExportTest, InARangeTheShownDayIsHandedOver)
         ASSERT_TRUE(QDir().mkpath(path(u"logs/range"_s)));
         ASSERT_TRUE(QFile::copy(QStringLiteral(QUELLIX_SAMPLES "/flat/") + name, days.back()));
     }
-    window->LoadRange(days.front(), days.back(), {});
+    window->LoadLogs(days.front(), days.back(), {});
     install(u"bin/gnumeric"_s);
     for (const QString& day : {days[0], days[1], days[2]}) {
         QFile::remove(path(u"records/gnumeric"_s));

@@ -24,25 +24,22 @@ protected:
     // A range analysis of the files, each added in the order given; the failures in English.
     void openRange(TDateTime first, TDateTime last, const QStringList& files)
     {
-        analysis = std::make_unique<TLogAnalysis>(first, last, unsigned(files.size()),
-                                                  TFileReader().Prepare(files.front()), &values, &outputs);
+        analysis =
+            std::make_unique<TLogAnalysis>(first, last, unsigned(files.size()), TFileReader().Prepare(files.front()));
         for (const QString& file : files) {
             if (const std::optional<TError> failure = analysis->AddFile(file))
                 reported << failure->Message(English);
         }
-        analysis->BuildSums();
     }
 
     TLogFolder folder;
-    TChart values;
-    TChart outputs;
     std::unique_ptr<TLogAnalysis> analysis;
     QStringList reported;
 };
 
 TEST_F(AnalysisTest, OneFile)
 {
-    analysis = std::make_unique<TLogAnalysis>(folder.WriteDay(2008, 5, 15), &values, &outputs);
+    analysis = std::make_unique<TLogAnalysis>(folder.WriteDay(2008, 5, 15));
     EXPECT_EQ(analysis->GetDayCount(), 1);
     EXPECT_EQ(analysis->GetMonthCount(), 1);
     EXPECT_EQ(analysis->GetStartDate(0), EncodeDate(2008, 5, 15));
@@ -64,7 +61,7 @@ TEST_F(AnalysisTest, OneFile)
 
 TEST_F(AnalysisTest, OneFileFailures)
 {
-    const auto open = [&](const QString& path) { return ErrorOf([&] { TLogAnalysis(path, &values, &outputs); }); };
+    const auto open = [&](const QString& path) { return ErrorOf([&] { TLogAnalysis{path}; }); };
     const QString missing = folder.filePath(QStringLiteral("20080515.csv"));
     EXPECT_EQ(open(missing), QStringLiteral("Error occurred while opening file\n\n") + missing);
     EXPECT_EQ(open(folder.Write(QStringLiteral("order.csv"), DayFile(2008, 5, 15, wrongOrderHeader))),
@@ -72,17 +69,14 @@ TEST_F(AnalysisTest, OneFileFailures)
     EXPECT_EQ(open(folder.Write(QStringLiteral("empty.csv"), "")), EnglishText(TxtMsgNoMeasuredValues));
     EXPECT_EQ(open(folder.Write(QStringLiteral("header.csv"), DayFirstHeader + "\r\n")),
               EnglishText(TxtMsgNoMeasuredValues));
-    EXPECT_EQ(ErrorOf([&] { TLogAnalysis(missing, nullptr, &outputs); }), u"Illegal State (2).");
-    EXPECT_TRUE(values.Series().empty());
 }
 
 TEST_F(AnalysisTest, EmptyFirstLineIsAcceptedForOneFileButNotForARange)
 {
     const QString path = folder.Write(QStringLiteral("20080515.csv"), "\r\n" + DayFile(2008, 5, 15));
-    EXPECT_EQ(TLogAnalysis(path, &values, &outputs).GetDayCount(), 1);
+    EXPECT_EQ(TLogAnalysis(path).GetDayCount(), 1);
     EXPECT_EQ(ErrorOf([&] {
-                  TLogAnalysis(EncodeDate(2008, 5, 15), EncodeDate(2008, 5, 16), 2, TFileReader().Prepare(path),
-                               &values, &outputs);
+                  TLogAnalysis(EncodeDate(2008, 5, 15), EncodeDate(2008, 5, 16), 2, TFileReader().Prepare(path));
               }),
               EnglishText(TxtMsgInvalidLogFile));
 }
@@ -100,7 +94,6 @@ TEST_F(AnalysisTest, RangeOverThreeMonthsCountsOnlyMonthsWithDays)
     EXPECT_EQ(analysis->GetMonthIndexByDay(2), 1);
     EXPECT_EQ(analysis->GetStartDate(2), EncodeDate(2008, 3, 3));
     EXPECT_EQ(analysis->FileNames, files);
-    EXPECT_TRUE(analysis->Months[1]->SumSlot(Volume).Series->Points().IsEmpty());
     EXPECT_TRUE(reported.isEmpty());
 }
 
@@ -143,17 +136,6 @@ TEST_F(AnalysisTest, RangeOverNewYearBuildsBothMonths)
     EXPECT_TRUE(analysis->Months[1]->IsMonth(1, 2009));
 }
 
-TEST_F(AnalysisTest, LeapFebruaryHasASumPointForEachOfItsDays)
-{
-    openRange(EncodeDate(2024, 2, 28), EncodeDate(2024, 3, 1),
-              {folder.WriteDay(2024, 2, 28), folder.WriteDay(2024, 3, 1)});
-    const TSeriesPoints& february = analysis->Months[0]->SumSlot(Volume).Series->Points();
-    ASSERT_EQ(february.Count(), 29u);
-    EXPECT_FLOAT_EQ(february.Y(27), 6 * 1440);
-    EXPECT_FLOAT_EQ(february.Y(28), 0);
-    EXPECT_EQ(analysis->Months[0]->EndDate, EncodeDate(2024, 3, 1));
-}
-
 TEST_F(AnalysisTest, FailingFilesOfARangeAreReportedAndTheRestLoads)
 {
     const QStringList files = {folder.WriteDay(2008, 5, 1),
@@ -171,7 +153,7 @@ TEST_F(AnalysisTest, FailingFilesOfARangeAreReportedAndTheRestLoads)
                                      EnglishText(TxtMsgNoMeasuredValues),
                                      EnglishText(TxtMsgFileOfOtherMonth) + QStringLiteral("\n\n20080701.csv"),
                                      EnglishText(TxtMsgDayAlreadyLoaded) + QStringLiteral("\n\n20080505.csv")}));
-    EXPECT_DOUBLE_EQ(analysis->Months[0]->SumSlot(Volume).Series->Points().Y(0), 6 * 1440);
+    EXPECT_DOUBLE_EQ(analysis->Months[0]->Days[0]->VolumeSum, 6 * 1440);
 }
 
 TEST_F(AnalysisTest, FileReadOnlyInPartLeavesANoticeWithItsLineAndField)
@@ -200,7 +182,7 @@ TEST_F(AnalysisTest, FileReadOnlyInPartLeavesANoticeWithItsLineAndField)
     EXPECT_EQ(ReadNoticesMessage({}, English), QString());
 
     // A one-file analysis has the notice of its one file.
-    analysis = std::make_unique<TLogAnalysis>(partial, &values, &outputs);
+    analysis = std::make_unique<TLogAnalysis>(partial);
     ASSERT_EQ(analysis->ReadNotices.size(), 1u);
     EXPECT_EQ(analysis->ReadNotices[0].Line, 6u);
     EXPECT_FALSE(analysis->AddFile(first));
@@ -215,54 +197,12 @@ TEST_F(AnalysisTest, RangeWhoseFirstFileFailsAfterItsHeaderStaysEmpty)
     EXPECT_EQ(analysis->GetDayCount(), 0);
     EXPECT_EQ(analysis->GetMonthCount(), 0);
     EXPECT_EQ(ErrorOf([&] { analysis->GetStartDate(0); }), u"Illegal State (6).");
-    EXPECT_EQ(ErrorOf([&] { TLogAnalysis(0, 1, 2, TFileReader().Prepare(headerOnly), &values, nullptr); }),
-              u"Illegal State (1).");
-}
-
-TEST_F(AnalysisTest, ShowAndHideOverATimeWindow)
-{
-    openRange(EncodeDate(2008, 5, 14), EncodeDate(2008, 5, 16),
-              {folder.WriteDay(2008, 5, 14), folder.WriteDay(2008, 5, 15), folder.WriteDay(2008, 5, 16)});
-    TDataState best = dsNone;
-    const TDateTime may15 = EncodeDate(2008, 5, 15);
-    analysis->ShowChannel(values, T1, best, may15 + 0.25, may15 + 0.75);
-    EXPECT_EQ(best, dsValues);
-    EXPECT_EQ(values.Series().size(), 1u);
-    best = dsNone;
-    analysis->ShowChannel(values, T3, best, may15, may15 + 2);
-    EXPECT_EQ(best, dsEmpty); // T3 is always empty in these files
-    analysis->ShowChannel(values, Volume, best, may15, may15 + 1);
-    EXPECT_EQ(best, dsValues);
-    EXPECT_EQ(values.Series().size(), 4u);
-    for (TChannel channel : {T1, T3, Volume})
-        analysis->HideChannel(values, channel);
-    EXPECT_TRUE(values.Series().empty());
-}
-
-TEST_F(AnalysisTest, SettingsAreMatchedToChannelsByName)
-{
-    analysis = std::make_unique<TLogAnalysis>(folder.WriteDay(2008, 5, 15), &values, &outputs);
-    TDataState best = dsNone;
-    analysis->ShowChannel(values, Power, best, 0, 1e6);
-    analysis->ShowChannel(values, Energy, best, 0, 1e6);
-    ChildSettings settings;
-    settings.PowerLabel = QStringLiteral("Leistung Kollektor");
-    settings.PowerColor = 0x0000FF;
-    settings.VolumeColor = 0x00FF00;
-    settings.OthersShowBars = false;
-    analysis->ApplySettings(settings, TLanguage(RowFrench));
-    const TDay& day = *analysis->SingleDay;
-    EXPECT_EQ(day.Channels[Power].Series->Title(), u"Leistung Kollektor");
-    EXPECT_EQ(day.Channels[Power].Series->Colour(), 0x0000FFu);
-    EXPECT_EQ(day.Channels[Power].Series->Kind(), TSeriesKind::Line);
-    EXPECT_EQ(day.Channels[Energy].Series->Title(), GetTextOfRow(RowFrench, TxtEnergy));
-    EXPECT_EQ(day.Channels[Volume].Series->Title(), GetTextOfRow(RowFrench, TxtVolume));
 }
 
 TEST_F(AnalysisTest, PowerUnitsFromTheHeader)
 {
     const QByteArray header = "dd.mm.yy hh:mm;T1;T2;T3;T4;T5;T6;Tds;V';P[MBtu/h];R1;R2;R3;R!";
-    analysis = std::make_unique<TLogAnalysis>(folder.WriteDay(2008, 5, 15, header), &values, &outputs);
+    analysis = std::make_unique<TLogAnalysis>(folder.WriteDay(2008, 5, 15, header));
     EXPECT_EQ(analysis->GetUnit(Power), u"[MBtu/h]");
     EXPECT_EQ(analysis->GetUnit(Energy), u"[MBtu]");
 }

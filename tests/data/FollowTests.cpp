@@ -94,8 +94,6 @@ class FollowTest : public testing::Test
 {
 protected:
     TLogFolder folder;
-    TChart values;
-    TChart outputs;
 };
 
 // The followed file begins with its header, its first record and a piece of the second, as a file opened while the
@@ -111,7 +109,7 @@ TEST_F(FollowTest, FollowingInPiecesGivesTheDayOfTheWholeFile)
                           Case{"CR", eventfulDay("\r")}, Case{"ended by a value", dayEndedByAValue()}}) {
         const QString path = folder.filePath(u"20080515.csv"_s);
         ASSERT_TRUE(WriteFile(path, c.text));
-        const TLogAnalysis whole(path, &values, &outputs);
+        const TLogAnalysis whole(path);
         const qsizetype opened = c.text.indexOf("15.05.2008 00:05") + 13;
         const QByteArray rest = c.text.mid(opened);
         std::vector<std::vector<QByteArray>> cuttings = everyCutInTwo(rest);
@@ -119,7 +117,7 @@ TEST_F(FollowTest, FollowingInPiecesGivesTheDayOfTheWholeFile)
             cuttings.push_back(piecesOf(rest, size));
         for (const std::vector<QByteArray>& pieces : cuttings) {
             ASSERT_TRUE(WriteFile(path, c.text.left(opened)));
-            TLogAnalysis followed(path, &values, &outputs);
+            TLogAnalysis followed(path);
             TLogFollower follower(followed);
             bool ended = false;
             for (const QByteArray& piece : pieces) {
@@ -272,7 +270,7 @@ protected:
     void follow(const QString& path)
     {
         follower.reset();
-        analysis = std::make_unique<TLogAnalysis>(path, &values, &outputs);
+        analysis = std::make_unique<TLogAnalysis>(path);
         follower = std::make_unique<TLogFollower>(*analysis);
         first = follower->Look();
     }
@@ -293,25 +291,25 @@ TEST_F(FollowerTest, TheFirstLookReadsTheDayAnewAndLaterOnesTakeWhatCame)
     EXPECT_TRUE(step.DayGrew);
     EXPECT_EQ(step.DaysAdded, 0);
     const TDay* day = analysis->LastDay();
-    EXPECT_EQ(day->Channels[T1].Series->Points().Count(), 4u);
+    EXPECT_EQ(day->Channels[T1].Points.Count(), 4u);
     EXPECT_EQ(day->LastRecord, EncodeDate(2024, 6, 15) + EncodeTime(18, 0, 0));
     // Six litres a minute from 00:00 to 18:00, then twelve up to midnight.
     EXPECT_NEAR(day->VolumeSum, 18 * 60 * 6 + 6 * 60 * 12, 1e-6);
 }
 
-TEST_F(FollowerTest, TheDaysOfARangeAndItsMonthTotalsGrow)
+TEST_F(FollowerTest, TheLastDayOfARangeGrows)
 {
     const QString last = folder.WriteDay(2024, 6, 15);
-    const TRangeLoad load = LoadRange(folder.WriteDay(2024, 6, 14), last, values, outputs);
+    const TRangeLoad load = LoadLogs(folder.WriteDay(2024, 6, 14), last);
     ASSERT_TRUE(load.Analysis);
     TLogAnalysis& range = *load.Analysis;
     TLogFollower rangeFollower(range);
     rangeFollower.Look();
     ASSERT_TRUE(Append(last, Record("15.06.2024 18:00", {{Flow, "12"}}) + "\r\n"));
     ASSERT_TRUE(rangeFollower.Look().DayGrew);
-    const TSeriesPoints& volumes = range.FirstMonth()->SumSlot(Volume).Series->Points();
-    EXPECT_EQ(volumes.Y(14), float(range.LastDay()->VolumeSum));
-    EXPECT_EQ(volumes.Y(13), float(range.Days().front()->VolumeSum));
+    // Six litres a minute from 00:00 to 18:00, then twelve up to midnight; the day before as it was.
+    EXPECT_NEAR(range.LastDay()->VolumeSum, 18 * 60 * 6 + 6 * 60 * 12, 1e-6);
+    EXPECT_NEAR(range.Days().front()->VolumeSum, 24 * 60 * 6, 1e-6);
 }
 
 // After midnight the next day's file appears where a range would find it; the one-day analysis becomes a range.
@@ -344,7 +342,7 @@ TEST_F(FollowerTest, TheNextDayBecomesTheLastOfARange)
         ASSERT_TRUE(
             Append(next, Record(tomorrow.toString(u"dd.MM.yyyy"_s).toLatin1() + " 18:00", {{T1, "50"}}) + "\r\n"));
         EXPECT_TRUE(follower->Look().DayGrew);
-        EXPECT_EQ(analysis->LastDay()->Channels[T1].Series->Points().Count(), 4u);
+        EXPECT_EQ(analysis->LastDay()->Channels[T1].Points.Count(), 4u);
     }
 }
 
@@ -383,7 +381,7 @@ TEST_F(FollowerTest, WhatEndsFollowing)
         EXPECT_EQ(step.End->Message(English), EnglishText(c.reason) + u"\n\n20240615.csv"_s) << c.name;
         // What was read stays.
         EXPECT_EQ(analysis->LastDay()->StartDate, EncodeDate(2024, 6, 15)) << c.name;
-        EXPECT_EQ(analysis->LastDay()->Channels[T1].Series->Points().Count(), 3u) << c.name;
+        EXPECT_EQ(analysis->LastDay()->Channels[T1].Points.Count(), 3u) << c.name;
     }
 }
 
@@ -394,11 +392,11 @@ TEST_F(FollowerTest, AFileThatGoesLeavesWhatWasReadAndIsFollowedAgainWhenItComes
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_FALSE(follower->Look().DayGrew);
     EXPECT_EQ(follower->FileState(), TLogFollower::TFileState::Gone);
-    EXPECT_EQ(analysis->LastDay()->Channels[T1].Series->Points().Count(), 3u);
+    EXPECT_EQ(analysis->LastDay()->Channels[T1].Points.Count(), 3u);
     ASSERT_TRUE(WriteFile(path, DayFile(2024, 6, 15) + Record("15.06.2024 18:00", {{T1, "40"}}) + "\r\n"));
     EXPECT_TRUE(follower->Look().DayGrew);
     EXPECT_EQ(follower->FileState(), TLogFollower::TFileState::Present);
-    EXPECT_EQ(analysis->LastDay()->Channels[T1].Series->Points().Count(), 4u);
+    EXPECT_EQ(analysis->LastDay()->Channels[T1].Points.Count(), 4u);
 }
 
 TEST_F(FollowerTest, AValueThatEndsTheReadingIsToldWithItsLine)
@@ -474,8 +472,7 @@ TEST_F(FollowerTest, AFileWrittenAnewWithAnotherDayEndsFollowingAtOnce)
         ASSERT_TRUE(step.End) << written;
         EXPECT_EQ(step.End->Message(English), EnglishText(TxtMsgFollowedDayMoved) + u"\n\n20240615.csv"_s);
         EXPECT_FALSE(step.DayGrew);
-        EXPECT_EQ(AnalysisContent(*analysis),
-                  AnalysisContent(TLogAnalysis(folder.WriteDay(2024, 6, 15), &values, &outputs)));
+        EXPECT_EQ(AnalysisContent(*analysis), AnalysisContent(TLogAnalysis(folder.WriteDay(2024, 6, 15))));
     }
 }
 
@@ -537,7 +534,7 @@ TEST_F(FollowerTest, AnEmptiedFileIsToldAndWhatComesThenIsReadAnew)
     EXPECT_TRUE(step.FileRewritten);
     EXPECT_FALSE(step.DayGrew);
     EXPECT_EQ(follower->FileState(), TLogFollower::TFileState::Empty);
-    EXPECT_EQ(analysis->LastDay()->Channels[T1].Series->Points().Count(), 3u);
+    EXPECT_EQ(analysis->LastDay()->Channels[T1].Points.Count(), 3u);
     ASSERT_TRUE(WriteFile(path, DayFirstHeader + "\r\n"));
     EXPECT_FALSE(follower->Look().DayGrew);
     EXPECT_EQ(follower->FileState(), TLogFollower::TFileState::Empty);
@@ -546,7 +543,7 @@ TEST_F(FollowerTest, AnEmptiedFileIsToldAndWhatComesThenIsReadAnew)
     EXPECT_TRUE(step.DayGrew);
     EXPECT_TRUE(step.FileRewritten);
     EXPECT_EQ(follower->FileState(), TLogFollower::TFileState::Present);
-    EXPECT_EQ(analysis->LastDay()->Channels[T1].Series->Points().Count(), 1u);
+    EXPECT_EQ(analysis->LastDay()->Channels[T1].Points.Count(), 1u);
 }
 
 TEST(NewestLogFileTest, TheLatestDateInTheFolderOrItsYearAndMonthFolders)

@@ -115,10 +115,10 @@ inline QStringList AnalysisContent(const TLogAnalysis& analysis)
                            .arg(day->StartDate, 0, 'g', 17)
                            .arg(day->VolumeSum, 0, 'g', 17)
                            .arg(day->EnergySum, 0, 'g', 17);
-        for (const TChannelSlot& slot : day->Channels)
-            line += QStringLiteral(" | %1").arg(int(slot.State)) + pointsOf(slot.Series->Points());
-        for (const TChannelSlot& lane : day->Lanes)
-            line += QStringLiteral(" |") + pointsOf(lane.Series->Points());
+        for (const TChannelPoints& slot : day->Channels)
+            line += QStringLiteral(" | %1").arg(int(slot.State)) + pointsOf(slot.Points);
+        for (const TSeriesPoints& lane : day->Lanes)
+            line += QStringLiteral(" |") + pointsOf(lane);
         content << line;
     }
     return content;

@@ -35,8 +35,6 @@ protected:
     QString path(const QString& name) const { return QDir::toNativeSeparators(folder.filePath(name)); }
 
     TLogFolder folder;
-    TChart values;
-    TChart outputs;
 };
 
 TEST_F(RangeLoaderTest, ReadingOnAllCoresLoadsTheSameDaysAndFailuresAsOneByOne)
@@ -65,7 +63,7 @@ TEST_F(RangeLoaderTest, ReadingOnAllCoresLoadsTheSameDaysAndFailuresAsOneByOne)
     QStringList expectedContent;
     for (const TRangeReading reading : readings) {
         SCOPED_TRACE(int(reading));
-        const TRangeLoad load = LoadRange(first, last, values, outputs, {}, reading);
+        const TRangeLoad load = LoadLogs(first, last, {}, reading);
         ASSERT_TRUE(load.Analysis);
         EXPECT_EQ(load.Analysis->GetDayCount(), 6);
         EXPECT_EQ(failuresOf(load.Report),
@@ -93,7 +91,7 @@ TEST_F(RangeLoaderTest, FileTooLargeFailsAloneAndNamedWhereverItIs)
     const QString last = folder.WriteDay(2008, 5, 4);
     for (const TRangeReading reading : readings) {
         SCOPED_TRACE(int(reading));
-        const TRangeLoad load = LoadRange(first, last, values, outputs, {}, reading);
+        const TRangeLoad load = LoadLogs(first, last, {}, reading);
         ASSERT_TRUE(load.Analysis);
         EXPECT_EQ(load.Analysis->FileNames, (QStringList{second, last}));
         EXPECT_EQ(failuresOf(load.Report),
@@ -120,7 +118,7 @@ TEST_F(RangeLoaderTest, WhatBearsADaysNameButIsNoFileFailsNamedWithoutBlocking)
         ExpectDoneWithin(
             std::chrono::seconds(5),
             [&] {
-                const TRangeLoad load = LoadRange(first, last, values, outputs, {}, reading);
+                const TRangeLoad load = LoadLogs(first, last, {}, reading);
                 ASSERT_TRUE(load.Analysis);
                 EXPECT_EQ(load.Analysis->FileNames, (QStringList{first, last}));
                 EXPECT_EQ(failuresOf(load.Report),
@@ -131,7 +129,7 @@ TEST_F(RangeLoaderTest, WhatBearsADaysNameButIsNoFileFailsNamedWithoutBlocking)
         ExpectDoneWithin(
             std::chrono::seconds(5),
             [&] {
-                const TRangeLoad load = LoadRange(pipe, last, values, outputs, {}, reading);
+                const TRangeLoad load = LoadLogs(pipe, last, {}, reading);
                 EXPECT_FALSE(load.Analysis);
                 ASSERT_TRUE(load.Report.Failure);
                 EXPECT_EQ(load.Report.Failure->Message(English),
@@ -147,7 +145,7 @@ TEST_F(RangeLoaderTest, ARangeInAFolderNamedInLatin1Loads)
     const QString latin1 = WriteDaysInLatin1Folder(folder.path(), 2008, 5, {1, 2, 3});
     ASSERT_FALSE(latin1.isEmpty());
     const QStringList files = {latin1 + u"/20080501.csv"_s, latin1 + u"/20080502.csv"_s, latin1 + u"/20080503.csv"_s};
-    const TRangeLoad load = LoadRange(files.front(), files.back(), values, outputs);
+    const TRangeLoad load = LoadLogs(files.front(), files.back());
     ASSERT_TRUE(load.Analysis) << qPrintable(load.Report.Failure->Message(English));
     EXPECT_EQ(load.Analysis->FileNames, files);
     EXPECT_TRUE(load.Report.FileFailures.empty());
@@ -159,7 +157,7 @@ TEST_F(RangeLoaderTest, ABrokenRangeFailsAsAWholeNamingItsFiles)
     // The first file is no log file: the range stops there, and says which file it was.
     const QString notALog = folder.Write(DayFileName(2008, 5, 1), "just some text\r\nand more\r\n");
     const QString last = folder.WriteDay(2008, 5, 3);
-    TRangeLoad load = LoadRange(notALog, last, values, outputs);
+    TRangeLoad load = LoadLogs(notALog, last);
     EXPECT_FALSE(load.Analysis);
     ASSERT_TRUE(load.Report.Failure);
     EXPECT_EQ(load.Report.Failure->Message(English),
@@ -172,7 +170,7 @@ TEST_F(RangeLoaderTest, ABrokenRangeFailsAsAWholeNamingItsFiles)
         headersOnly << folder.Write(DayFileName(2008, 5, day), DayFirstHeader + "\r\n");
     for (const TRangeReading reading : readings) {
         SCOPED_TRACE(int(reading));
-        load = LoadRange(headersOnly.front(), headersOnly.back(), values, outputs, {}, reading);
+        load = LoadLogs(headersOnly.front(), headersOnly.back(), {}, reading);
         EXPECT_FALSE(load.Analysis);
         ASSERT_TRUE(load.Report.Failure);
         EXPECT_EQ(load.Report.Failure->Entry(), TxtMsgRangeWithoutValues);
@@ -180,7 +178,6 @@ TEST_F(RangeLoaderTest, ABrokenRangeFailsAsAWholeNamingItsFiles)
         for (const QString& name : {u"20080511.csv"_s, u"20080512.csv"_s, u"20080513.csv"_s})
             expected << name + u": "_s + EnglishText(TxtMsgNoMeasuredValues) + u"\n\n"_s + path(name);
         EXPECT_EQ(failuresOf(load.Report), expected);
-        EXPECT_TRUE(values.Series().empty() && outputs.Series().empty());
     }
 }
 
@@ -202,7 +199,7 @@ TEST_F(RangeLoaderTest, NamesAndMissingEndsRefuseTheRangeBeforeAnyFileIsRead)
     };
     for (const Case& c : cases) {
         bool asked = false;
-        const TRangeLoad load = LoadRange(c.first, c.last, values, outputs, [&](const TRangeProgress&) {
+        const TRangeLoad load = LoadLogs(c.first, c.last, [&](const TRangeProgress&) {
             asked = true;
             return true;
         });
@@ -230,13 +227,12 @@ TEST_F(RangeLoaderTest, ProgressTellsOfEachFileAndCanStopBeforeTheNext)
                         .arg(step.Failure ? u" "_s + QFileInfo(step.Failure->Path).fileName() : QString());
             return step.FilesDone < 6;
         };
-        const TRangeLoad load = LoadRange(files.front(), files.back(), values, outputs, progress, reading);
+        const TRangeLoad load = LoadLogs(files.front(), files.back(), progress, reading);
         EXPECT_EQ(told, (QStringList{u"0/10"_s, u"1/10"_s, u"2/10"_s, u"3/10"_s, u"4/10"_s, u"5/10 20080205.csv"_s,
                                      u"6/10"_s}));
         EXPECT_TRUE(load.Report.Stopped);
         EXPECT_FALSE(load.Report.Failure);
         EXPECT_FALSE(load.Analysis);
-        EXPECT_TRUE(values.Series().empty() && outputs.Series().empty());
     }
 }
 
@@ -260,10 +256,9 @@ TEST(ReaderStressTest, LoadsStoppedAnywhereAndFailingFilesGiveTheSameAnswers)
     // The failures, whether the load was stopped, and what it loaded.
     using TAnswer = std::tuple<QStringList, bool, QStringList>;
     const auto load = [&](TRangeReading reading, qsizetype stopAfter) {
-        TChart values, outputs;
-        const TRangeLoad result = LoadRange(
-            files.front(), files.back(), values, outputs,
-            [&](const TRangeProgress& step) { return step.FilesDone < stopAfter; }, reading);
+        const TRangeLoad result = LoadLogs(
+            files.front(), files.back(), [&](const TRangeProgress& step) { return step.FilesDone < stopAfter; },
+            reading);
         return TAnswer{failuresOf(result.Report), result.Report.Stopped,
                        result.Analysis ? AnalysisContent(*result.Analysis) : QStringList()};
     };

@@ -31,14 +31,12 @@ protected:
         const QString last = folder.Write(DayFileName(2008, 5, 16),
                                           Lines({DayFirstHeader, Record("16.05.2008 00:00", {{T1, "5"}, {R1, "100"}}),
                                                  Record("16.05.2008 00:10", {{T1, "5"}, {R1, "100"}})}));
-        load = LoadRange(first, last, values, outputs);
+        load = LoadLogs(first, last);
         ASSERT_TRUE(load.Analysis);
         days = load.Analysis->Days();
     }
 
     TLogFolder folder;
-    TChart values;
-    TChart outputs;
     TRangeLoad load;
     std::vector<const TDay*> days;
 };

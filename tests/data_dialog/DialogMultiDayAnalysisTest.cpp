@@ -41,17 +41,12 @@ class TRecordingTarget : public TMultiDayTarget
 public:
     explicit TRecordingTarget(const QTemporaryDir& folder) : Folder(folder.path()) {}
 
-    void LoadFile(const QString& path) override
+    TRangeReport LoadLogs(const QString& firstPath, const QString& lastPath,
+                          const TRangeProgressFunction& progress) override
     {
-        Calls << QStringLiteral("LoadFile ") + shown(path);
-        Analysis = std::make_unique<TLogAnalysis>(path, &Values, &Outputs);
-    }
-    TRangeReport LoadRange(const QString& firstPath, const QString& lastPath,
-                           const TRangeProgressFunction& progress) override
-    {
-        Calls << QStringLiteral("LoadRange %1 %2").arg(shown(firstPath), shown(lastPath));
+        Calls << QStringLiteral("Load %1 %2").arg(shown(firstPath), shown(lastPath));
         Analysis.reset();
-        TRangeLoad load = ::LoadRange(firstPath, lastPath, Values, Outputs, [&](const TRangeProgress& step) {
+        TRangeLoad load = ::LoadLogs(firstPath, lastPath, [&](const TRangeProgress& step) {
             if (step.FilesDone > 0) {
                 const QString file = shown(step.Range.Files[step.FilesDone - 1]);
                 Calls << QStringLiteral("File ") + file;
@@ -66,8 +61,6 @@ public:
 
 private:
     QString Folder;
-    TChart Values;
-    TChart Outputs;
 
 public:
     QStringList Calls;
@@ -245,7 +238,7 @@ TEST_F(DialogMultiDayAnalysisTest, AFolderNamedInLatin1IsShownAsItReadsAndItsDay
     analyse(folder.path() + u"/café/20080501.csv"_s, folder.path() + u"/café/20080502.csv"_s);
     EXPECT_TRUE(boxes.Shown.empty());
     EXPECT_EQ(target.Calls.value(0),
-              u"LoadRange "_s + PathFromSystem("caf\xe9/20080501.csv") + u' ' + PathFromSystem("caf\xe9/20080502.csv"));
+              u"Load "_s + PathFromSystem("caf\xe9/20080501.csv") + u' ' + PathFromSystem("caf\xe9/20080502.csv"));
 }
 
 TEST_F(DialogMultiDayAnalysisTest, TheLastFileIsLookedForBesideTheFirstUntilItWasChosen)
@@ -319,18 +312,16 @@ TEST_F(DialogMultiDayAnalysisTest, RefusedInputIsNamedInTheUsersLanguageAndTheDi
         QString last;
         QString message;
         const char* focused;
-        /// The range was handed to the window, which refused it; else the dialog itself did.
-        bool handedOver;
     };
     const QString openError = language.Text(TxtMsgOpenFileError) + u"\n\n"_s;
     for (const Case& c : {
-             Case{missing, good, openError + missing, "PathFrom", false},
-             Case{good, missing, openError + missing, "PathTo", false},
-             Case{touch(QStringLiteral("20080514.txt")), good, language.Text(TxtMsgCsvOnly), nullptr, true},
-             Case{touch(QStringLiteral("2008514.csv")), good, language.Text(TxtMsgNoDateInFileNames), nullptr, true},
-             Case{touch(QStringLiteral("log20080514.csv")), good, language.Text(TxtMsgStartFileNoDate), nullptr, true},
-             Case{good, touch(QStringLiteral("20081316.csv")), language.Text(TxtMsgEndFileNoDate), nullptr, true},
-             Case{touch(QStringLiteral("20080520.csv")), good, language.Text(TxtMsgEndBeforeStart), nullptr, true},
+             Case{missing, good, openError + missing, "PathFrom"},
+             Case{good, missing, openError + missing, "PathTo"},
+             Case{touch(QStringLiteral("20080514.txt")), good, language.Text(TxtMsgCsvOnly), nullptr},
+             Case{touch(QStringLiteral("2008514.csv")), good, language.Text(TxtMsgNoDateInFileNames), nullptr},
+             Case{touch(QStringLiteral("log20080514.csv")), good, language.Text(TxtMsgStartFileNoDate), nullptr},
+             Case{good, touch(QStringLiteral("20081316.csv")), language.Text(TxtMsgEndFileNoDate), nullptr},
+             Case{touch(QStringLiteral("20080520.csv")), good, language.Text(TxtMsgEndBeforeStart), nullptr},
          }) {
         SCOPED_TRACE(c.message.toStdString());
         boxes.Shown.clear();
@@ -338,7 +329,8 @@ TEST_F(DialogMultiDayAnalysisTest, RefusedInputIsNamedInTheUsersLanguageAndTheDi
         show();
         analyse(c.first, c.last);
         EXPECT_EQ(boxes.Errors(), QStringList{c.message});
-        EXPECT_EQ(target.Calls.size(), c.handedOver ? 1 : 0);
+        // The window's load refused it, which the dialog told.
+        EXPECT_EQ(target.Calls.size(), 1);
         EXPECT_FALSE(target.Analysis);
         expectEditing();
         if (c.focused) {
@@ -374,7 +366,7 @@ TEST_F(DialogMultiDayAnalysisTest, TheSameFileAtBothEndsLoadsOneDay)
     const QString day = touch(QStringLiteral("20080515.csv"), DayFile(2008, 5, 15));
     show();
     analyse(day, day);
-    EXPECT_EQ(target.Calls, QStringList{u"LoadFile 20080515.csv"_s});
+    EXPECT_EQ(target.Calls, (QStringList{u"Load 20080515.csv 20080515.csv"_s, u"File 20080515.csv"_s}));
     ASSERT_TRUE(target.Analysis);
     EXPECT_EQ(boxes.Information(), QStringList{language.Text(TxtMsgOnlyOneDay)});
     EXPECT_FALSE(dialog.isVisible());
@@ -400,17 +392,17 @@ TEST_F(DialogMultiDayAnalysisTest, RangesAsTheUserNamesThem)
     for (const Case& c : {
              Case{folder.filePath(u"2008/05/20080530.csv"_s),
                   folder.filePath(u"2008/06/20080602.csv"_s),
-                  {u"LoadRange 2008/05/20080530.csv 2008/06/20080602.csv"_s, u"File 2008/05/20080530.csv"_s,
+                  {u"Load 2008/05/20080530.csv 2008/06/20080602.csv"_s, u"File 2008/05/20080530.csv"_s,
                    u"File 2008/05/20080531.csv"_s, u"File 2008/06/20080601.csv"_s, u"File 2008/06/20080602.csv"_s}},
              // Upper-case extensions, the first file's too.
              Case{folder.filePath(u"2024/06/20240629.CSV"_s),
                   folder.filePath(u"2024/07/20240702.CSV"_s),
-                  {u"LoadRange 2024/06/20240629.CSV 2024/07/20240702.CSV"_s, u"File 2024/06/20240629.CSV"_s,
+                  {u"Load 2024/06/20240629.CSV 2024/07/20240702.CSV"_s, u"File 2024/06/20240629.CSV"_s,
                    u"File 2024/06/20240630.Csv"_s, u"File 2024/07/20240701.csv"_s, u"File 2024/07/20240702.CSV"_s}},
              // A relative path over New Year.
              Case{u"2008/12/20081231.csv"_s,
                   u"2009/01/20090102.csv"_s,
-                  {u"LoadRange 2008/12/20081231.csv 2009/01/20090102.csv"_s, u"File 2008/12/20081231.csv"_s,
+                  {u"Load 2008/12/20081231.csv 2009/01/20090102.csv"_s, u"File 2008/12/20081231.csv"_s,
                    u"File 2009/01/20090101.csv"_s, u"File 2009/01/20090102.csv"_s}},
          }) {
         SCOPED_TRACE(c.first.toStdString());
@@ -450,7 +442,7 @@ TEST_F(DialogMultiDayAnalysisTest, EscStopsBetweenTwoFilesAndNothingElseIsTakenW
     };
     analyse(days.front(), days.back());
     EXPECT_EQ(target.Calls,
-              (QStringList{u"LoadRange 2008/05/20080501.csv 2008/05/20080510.csv"_s, u"File 2008/05/20080501.csv"_s,
+              (QStringList{u"Load 2008/05/20080501.csv 2008/05/20080510.csv"_s, u"File 2008/05/20080501.csv"_s,
                            u"File 2008/05/20080502.csv"_s, u"File 2008/05/20080503.csv"_s}));
     EXPECT_FALSE(target.Analysis);
     EXPECT_EQ(boxes.Information(), QStringList{language.Text(TxtAbortedByUser)});

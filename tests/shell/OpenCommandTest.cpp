@@ -2,7 +2,7 @@
 // question, the last used folder and bad files.
 #include "../data/LogFixtures.h"
 
-#include "Channel.h"
+#include "ChannelSettings.h"
 #include "ChildForm.h"
 #include "Error.h"
 #include "FakePlatform.h"
@@ -321,6 +321,7 @@ TEST_F(OpenCommandTest, WindowSettingsAreOfferedForNewWindows)
 TEST_F(OpenCommandTest, SettingsForNewWindowsAreStoredAndOfferedToTheOpenOnes)
 {
     open(writeDay(u"20080515.csv"_s, 15));
+    windows()[0]->ShowChannels({T1});
     open(writeDay(u"20080516.csv"_s, 16));
     boxes.Answers = {true};
     setLineWidthOfNewWindows(5);
@@ -329,7 +330,8 @@ TEST_F(OpenCommandTest, SettingsForNewWindowsAreStoredAndOfferedToTheOpenOnes)
     EXPECT_EQ(stored.GetChildSettings().LineWidth, 5);
     for (TChildform* window : windows())
         EXPECT_EQ(window->GetSettings().LineWidth, 5);
-    EXPECT_EQ(windows()[0]->GetAnalysis()->SingleDay->Channels[T1].Series->LineWidth(), 5);
+    // The line shown takes the new width.
+    EXPECT_EQ(windows()[0]->ValuesChart().Series().front()->LineWidth(), 5);
 }
 
 // A settings folder that became unusable while the viewer ran used to stop the Open that first tried to save.

@@ -104,8 +104,8 @@ TEST_F(ReportTest, ARangeLetsItsPointsGoOnceSummedUpAndReportsTheSame)
     LoadReportAnalysis(kept, first, last, {TReportFormat::Json, TReportGrouping::Day, true});
     ASSERT_TRUE(summed.Analysis && kept.Analysis);
     for (const TDay* day : summed.Analysis->Days())
-        EXPECT_TRUE(day->Channels[T1].Series->Points().IsEmpty() && day->Lanes[0].Series->Points().IsEmpty());
-    EXPECT_FALSE(kept.Analysis->Days()[1]->Channels[T1].Series->Points().IsEmpty());
+        EXPECT_TRUE(day->Channels[T1].Points.IsEmpty() && day->Lanes[0].IsEmpty());
+    EXPECT_FALSE(kept.Analysis->Days()[1]->Channels[T1].Points.IsEmpty());
     for (const TReportFormat format : {TReportFormat::Json, TReportFormat::Table})
         EXPECT_EQ(FormatReport(summed, {format}, English), FormatReport(kept, {format}, English));
     // Each day's figures are its own, the failed file's day left out.
@@ -113,7 +113,7 @@ TEST_F(ReportTest, ARangeLetsItsPointsGoOnceSummedUpAndReportsTheSame)
         QJsonDocument::fromJson(FormatReport(summed, {TReportFormat::Json}, English)).object()[u"days"].toArray();
     ASSERT_EQ(days.size(), 3);
     for (qsizetype i = 0; i < days.size(); ++i) {
-        const TSeriesPoints& points = kept.Analysis->Days()[std::size_t(i)]->Channels[T1].Series->Points();
+        const TSeriesPoints& points = kept.Analysis->Days()[std::size_t(i)]->Channels[T1].Points;
         const QJsonObject t1 = days[i].toObject()[u"channels"].toObject()[u"T1"].toObject();
         EXPECT_EQ(t1[u"points"].toInt(), int(points.Count())) << i;
         EXPECT_EQ(t1[u"min"].toDouble(), points.Summary().Minimum) << i;

@@ -36,8 +36,7 @@ void LoadYearAsRange(benchmark::State& state)
     // Freed memory stays resident between the benchmark's runs, so the baseline is the one before the first run.
     static const double baselineKilobytes = statusKilobytes("VmRSS:");
     for (auto _ : state) {
-        TChart values, outputs;
-        const TRangeLoad load = LoadRange(files.front(), files.back(), values, outputs, {}, reading);
+        const TRangeLoad load = LoadLogs(files.front(), files.back(), {}, reading);
         if (!load.Analysis || load.Analysis->GetDayCount() != 366)
             state.SkipWithError("the year did not load whole");
     }

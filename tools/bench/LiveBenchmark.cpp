@@ -44,10 +44,7 @@ struct TFollowedDay
         if (!file.open(mode) || file.write(bytes) != bytes.size())
             throw std::runtime_error("cannot write the day file");
     }
-    std::size_t points() const
-    {
-        return window.Model().GetAnalysis()->LastDay()->Channels[T1].Series->Points().Count();
-    }
+    std::size_t points() const { return window.Model().GetAnalysis()->LastDay()->Channels[T1].Points.Count(); }
 };
 
 void AddTheDaysLastLine(benchmark::State& state)

@@ -21,16 +21,15 @@
 
 namespace {
 
-// The analysis alone, in two chart models, where the window would hold it.
+// The analysis alone, where the window would hold it.
 class TAnalysisTarget : public TMultiDayTarget
 {
 public:
-    void LoadFile(const QString& path) override { Analysis = std::make_unique<TLogAnalysis>(path, &Values, &Outputs); }
-    TRangeReport LoadRange(const QString& firstPath, const QString& lastPath,
-                           const TRangeProgressFunction& progress) override
+    TRangeReport LoadLogs(const QString& firstPath, const QString& lastPath,
+                          const TRangeProgressFunction& progress) override
     {
         Analysis.reset();
-        TRangeLoad load = ::LoadRange(firstPath, lastPath, Values, Outputs, progress);
+        TRangeLoad load = ::LoadLogs(firstPath, lastPath, progress);
         Analysis = std::move(load.Analysis);
         return load.Report;
     }
@@ -38,8 +37,6 @@ public:
     int DayCount() const { return Analysis ? Analysis->GetDayCount() : 0; }
 
 private:
-    TChart Values;
-    TChart Outputs;
     std::unique_ptr<TLogAnalysis> Analysis;
 };
 
@@ -47,9 +44,8 @@ private:
 class TCountingTarget : public TMultiDayTarget
 {
 public:
-    void LoadFile(const QString&) override { Files = 1; }
-    TRangeReport LoadRange(const QString& firstPath, const QString& lastPath,
-                           const TRangeProgressFunction& progress) override
+    TRangeReport LoadLogs(const QString& firstPath, const QString& lastPath,
+                          const TRangeProgressFunction& progress) override
     {
         TRangeReport report;
         report.Range = ScanFileRange(firstPath, lastPath);
@@ -76,7 +72,7 @@ const TGeneratedYear& year()
 // What the dialog does, without the dialog.
 void loadDirectly(TMultiDayTarget& target, const QString& first, const QString& last)
 {
-    target.LoadRange(first, last, {});
+    target.LoadLogs(first, last, {});
 }
 
 // The user's way: the two paths in the fields and a click on the analyse button. Only the click is timed when

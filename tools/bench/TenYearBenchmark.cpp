@@ -32,8 +32,7 @@ void LoadTenYearsAsRange(benchmark::State& state)
 {
     const QStringList files = tenYears().Files();
     for (auto _ : state) {
-        TChart values, outputs;
-        const TRangeLoad load = LoadRange(files.front(), files.back(), values, outputs);
+        const TRangeLoad load = LoadLogs(files.front(), files.back());
         if (!load.Analysis || load.Analysis->GetDayCount() != int(files.size()))
             state.SkipWithError("the ten years did not load whole");
     }

@@ -57,7 +57,7 @@ struct TBenchmarkWindow
     /// With the files loaded as a range and every measured channel ticked.
     explicit TBenchmarkWindow(const QStringList& range) : TBenchmarkWindow()
     {
-        Window.LoadRange(range.front(), range.back(), {});
+        Window.LoadLogs(range.front(), range.back(), {});
         TickChannels(Window.Model(), MeasuredChannels);
         Redraw();
     }

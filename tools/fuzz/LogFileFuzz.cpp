@@ -32,8 +32,8 @@ public:
 void checkDays(const TLogAnalysis& analysis)
 {
     for (const TDay* day : analysis.Days()) {
-        for (const TChannelSlot& channel : day->Channels) {
-            const TSeriesPoints& points = channel.Series->Points();
+        for (const TChannelPoints& channel : day->Channels) {
+            const TSeriesPoints& points = channel.Points;
             for (std::size_t i = 0; i < points.Count(); ++i) {
                 if (i > 0 && points.X(i) < points.X(i - 1) - 1e-6)
                     __builtin_trap(); // keys must never decrease within a series
@@ -55,14 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     input.close();
     {
-        TChart values, outputs;
         try {
-            checkDays(TLogAnalysis(files.Second, &values, &outputs));
+            checkDays(TLogAnalysis(files.Second));
         } catch (const TError&) {
         }
     }
-    TChart values, outputs;
-    const TRangeLoad load = LoadRange(files.First, files.Second, values, outputs);
+    const TRangeLoad load = LoadLogs(files.First, files.Second);
     if (!load.Analysis || load.Analysis->GetDayCount() < 1)
         __builtin_trap(); // the valid first day always loads
     checkDays(*load.Analysis);

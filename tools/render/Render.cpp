@@ -120,24 +120,17 @@ ChildSettings settingsFrom(const QString& file)
     return *settings;
 }
 
-// As the multi-day dialog loads a range; one file when both are the same.
 void load(TAnalysisViewModel& model, const QString& first, const QString& last, const TLanguage& language,
           const TWarning& warning)
 {
-    if (last.isEmpty() || first == last) {
-        try {
-            model.LoadFile(first);
-        } catch (const TError& error) {
-            // By its whole path, also where the message named it by its bare name.
-            throw error.Entry() ? TError(*error.Entry(), named(first)) : NamingFile(error, named(first));
-        }
-        return;
-    }
-    const TRangeReport report = model.LoadRange(first, last, {});
+    const TRangeReport report = model.LoadLogs(first, last, {});
     for (const TFileFailure& failure : report.FileFailures)
         warning(failure.NamedMessage(language));
+    // By its whole path, also where the message named it by its bare name.
     if (report.Failure)
-        throw *report.Failure;
+        throw report.Failure->Entry() && !report.FailedFile.isEmpty()
+            ? TError(*report.Failure->Entry(), named(report.FailedFile))
+            : *report.Failure;
 }
 
 int dayIndexAt(const TLogAnalysis& analysis, TDateTime at)

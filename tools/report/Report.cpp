@@ -94,9 +94,9 @@ TPointSummaries pointSummariesOf(const TDay& day)
 {
     TPointSummaries summaries;
     for (int channel = 0; channel < ColumnChannelCount; ++channel)
-        summaries[channel] = day.Channels[channel].Series->Points().Summary();
+        summaries[channel] = day.Channels[channel].Points.Summary();
     for (int lane = 0; lane < OutputCount; ++lane)
-        summaries[ColumnChannelCount + lane] = day.Lanes[lane].Series->Points().Summary();
+        summaries[ColumnChannelCount + lane] = day.Lanes[lane].Summary();
     return summaries;
 }
 
@@ -249,7 +249,7 @@ QByteArray formatJson(const TReportAnalysis& report, const TReportOptions& optio
             json.Total(day->EnergySum) << ",\n     \"channels\": {";
             // The value columns; the daily totals are the day's own figures.
             json.List(std::views::iota(0, int(ColumnChannelCount)), ", ", [&](int channel) {
-                const TChannelSlot& slot = day->Channels[channel];
+                const TChannelPoints& slot = day->Channels[channel];
                 json << names[channel] << "\"state\": \"" << stateName(slot.State) << "\", ";
                 json.Figures(summaries[channel]);
                 if (options.Statistics) {
@@ -397,26 +397,16 @@ void LoadReportAnalysis(TReportAnalysis& report, const QString& firstPath, const
                         const TReportOptions& options)
 {
     report.PointsKept = options.Statistics;
-    if (lastPath.isEmpty() || lastPath == firstPath) {
-        try {
-            report.Analysis = std::make_unique<TLogAnalysis>(firstPath, &report.ValuesChart, &report.OutputsChart);
-            report.PointSummaries.push_back(pointSummariesOf(*report.Analysis->LastDay()));
-        } catch (const TError& error) {
-            report.Failure = NamingFile(error, firstPath);
-        }
-        return;
-    }
     // The days are summed up as they are filed; their points go unless the statistics need them, so that a long
     // range costs little more memory than its totals.
-    TRangeLoad load =
-        LoadRange(firstPath, lastPath, report.ValuesChart, report.OutputsChart, [&](const TRangeProgress& step) {
-            if (step.Filed) {
-                report.PointSummaries.push_back(pointSummariesOf(*step.Filed));
-                if (!report.PointsKept)
-                    step.Filed->ReleasePoints();
-            }
-            return true;
-        });
+    TRangeLoad load = LoadLogs(firstPath, lastPath, [&](const TRangeProgress& step) {
+        if (step.Filed) {
+            report.PointSummaries.push_back(pointSummariesOf(*step.Filed));
+            if (!report.PointsKept)
+                step.Filed->ReleasePoints();
+        }
+        return true;
+    });
     report.Analysis = std::move(load.Analysis);
     report.Failure = std::move(load.Report.Failure);
     report.FileFailures = std::move(load.Report.FileFailures);

@@ -43,8 +43,6 @@ using TPointSummaries = std::array<TSeriesPoints::TSummary, ColumnChannelCount +
 /// A day or a range loaded the way the windows load them, with what failed.
 struct TReportAnalysis
 {
-    TChart ValuesChart;
-    TChart OutputsChart;
     /// None when the load failed as a whole.
     std::unique_ptr<TLogAnalysis> Analysis;
     /// Why the load failed as a whole, naming the file: one file that does not load, the names of a range, a

@@ -1,7 +1,7 @@
 // Loading an analysis, the channels, the layout of the chart axes, the caption, and the headers of an output.
 #include "AnalysisViewModel.h"
 
-#include "Channel.h"
+#include "ChannelSettings.h"
 #include "ChartOutput.h"
 #include "DateTexts.h"
 #include "Error.h"
@@ -63,6 +63,7 @@ void TAnalysisViewModel::ResetWindow()
     UnzoomedWindow.reset();
     YearMode = CompareYearBefore = false;
     YearSeries.clear();
+    Series.Clear();
     Analysis.reset();
     // All fifteen: a daily total left ticked from the month span would come back on the next range.
     Ticked.fill(false);
@@ -136,39 +137,42 @@ QString TAnalysisViewModel::titleText(const TTitle& title) const
     return text;
 }
 
-void TAnalysisViewModel::LoadFile(const QString& path)
+TError DayLoadError(const TError& error, const QString& path)
 {
-    ResetWindow();
-    try {
-        Analysis = std::make_unique<TLogAnalysis>(path, &Chart, &Chart2);
-    } catch (const TError& error) {
-        ResetWindow();
-        // These say what is wrong with which file; the others come down to the file not opening, and name it.
-        if (error.Entry() == TxtMsgInvalidLogFile || error.Entry() == TxtMsgFileTooLarge ||
-            error.Entry() == TxtMsgDataStructureError)
-            throw;
-        throw TError(TxtMsgOpenFileError, QFileInfo(path).fileName());
-    }
-    showFirstDay();
-    SetAnalysisCaption(CurrentStart, std::nullopt, 0);
+    if (error.Entry() == TxtMsgInvalidLogFile)
+        return TError(TxtMsgInvalidLogFile);
+    if (error.Entry() == TxtMsgFileTooLarge || error.Entry() == TxtMsgDataStructureError)
+        return error;
+    return TError(TxtMsgOpenFileError, QFileInfo(path).fileName());
 }
 
-TRangeReport TAnalysisViewModel::LoadRange(const QString& firstPath, const QString& lastPath,
-                                           const TRangeProgressFunction& progress)
+void TAnalysisViewModel::LoadFile(const QString& path)
+{
+    const TRangeReport report = LoadLogs(path, QString(), {});
+    if (report.Failure)
+        throw *report.Failure;
+}
+
+TRangeReport TAnalysisViewModel::LoadLogs(const QString& firstPath, const QString& lastPath,
+                                          const TRangeProgressFunction& progress)
 {
     ResetWindow();
-    TRangeLoad load = ::LoadRange(firstPath, lastPath, Chart, Chart2, [&](const TRangeProgress& step) {
-        // While the files load, the caption names the range.
+    TRangeLoad load = ::LoadLogs(firstPath, lastPath, [&](const TRangeProgress& step) {
+        // While the files of a range load, the caption names the range.
         if (step.FilesDone == 0)
             SetAnalysisCaption(step.Range.FirstDate, step.Range.LastDate, int(step.Range.Files.size()));
         return !progress || progress(step);
     });
     if (!load.Analysis) {
         AbortMultiDay();
+        if (load.Report.Failure && ChoosesOneFile(firstPath, lastPath))
+            load.Report.Failure = DayLoadError(*load.Report.Failure, load.Report.FailedFile);
         return load.Report;
     }
     Analysis = std::move(load.Analysis);
     FinishMultiDay();
+    if (ChoosesOneFile(firstPath, lastPath))
+        SetAnalysisCaption(CurrentStart, std::nullopt, 0);
     return load.Report;
 }
 
@@ -280,12 +284,10 @@ void TAnalysisViewModel::UpdateAxes()
 
     for (TChannel channel : ChannelsOf(TChannelGroup::OtherMeasuredValue)) {
         const TVerticalAxis axis = othersOnRight ? TVerticalAxis::Right : TVerticalAxis::Left;
-        Analysis->SetChannelAxis(channel, axis);
+        Series.SetAxis(channel, axis);
         for (const std::unique_ptr<TYearSeries>& year : YearSeries)
             year->SetChannelAxis(channel, axis);
     }
-    for (TChannel channel : ChannelsOf(TChannelGroup::Output))
-        Analysis->SetChannelAxis(channel, TVerticalAxis::Left);
 
     if (!Settings.DynamicScaling)
         return;
@@ -318,7 +320,7 @@ void TAnalysisViewModel::ApplySettings(const ChildSettings& settings)
         (Chart.*set)(axis);
     }
     if (Analysis) {
-        Analysis->ApplySettings(Settings, Language);
+        Series.ApplySettings(Settings, Language);
         for (const std::unique_ptr<TYearSeries>& year : YearSeries)
             year->ApplySettings(Settings, Language);
         UpdateAxes();
@@ -374,10 +376,8 @@ TDataState TAnalysisViewModel::ShowGraph(TChannel channel)
         for (TYearSeries* year : shownYears())
             status = std::min(status, year->Show(channel));
     } else {
-        Analysis->ShowChannel(Chart, channel, status, Chart.BottomAxis().Minimum, Chart.BottomAxis().Maximum);
-        // Only this channel's series came into the charts; the others kept their look. A range of years holds
-        // thousands of days, and every step of the window shows each ticked channel anew.
-        Analysis->ApplyChannelSettings(channel, Settings, Language);
+        status =
+            Series.Show(*Analysis, channel, Chart.BottomAxis().Minimum, Chart.BottomAxis().Maximum, Settings, Language);
     }
     UpdateAxes();
     emit commandsChanged();
@@ -390,7 +390,7 @@ void TAnalysisViewModel::HideGraph(TChannel channel)
         RaiseInternalError(QStringLiteral("Internal Error - ENUM OVERFLOW"));
     if (!HasVisibleSeries() || !Analysis)
         return;
-    Analysis->HideChannel(Chart, channel);
+    Series.Hide(channel);
     for (const std::unique_ptr<TYearSeries>& year : YearSeries)
         year->Hide(channel);
     UpdateAxes();

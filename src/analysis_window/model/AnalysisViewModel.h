@@ -2,6 +2,7 @@
 // ticked channels, the span, the track bar and the visible stretch of time. The window and the render tool drive it.
 #pragma once
 
+#include "AnalysisSeries.h"
 #include "Chart.h"
 #include "LogAnalysis.h"
 #include "RangeLoader.h"
@@ -55,9 +56,10 @@ public:
 
     /// Raises the error of a file that does not load.
     void LoadFile(const QString& path);
-    /// Shows the range once it loaded, the first day in full; else the model is left empty. While the files load,
-    /// the caption names the range.
-    TRangeReport LoadRange(const QString& firstPath, const QString& lastPath, const TRangeProgressFunction& progress);
+    /// Loads one file or a range (LoadLogs) and shows its first day in full; else the model is left empty, and the
+    /// failure of one file is the window's (DayLoadError). While the files of a range load, the caption names the
+    /// range.
+    TRangeReport LoadLogs(const QString& firstPath, const QString& lastPath, const TRangeProgressFunction& progress);
     /// Back to the empty state: no analysis, nothing ticked, the day span, caption "new".
     void ResetWindow();
 
@@ -297,6 +299,7 @@ private:
     TChart Chart;
     TChart Chart2;
     /// After the charts: its series go before them.
+    TAnalysisSeries Series{Chart, Chart2};
     std::unique_ptr<TLogAnalysis> Analysis;
     /// After the analysis, which it follows; while following. The watch stays when it stops, since the watch may be
     /// what called for the look that ended it.
@@ -344,6 +347,10 @@ private:
     };
     std::optional<THeaders> HeadersBeforeOutput;
 };
+
+/// The error of one file that a window could not load, as the window tells it: what is wrong with the file, or that it
+/// did not open.
+TError DayLoadError(const TError& error, const QString& path);
 
 /// The outputs chart's lane names in place of the value labels: "R1" at 50, "R2" at 35, "R3" at 20, "RErr" at 5.
 QString GetAxisLabel(double value);

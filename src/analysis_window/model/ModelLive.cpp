@@ -154,6 +154,8 @@ void TAnalysisViewModel::showNewData(int daysAdded)
         takeNextDays(daysAdded);
     if (reshow)
         ShowCheckedGraphs();
+    else
+        Series.Refresh(*Analysis, *Analysis->LastDay());
 }
 
 void TAnalysisViewModel::takeNextDays(int count)

@@ -1,7 +1,7 @@
 // The readout under the mouse: the values of the ticked channels at a time.
 #include "AnalysisViewModel.h"
 
-#include "Channel.h"
+#include "ChannelSettings.h"
 #include "Conversion.h"
 #include "DateTexts.h"
 #include "Statistics.h"
@@ -101,7 +101,7 @@ QStringList TAnalysisViewModel::ReadoutLines(TDateTime at) const
         else if (channel == Energy)
             value = day->EnergySum;
         else
-            value = valueAt(day->Channels[channel].Series->Points(), at);
+            value = valueAt(day->Channels[channel].Points, at);
         if (!value)
             continue;
         const QString caption = ChannelTitle(Settings, channel, Language) + QStringLiteral(": ");

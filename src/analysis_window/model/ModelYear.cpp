@@ -1,6 +1,7 @@
 // The year span, going to a date, and the statistics of what is in view.
 #include "AnalysisViewModel.h"
 
+#include "ChannelSettings.h"
 #include "DateTexts.h"
 #include "ValueTexts.h"
 

@@ -1,5 +1,8 @@
 #include "YearSeries.h"
 
+#include "AnalysisSeries.h"
+
+#include "ChannelSettings.h"
 #include "Statistics.h"
 #include "TextTable.h"
 
@@ -65,7 +68,7 @@ TYearSeries::TYearSeries(std::span<const TDay* const> days, std::vector<TDayMean
         // A line from day to day, across days without a file too: a day alone would be no line at all.
         const TDateTime noon = midnight + 0.5 + shift;
         for (const TChannel channel : MeasuredChannels) {
-            TChannelSlot& slot = Slots[channel];
+            TSlot& slot = Slots[channel];
             slot.State = std::min(slot.State, day->Channels[channel].State);
             const std::optional<double> mean = Means[i][channel];
             if (!mean)
@@ -109,7 +112,7 @@ void TYearSeries::ApplySettings(const ChildSettings& settings, const TLanguage& 
 {
     const bool before = Role == TRole::Before;
     for (int channel = 0; channel < ChannelCount; ++channel) {
-        TChannelSlot& slot = Slots[channel];
+        TSlot& slot = Slots[channel];
         TSeries& series = *slot.Series;
         const bool output = IsOutput(channel);
         if (IsDailyTotal(channel))
@@ -125,8 +128,8 @@ void TYearSeries::ApplySettings(const ChildSettings& settings, const TLanguage& 
         const QString title = ChannelTitle(settings, TChannel(channel), language);
         const auto colour = static_cast<TColour>(ColourOf(settings, TChannel(channel)));
         // Beside another year, each names its own.
-        ApplyLook(slot, Role == TRole::Alone ? title : title + u' ' + QString::number(Year), settings.LineWidth,
-                  before ? lighter(colour) : colour, true);
+        ApplyLook(series, Role == TRole::Alone ? title : title + u' ' + QString::number(Year), settings.LineWidth,
+                  before ? lighter(colour) : colour);
     }
 }
 

@@ -2,6 +2,7 @@
 // outputs' in their lanes, and a bar a month with the sum of its days' Volume or Energy.
 #pragma once
 
+#include "Chart.h"
 #include "Day.h"
 #include "Settings.h"
 
@@ -51,8 +52,14 @@ public:
     const std::vector<TDayMeans> Means;
 
 private:
+    struct TSlot
+    {
+        TDataState State = dsNone;
+        std::unique_ptr<TSeries> Series;
+    };
+
     TChart& Values;
     TChart& Outputs;
-    std::array<TChannelSlot, ChannelCount> Slots;
+    std::array<TSlot, ChannelCount> Slots;
     std::array<std::array<double, 12>, 2> Totals{};
 };

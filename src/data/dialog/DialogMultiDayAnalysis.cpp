@@ -362,31 +362,11 @@ void TDialogMultiDayAnalysis::reject()
         CancelBtnClick();
 }
 
-void TDialogMultiDayAnalysis::requireFile(QLineEdit* field)
-{
-    if (IsRegularFile(pathIn(field)))
-        return;
-    field->setFocus();
-    field->selectAll();
-    throw TError(TxtMsgOpenFileError, field->text());
-}
-
 void TDialogMultiDayAnalysis::ExecuteBtnClick()
 {
     if (!TargetWindow)
         throw TError(TxtMsgNoMoreWindows);
-    requireFile(PathFrom);
-    requireFile(PathTo);
-    const QString first = pathIn(PathFrom);
-    const QString last = pathIn(PathTo);
-    if (first == last) {
-        TargetWindow->LoadFile(first);
-        Platform.Boxes.ShowMessage(this, Language.Text(TxtInformation), Language.Text(TxtMsgOnlyOneDay),
-                                   TMessageIcon::Information);
-        accept();
-        return;
-    }
-    LoadRange(first, last);
+    LoadRange(pathIn(PathFrom), pathIn(PathTo));
 }
 
 void TDialogMultiDayAnalysis::LoadRange(const QString& firstPath, const QString& lastPath)
@@ -399,7 +379,7 @@ void TDialogMultiDayAnalysis::LoadRange(const QString& firstPath, const QString&
     input.EscPressed(); // shows the Esc label at once, and forgets a press before the load
     QElapsedTimer sinceProgress;
     sinceProgress.start();
-    const TRangeReport report = TargetWindow->LoadRange(firstPath, lastPath, [&](const TRangeProgress& progress) {
+    const TRangeReport report = TargetWindow->LoadLogs(firstPath, lastPath, [&](const TRangeProgress& progress) {
         const qsizetype count = progress.Range.Files.size();
         if (progress.FilesDone == 0) {
             ProgressBar->setRange(0, int(count));
@@ -428,7 +408,21 @@ void TDialogMultiDayAnalysis::LoadRange(const QString& firstPath, const QString&
     if (report.Failure) {
         // The window is left empty, not with a part of the range or the caption of one, and the user can try again.
         setState(TState::Editing);
-        throw *report.Failure;
+        for (QLineEdit* field : {PathFrom, PathTo}) {
+            if (report.Failure->Entry() == TxtMsgOpenFileError && pathIn(field) == report.FailedFile) {
+                field->setFocus();
+                field->selectAll();
+                break;
+            }
+        }
+        ShowError(Platform.Boxes, this, Language, *report.Failure);
+        return;
+    }
+    if (ChoosesOneFile(firstPath, lastPath)) {
+        Platform.Boxes.ShowMessage(this, Language.Text(TxtInformation), Language.Text(TxtMsgOnlyOneDay),
+                                   TMessageIcon::Information);
+        accept();
+        return;
     }
     setState(TState::Done);
     if (StartPending)

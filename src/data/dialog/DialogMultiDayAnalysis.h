@@ -67,9 +67,9 @@ private:
     void SelectToClick();
     void ExecuteBtnClick();
     void CancelBtnClick();
+    /// Loads the files of the two fields, one day when they are the same.
     void LoadRange(const QString& firstPath, const QString& lastPath);
     bool chooseFile(QLineEdit* field);
-    void requireFile(QLineEdit* field);
     void setState(TState state);
 
     TPlatform& Platform;

@@ -5,16 +5,14 @@
 
 #include <QString>
 
-/// The window that receives a range: an analysis window.
+/// The window that receives what the dialog loads: an analysis window.
 class TMultiDayTarget
 {
 public:
     virtual ~TMultiDayTarget() = default;
 
-    /// Loads one file as a one-day analysis; raises the error the user is to see.
-    virtual void LoadFile(const QString& path) = 0;
-    /// Loads the range from the first file's date to the last file's (LoadRange) and shows it; the window is left
-    /// empty when the range did not load.
-    virtual TRangeReport LoadRange(const QString& firstPath, const QString& lastPath,
-                                   const TRangeProgressFunction& progress) = 0;
+    /// Loads one file, or the range from the first file's date to the last file's (LoadLogs), and shows it; the window
+    /// is left empty when nothing loaded.
+    virtual TRangeReport LoadLogs(const QString& firstPath, const QString& lastPath,
+                                  const TRangeProgressFunction& progress) = 0;
 };

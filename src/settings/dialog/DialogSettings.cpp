@@ -1,6 +1,6 @@
 #include "DialogSettings.h"
 
-#include "Channel.h"
+#include "ChannelSettings.h"
 #include "Colours.h"
 #include "Error.h"
 #include "Platform.h"
@@ -285,8 +285,9 @@ void TDialogSettings::FormShow()
     EditYMin->setText(QString::number(WorkingValues.AxisMin));
     EditYMax->setText(QString::number(WorkingValues.AxisMax));
     for (std::size_t channel = 0; channel < ChannelCount; ++channel) {
-        const TChannelInfo& fields = channelInRow(channel);
-        Channels[channel].Edit->setText(LabelForDisplay(WorkingValues.*fields.Label, fields.DefaultName, Language));
+        const TChannel shown = ChannelDisplayOrder[channel];
+        Channels[channel].Edit->setText(
+            LabelForDisplay(LabelOf(WorkingValues, shown), ChannelTable[shown].DefaultName, Language));
         ShowChannelColor(channel);
     }
     (WorkingValues.OthersShowBars ? RadioOthersShowBars : RadioOthersShowLines)->setChecked(true);
@@ -337,8 +338,8 @@ void TDialogSettings::TakeControlValues()
             edit->setFocus();
             throw TError(TxtMsgEnterIdentifier);
         }
-        const TChannelInfo& fields = channelInRow(channel);
-        WorkingValues.*fields.Label = labelForStorage(edit->text(), fields.DefaultName);
+        const TChannel shown = ChannelDisplayOrder[channel];
+        LabelOf(WorkingValues, shown) = labelForStorage(edit->text(), ChannelTable[shown].DefaultName);
     }
 
     WorkingValues.OthersShowBars = RadioOthersShowBars->isChecked();
@@ -362,7 +363,7 @@ void TDialogSettings::DefaultButtonClick()
 
 void TDialogSettings::PickChannelColor(std::size_t channel)
 {
-    std::int32_t& field = WorkingValues.*channelInRow(channel).Color;
+    std::int32_t& field = ColourOf(WorkingValues, ChannelDisplayOrder[channel]);
     std::int32_t colour = field;
     Platform.Dialogs.ShowColorDialog(colour, this, WorkingValues);
     field = colour;
@@ -373,6 +374,6 @@ void TDialogSettings::ShowChannelColor(std::size_t channel)
 {
     QFrame* panel = Channels[channel].Color;
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, ToQColor(WorkingValues.*channelInRow(channel).Color));
+    palette.setColor(QPalette::Window, ToQColor(ColourOf(WorkingValues, ChannelDisplayOrder[channel])));
     panel->setPalette(palette);
 }

@@ -68,7 +68,7 @@ protected:
         model.SetLive(true);
         return path;
     }
-    const TSeriesPoints& t1Points(const TDay& day) const { return day.Channels[T1].Series->Points(); }
+    const TSeriesPoints& t1Points(const TDay& day) const { return day.Channels[T1].Points; }
     const TSeriesPoints& lastT1() const { return t1Points(*model.GetAnalysis()->LastDay()); }
     TDateTime shownFrom() const { return model.ValuesChart().BottomAxis().Minimum; }
     TDateTime shownTo() const { return model.ValuesChart().BottomAxis().Maximum; }
@@ -220,7 +220,7 @@ TEST_F(ModelLiveTest, TheMonthSpanMovesOnToTheNewMonth)
 {
     const QString last = folder.Write(u"20080531.csv"_s, dayUpTo(2008, 5, 31, 1430));
     ASSERT_TRUE(
-        model.LoadRange(folder.Write(u"20080530.csv"_s, dayUpTo(2008, 5, 30, 1430)), last, {}).FileFailures.empty());
+        model.LoadLogs(folder.Write(u"20080530.csv"_s, dayUpTo(2008, 5, 30, 1430)), last, {}).FileFailures.empty());
     model.SetLive(true);
     model.SpanTimeChange(SpanMonth);
     model.GraphCheckboxClicked(Volume, true);

@@ -2,7 +2,7 @@
 #include "../../data/LogFixtures.h"
 
 #include "AnalysisViewModel.h"
-#include "Channel.h"
+#include "ChannelSettings.h"
 
 #include <QDate>
 
@@ -29,7 +29,7 @@ protected:
         for (const QDate& day : {QDate(2008, 5, 14), QDate(2008, 5, 15), QDate(2008, 5, 17), QDate(2008, 6, 2)})
             paths << folder.Write(DayFileName(day.year(), day.month(), day.day()),
                                   TenMinuteDay(day.year(), day.month(), day.day()));
-        ASSERT_TRUE(model.LoadRange(paths.front(), paths.back(), {}).FileFailures.empty());
+        ASSERT_TRUE(model.LoadLogs(paths.front(), paths.back(), {}).FileFailures.empty());
     }
     void loadOneDay() { model.LoadFile(folder.Write(u"20080515.csv"_s, TenMinuteDay(2008, 5, 15))); }
     void tick(TChannel channel) { model.GraphCheckboxClicked(channel, true); }
@@ -296,7 +296,7 @@ TEST_F(ModelNavigationTest, ARangeOfOneDayOffersNoMonth)
 {
     const QString first = folder.Write(u"a/20080515.csv"_s, TenMinuteDay(2008, 5, 15));
     const QString last = folder.Write(u"b/20080515.csv"_s, TenMinuteDay(2008, 5, 15));
-    ASSERT_FALSE(model.LoadRange(first, last, {}).Failure);
+    ASSERT_FALSE(model.LoadLogs(first, last, {}).Failure);
     EXPECT_EQ(model.SpanItemCount(), 4);
     EXPECT_EQ(model.Slider(), (TSlider{0, 0, false}));
     model.SpanTimeChange(SpanMonth);

@@ -3,7 +3,7 @@
 #include "../../data/LogFixtures.h"
 
 #include "AnalysisViewModel.h"
-#include "Channel.h"
+#include "ChannelSettings.h"
 #include "ChartOutput.h"
 #include "FailingAllocation.h"
 
@@ -90,10 +90,15 @@ TEST_F(ModelTest, AxesFollowTheTickedChannels)
     for (TChannel channel : {T1, T2, Power})
         EXPECT_EQ(click(channel), noError);
     const TChart& values = model.ValuesChart();
+    const auto powerAxis = [&] {
+        const QString power = ChannelTitle(model.GetSettings(), Power, language);
+        const auto found = std::ranges::find(values.Series(), power, &TSeries::Title);
+        return found != values.Series().end() ? std::optional((*found)->Axis()) : std::nullopt;
+    };
     EXPECT_EQ(values.Series().size(), 3u);
     EXPECT_EQ(values.LeftAxis().Title, u"[°C]");
     EXPECT_EQ(values.RightAxis().Title, u"[kW]");
-    EXPECT_EQ(model.GetAnalysis()->SingleDay->Channels[Power].Series->Axis(), TVerticalAxis::Right);
+    EXPECT_EQ(powerAxis(), TVerticalAxis::Right);
     EXPECT_EQ(model.OutputsChart().Margins().Right, 7); // others on the right, below 1000, 900 pixels wide
 
     click(R1);
@@ -104,7 +109,7 @@ TEST_F(ModelTest, AxesFollowTheTickedChannels)
     click(T2);
     EXPECT_EQ(values.LeftAxis().Title, u"[kW]");
     EXPECT_TRUE(values.RightAxis().Title.isEmpty());
-    EXPECT_EQ(model.GetAnalysis()->SingleDay->Channels[Power].Series->Axis(), TVerticalAxis::Left);
+    EXPECT_EQ(powerAxis(), TVerticalAxis::Left);
     EXPECT_EQ(model.OutputsChart().Margins().Right, 3);
 }
 
@@ -289,7 +294,7 @@ TEST_F(ModelTest, ARangeNamesItselfWhileItLoadsAndHasItsDailyTotals)
     const QString first = folder.WriteDay(2008, 5, 14);
     const QString second = folder.WriteDay(2008, 5, 15);
     QStringList captionsWhileLoading;
-    model.LoadRange(first, second, [&](const TRangeProgress&) {
+    model.LoadLogs(first, second, [&](const TRangeProgress&) {
         captionsWhileLoading << model.WindowCaption();
         return true;
     });
@@ -297,10 +302,10 @@ TEST_F(ModelTest, ARangeNamesItselfWhileItLoadsAndHasItsDailyTotals)
     EXPECT_EQ(model.WindowCaption(), captionsWhileLoading.front());
     EXPECT_EQ(model.SpanItemCount(), 5);
     EXPECT_EQ(model.Slider(), (TSlider{1, 0, true}));
-    EXPECT_EQ(model.GetAnalysis()->FirstMonth()->SumSlot(Volume).Series->Points().Count(), 31u);
+    EXPECT_EQ(MonthTotalPoints(*model.GetAnalysis()->FirstMonth(), Volume).Count(), 31u);
 
     // A range that does not load leaves the model empty.
-    const TRangeReport report = model.LoadRange(second, first, {});
+    const TRangeReport report = model.LoadLogs(second, first, {});
     EXPECT_EQ(report.Failure->Entry(), TxtMsgEndBeforeStart);
     EXPECT_FALSE(model.HasAnalysis());
     EXPECT_EQ(model.WindowCaption(), EnglishText(TxtNew));
@@ -402,7 +407,7 @@ TEST_F(ModelTest, RetitlingWordsTheDateLineAndTheLegendInTheNewLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         language.SetRow(RowGerman);
-        model.LoadRange(first, second, {});
+        model.LoadLogs(first, second, {});
         click(T1);
         click(Flow);
         c.show();

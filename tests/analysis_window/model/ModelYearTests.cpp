@@ -2,7 +2,7 @@
 #include "../../data/LogFixtures.h"
 
 #include "AnalysisViewModel.h"
-#include "Channel.h"
+#include "ChannelSettings.h"
 
 #include <QDate>
 
@@ -44,7 +44,7 @@ protected:
         QStringList paths;
         for (const QDate& day : days)
             paths << folder.Write(DayFileName(day.year(), day.month(), day.day()), tenMinuteDay(day));
-        ASSERT_TRUE(model.LoadRange(paths.front(), paths.back(), {}).FileFailures.empty());
+        ASSERT_TRUE(model.LoadLogs(paths.front(), paths.back(), {}).FileFailures.empty());
     }
     // Two years: the year before with two days, the year after with three.
     void loadTwoYears()
