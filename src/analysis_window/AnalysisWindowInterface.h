@@ -38,5 +38,5 @@ public:
     /// Asks for a loaded day and shows it in the span shown.
     virtual void GoToDate() = 0;
     /// What the statistics panel follows while the window is the active one; none for a window without a view.
-    virtual TAnalysisViewModel* View() = 0;
+    virtual TAnalysisViewModel* Document() = 0;
 };

@@ -73,7 +73,6 @@ TChildform::~TChildform()
 {
     // The controls signal while they go (the span box finishes a typed text when it loses the keyboard, a chart ends
     // its drag) and their handlers reach the model and the members: they go first, while those are still there.
-    StopScrollTimer();
     qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
 }
 
@@ -131,9 +130,8 @@ void TChildform::createPanelLeft()
             channelRow.ColourMark->setFrameStyle(QFrame::Box | QFrame::Plain);
             grid->addWidget(channelRow.Box, row, 0);
             grid->addWidget(channelRow.ColourMark, row, 1);
-            connect(channelRow.Box, &QCheckBox::toggled, this, [this, channel](bool ticked) {
-                guarded([&] { ViewModel.GraphCheckboxClicked(channel, ticked); });
-            });
+            connect(channelRow.Box, &QCheckBox::toggled, this,
+                    [this, channel](bool ticked) { GraphCheckboxClicked(channel, ticked); });
         }
         layout->addWidget(group);
         return group;
@@ -215,29 +213,20 @@ void TChildform::createPanelGraph()
     layout->addWidget(PanelZoomX);
 
     SpanTime->setInsertPolicy(QComboBox::NoInsert);
-    connect(SpanTime, &QComboBox::activated, this,
-            [this](int index) { guarded([&] { ViewModel.SpanTimeChange(index); }); });
+    connect(SpanTime, &QComboBox::activated, this, &TChildform::SpanTimeChange);
     // A typed text counts once it is confirmed with Enter or the box loses the keyboard; a text that names an item
     // chooses it on Enter, before this.
     connect(SpanTime->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { guarded([&] { ViewModel.SpanTextConfirmed(SpanTime->currentText()); }); });
-    connect(CheckCompareYear, &QCheckBox::toggled, this,
-            [this](bool compare) { guarded([&] { ViewModel.SetCompareYearBefore(compare); }); });
-    connect(SliderTime, &QSlider::valueChanged, this,
-            [this](int position) { guarded([&] { ViewModel.SliderTimeChange(position); }); });
-    connect(Charts.Values, &TChartView::zoomRequested, this,
-            [this](TDateTime minimum, TDateTime maximum) { guarded([&] { ViewModel.ChartZoom(minimum, maximum); }); });
-    connect(Charts.Values, &TChartView::undoZoomRequested, this,
-            [this] { guarded([&] { ViewModel.ChartUndoZoom(); }); });
-    connect(Charts.Values, &TChartView::panRequested, this, [this](TDateTime minimum, TDateTime maximum) {
-        guarded([&] { ViewModel.ChartScroll(minimum, maximum); });
-    });
+            [this] { ViewModel.SetSpanNamed(SpanTime->currentText()); });
+    connect(CheckCompareYear, &QCheckBox::toggled, &ViewModel, &TAnalysisViewModel::SetCompareYearBefore);
+    connect(SliderTime, &QSlider::valueChanged, this, &TChildform::SliderTimeChange);
+    connect(Charts.Values, &TChartView::zoomRequested, this, &TChildform::ChartZoom);
+    connect(Charts.Values, &TChartView::undoZoomRequested, this, &TChildform::ChartUndoZoom);
+    connect(Charts.Values, &TChartView::panRequested, this, &TChildform::ChartScroll);
     for (TChartView* view : {Charts.Values, Charts.Outputs}) {
         connect(view, &TChartView::wheelTurned, this, [this](int notches) {
-            guarded([&] {
-                for (int step = 0; step < std::abs(notches); ++step)
-                    ViewModel.StepLeftOrRight(notches > 0);
-            });
+            for (int step = 0; step < std::abs(notches); ++step)
+                ViewModel.Step(notches > 0);
         });
         connect(view, &TChartView::pointerMoved, this, [this](TDateTime at) { showReadout(at); });
         connect(view, &TChartView::pointerLeft, this, [this] { showReadout(std::nullopt); });
@@ -249,18 +238,21 @@ void TChildform::connectModel()
 {
     connect(&ViewModel, &TAnalysisViewModel::captionChanged, this,
             [this] { setWindowTitle(ViewModel.WindowCaption()); });
-    connect(&ViewModel, &TAnalysisViewModel::spanChanged, this, &TChildform::UpdateSpanItems);
-    connect(&ViewModel, &TAnalysisViewModel::sliderChanged, this, &TChildform::showSlider);
+    connect(&ViewModel, &TAnalysisViewModel::viewportChanged, this, [this] {
+        UpdateSpanItems();
+        showSlider();
+        UpdateLocalActions();
+    });
     connect(&ViewModel, &TAnalysisViewModel::channelsChanged, this, &TChildform::showChannels);
     connect(&ViewModel, &TAnalysisViewModel::commandsChanged, this, [this] {
         UpdateLocalActions();
         emit commandsChanged();
     });
     // The status bar and the live command follow.
-    connect(&ViewModel, &TAnalysisViewModel::liveChanged, this, &TChildform::commandsChanged);
-    connect(&ViewModel, &TAnalysisViewModel::liveNotice, this, &TChildform::liveNotice);
+    connect(&ViewModel.Live(), &TLiveSession::liveChanged, this, &TChildform::commandsChanged);
+    connect(&ViewModel.Live(), &TLiveSession::liveNotice, this, &TChildform::liveNotice);
     // The box comes from the event loop, not from within the look that ended following.
-    connect(&ViewModel, &TAnalysisViewModel::liveEnded, this, [this](const TError& reason) {
+    connect(&ViewModel.Live(), &TLiveSession::liveEnded, this, [this](const TError& reason) {
         QMetaObject::invokeMethod(
             this, [this, reason] { ShowError(Platform.Boxes, this, Language, reason); }, Qt::QueuedConnection);
     });
@@ -284,14 +276,14 @@ void TChildform::showChannels()
     for (int channel = 0; channel < ChannelCount; ++channel) {
         QCheckBox* box = Channels[channel].Box;
         const QSignalBlocker blocker(box);
-        box->setChecked(ViewModel.IsTicked(TChannel(channel)));
-        box->setEnabled(ViewModel.IsEnabled(TChannel(channel)));
+        box->setChecked(ViewModel.Channels().IsTicked(TChannel(channel)));
+        box->setEnabled(ViewModel.Channels().IsEnabled(TChannel(channel)));
     }
 }
 
 void TChildform::showSlider()
 {
-    const TSlider& slider = ViewModel.Slider();
+    const TSlider slider = ViewModel.Slider();
     const QSignalBlocker blocker(SliderTime);
     SliderTime->setMaximum(slider.Maximum);
     SliderTime->setValue(slider.Position);
@@ -305,7 +297,6 @@ void TChildform::OnActivate()
 
 void TChildform::closeEvent(QCloseEvent* event)
 {
-    StopScrollTimer();
     ViewModel.ResetWindow();
     event->accept();
 }
@@ -313,7 +304,6 @@ void TChildform::closeEvent(QCloseEvent* event)
 TRangeReport TChildform::LoadLogs(const QString& firstPath, const QString& lastPath,
                                   const TRangeProgressFunction& progress)
 {
-    StopScrollTimer();
     return ViewModel.LoadLogs(firstPath, lastPath, progress);
 }
 
@@ -331,15 +321,45 @@ void TChildform::ApplySettings(const ChildSettings& settings)
 void TChildform::ShowChannels(const QList<TChannel>& channels)
 {
     for (TChannel channel : channels) {
-        if (!ViewModel.IsTicked(channel))
-            guarded([&] { ViewModel.GraphCheckboxClicked(channel, true); });
+        if (!ViewModel.Channels().IsTicked(channel))
+            GraphCheckboxClicked(channel, true);
     }
+}
+
+void TChildform::GraphCheckboxClicked(TChannel channel, bool ticked)
+{
+    if (const std::optional<TError> failure = ViewModel.SetTicked(channel, ticked))
+        ShowError(Platform.Boxes, this, Language, *failure);
+}
+
+void TChildform::SpanTimeChange(int item)
+{
+    ViewModel.SetSpan(item);
+}
+
+void TChildform::SliderTimeChange(int position)
+{
+    ViewModel.ShowPosition(position);
+}
+
+void TChildform::ChartZoom(TDateTime minimum, TDateTime maximum)
+{
+    ViewModel.Zoom(minimum, maximum);
+}
+
+void TChildform::ChartUndoZoom()
+{
+    ViewModel.UndoZoom();
+}
+
+void TChildform::ChartScroll(TDateTime minimum, TDateTime maximum)
+{
+    ViewModel.Pan(minimum, maximum);
 }
 
 void TChildform::SetChannelCaption(QCheckBox* box, const QString& label, TTextEntry defaultText)
 {
-    if (!box)
-        RaiseInternalError(QStringLiteral("Illegal State(20)"));
+    Q_ASSERT(box);
     box->setText(LabelForDisplay(label, defaultText, Language));
     // A caption too long for the panel stays readable here.
     box->setToolTip(box->text());
@@ -392,8 +412,8 @@ void TChildform::UpdateSpanItems()
     for (int item = 0; item < count; ++item)
         SpanTime->setItemText(item, Language.Text(SpanTable[item].Text));
     // The box names the span shown, in the current language, also over a text the user was typing.
-    SpanTime->setCurrentIndex(ViewModel.SelectedSpan());
-    SpanTime->setEditText(SpanTime->itemText(ViewModel.SelectedSpan()));
+    SpanTime->setCurrentIndex(ViewModel.View().Span);
+    SpanTime->setEditText(SpanTime->itemText(ViewModel.View().Span));
 }
 
 void TChildform::UpdateLocalActions()
@@ -401,7 +421,7 @@ void TChildform::UpdateLocalActions()
     ActionOpenExcel->setEnabled(ViewModel.CanOpenInSpreadsheet());
     ActionOpenSettings->setEnabled(true);
     const QSignalBlocker blocker(CheckCompareYear);
-    CheckCompareYear->setChecked(ViewModel.ComparesYearBefore());
+    CheckCompareYear->setChecked(ViewModel.View().CompareYearBefore);
     CheckCompareYear->setEnabled(ViewModel.CanCompareYearBefore());
 }
 
@@ -421,7 +441,8 @@ void TChildform::showReadout(std::optional<TDateTime> at)
 {
     Charts.Values->SetCursorLine(at);
     Charts.Outputs->SetCursorLine(at);
-    const QStringList lines = at ? ViewModel.ReadoutLines(*at) : QStringList();
+    const std::optional<TShownAnalysis> shown = ViewModel.Shown();
+    const QStringList lines = at && shown ? ReadoutLines(*shown, *at) : QStringList();
     const QString readout = lines.join(QStringLiteral("    "));
     if (readout != Readout) {
         Readout = readout;
@@ -441,9 +462,9 @@ void TChildform::GoToDate()
         days << ToQDate(day);
     if (days.isEmpty())
         return;
-    QDate date = ToQDate(ViewModel.GetCurrentStart());
+    QDate date = ToQDate(ViewModel.View().Start);
     QString title = Language.Text(TxtGoToDate);
     title.remove(u'…');
     if (Platform.Dialogs.ShowDateDialog(date, this, title, days, Language.Locale()))
-        ViewModel.GoToDate(EncodeDate(date.year(), date.month(), date.day()));
+        ViewModel.GoToDay(EncodeDate(date.year(), date.month(), date.day()));
 }

@@ -26,7 +26,6 @@ class QPushButton;
 class QScrollArea;
 class QSlider;
 class QSplitter;
-class QTimer;
 class QToolButton;
 class TDialogSettings;
 class TIniSettings;
@@ -70,7 +69,7 @@ public:
     bool IsLive() const override { return ViewModel.IsLive(); }
     void SetLive(bool on) override { ViewModel.SetLive(on); }
     void GoToDate() override;
-    TAnalysisViewModel* View() override { return &ViewModel; }
+    TAnalysisViewModel* Document() override { return &ViewModel; }
     /// Of the files the analysis could read only in part; empty when there are none.
     QString ReadNotice() const { return ViewModel.ReadNotice(); }
 
@@ -87,12 +86,27 @@ public:
     /// its box would be, and the others go on.
     void ShowChannels(const QList<TChannel>& channels);
 
+    // The handlers of the controls, which hand them to the model by intent.
+
+    /// A channel box was clicked.
+    void GraphCheckboxClicked(TChannel channel, bool ticked);
+    void SpanTimeChange(int item);
+    void SliderTimeChange(int position);
+    void ButtonJumpLeftClick();
+    void ButtonJumpRightClick();
+    void ButtonScrollLeftClick();
+    void ButtonScrollRightClick();
+    void ChartZoom(TDateTime minimum, TDateTime maximum);
+    void ChartUndoZoom();
+    void ChartScroll(TDateTime minimum, TDateTime maximum);
+
     /// The window's settings command: edits this window's settings and offers to keep them for new windows.
     void ActionOpenSettingsExecute();
     /// The window's spreadsheet command: hands the shown day's log file to a spreadsheet program.
     void ActionOpenExcelExecute();
 
-    void LoadFile(const QString& path) { ViewModel.LoadFile(path); }
+    /// Loads one file; the failure, as the window tells it, when it does not load.
+    std::optional<TError> LoadFile(const QString& path) { return ViewModel.LoadLogs(path, QString(), {}).Failure; }
     TRangeReport LoadLogs(const QString& firstPath, const QString& lastPath,
                           const TRangeProgressFunction& progress) override;
 
@@ -128,10 +142,6 @@ private:
     void showSlider();
     /// The panel as wide as its longest caption needs, within limits.
     void fitPanelLeft();
-    /// One step of the scroll timer while a scroll button is held down.
-    void ScrollTimerStep();
-    void StartScrollTimer(bool right);
-    void StopScrollTimer();
     bool chartKeyPressed(int key);
     void showReadout(std::optional<TDateTime> at);
 
@@ -143,14 +153,6 @@ private:
 
     /// The readout under the mouse, while it is over a chart.
     QString Readout;
-    enum class TScrollStep
-    {
-        None,
-        Left,
-        Right
-    };
-    /// What the scroll timer's event does now.
-    TScrollStep ScrollTimerEvent = TScrollStep::None;
     std::unique_ptr<QPrinter> Printer;
 
     QScrollArea* PanelLeftScroll = nullptr;
@@ -175,7 +177,6 @@ private:
     QToolButton* ButtonScrollLeft = nullptr;
     QToolButton* ButtonScrollRight = nullptr;
     QToolButton* ButtonJumpRight = nullptr;
-    QTimer* ScrollTimer = nullptr;
     QSplitter* ChartSplitter = nullptr;
     TAnalysisCharts Charts;
 };

@@ -7,13 +7,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
-
-// Held down, a scroll button steps this often.
-constexpr int ScrollInterval = 25;
 
 // A triangle for a scroll button, with a bar before it for a jump button.
 QIcon arrowIcon(bool right, bool bar)
@@ -52,27 +48,39 @@ void TChildform::createNavigationButtons(QHBoxLayout& layout)
     for (QToolButton* button : {ButtonJumpLeft, ButtonScrollLeft, ButtonScrollRight, ButtonJumpRight})
         layout.addWidget(button);
 
-    connect(ButtonJumpLeft, &QToolButton::clicked, this, [this] { guarded([&] { ViewModel.ButtonJumpLeftClick(); }); });
-    connect(ButtonJumpRight, &QToolButton::clicked, this,
-            [this] { guarded([&] { ViewModel.ButtonJumpRightClick(); }); });
-    connect(ButtonScrollLeft, &QToolButton::clicked, this,
-            [this] { guarded([&] { ViewModel.ButtonScrollLeftClick(); }); });
-    connect(ButtonScrollRight, &QToolButton::clicked, this,
-            [this] { guarded([&] { ViewModel.ButtonScrollRightClick(); }); });
+    connect(ButtonJumpLeft, &QToolButton::clicked, this, &TChildform::ButtonJumpLeftClick);
+    connect(ButtonJumpRight, &QToolButton::clicked, this, &TChildform::ButtonJumpRightClick);
+    connect(ButtonScrollLeft, &QToolButton::clicked, this, &TChildform::ButtonScrollLeftClick);
+    connect(ButtonScrollRight, &QToolButton::clicked, this, &TChildform::ButtonScrollRightClick);
     // Presses, releases and the space bar are watched in eventFilter, for the held-down scrolling.
     ButtonScrollLeft->installEventFilter(this);
     ButtonScrollRight->installEventFilter(this);
+}
 
-    ScrollTimer = new QTimer(this);
-    ScrollTimer->setSingleShot(true);
-    connect(ScrollTimer, &QTimer::timeout, this, [this] { guarded([&] { ScrollTimerStep(); }); });
+void TChildform::ButtonJumpLeftClick()
+{
+    ViewModel.Jump(false);
+}
+
+void TChildform::ButtonJumpRightClick()
+{
+    ViewModel.Jump(true);
+}
+
+void TChildform::ButtonScrollLeftClick()
+{
+    ViewModel.StepMonthOrYear(false);
+}
+
+void TChildform::ButtonScrollRightClick()
+{
+    ViewModel.StepMonthOrYear(true);
 }
 
 bool TChildform::eventFilter(QObject* watched, QEvent* event)
 {
     const bool scrollButton = watched == ButtonScrollLeft || watched == ButtonScrollRight;
     const bool right = watched == ButtonScrollRight;
-    const bool monthSpan = IsCalendarSpan(ViewModel.SelectedSpan());
     switch (event->type()) {
     case QEvent::ToolTip:
         // Resting on a chart that reads out values keeps the readout rather than the hint.
@@ -82,25 +90,23 @@ bool TChildform::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
         // The outputs chart's margins follow its width.
         if (watched == Charts.Outputs)
-            ViewModel.SetOutputsChartWidth(Charts.Outputs->width());
+            ViewModel.Channels().SetOutputsChartWidth(Charts.Outputs->width());
         break;
     case QEvent::MouseButtonPress:
-        if (scrollButton && !monthSpan)
-            StartScrollTimer(right);
+        if (scrollButton)
+            ViewModel.StartScrolling(right);
         break;
     case QEvent::MouseButtonRelease:
         if (scrollButton)
-            StopScrollTimer();
+            ViewModel.StopScrolling();
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (scrollButton && key == Qt::Key_Space && !monthSpan) {
-            StopScrollTimer();
-            guarded([&] { right ? ViewModel.ScrollStepRight() : ViewModel.ScrollStepLeft(); });
+        if (scrollButton && key == Qt::Key_Space && !IsCalendarSpan(ViewModel.View().Span)) {
+            ViewModel.StopScrolling();
+            ViewModel.Scroll(right);
         } else if (!scrollButton) {
-            bool handled = false;
-            guarded([&] { handled = chartKeyPressed(key); });
-            return handled;
+            return chartKeyPressed(key);
         }
         break;
     }
@@ -115,13 +121,13 @@ bool TChildform::chartKeyPressed(int key)
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-        ViewModel.StepLeftOrRight(key == Qt::Key_Right);
+        ViewModel.Step(key == Qt::Key_Right);
         return true;
     case Qt::Key_PageUp:
-        ViewModel.ButtonJumpLeftClick();
+        ViewModel.Jump(false);
         return true;
     case Qt::Key_PageDown:
-        ViewModel.ButtonJumpRightClick();
+        ViewModel.Jump(true);
         return true;
     case Qt::Key_Home:
     case Qt::Key_End:
@@ -130,29 +136,4 @@ bool TChildform::chartKeyPressed(int key)
     default:
         return false;
     }
-}
-
-void TChildform::StartScrollTimer(bool right)
-{
-    ScrollTimer->stop();
-    ScrollTimer->setInterval(ScrollInterval);
-    ScrollTimerEvent = right ? TScrollStep::Right : TScrollStep::Left;
-    ScrollTimer->start();
-}
-
-void TChildform::StopScrollTimer()
-{
-    ScrollTimer->stop();
-    ScrollTimerEvent = TScrollStep::None;
-}
-
-void TChildform::ScrollTimerStep()
-{
-    // The next step comes one interval after this one has finished, so steps never pile up.
-    ScrollTimer->stop();
-    if (ScrollTimerEvent == TScrollStep::None)
-        return;
-    ScrollTimerEvent == TScrollStep::Right ? ViewModel.ScrollStepRight() : ViewModel.ScrollStepLeft();
-    if (ScrollTimerEvent != TScrollStep::None)
-        ScrollTimer->start();
 }

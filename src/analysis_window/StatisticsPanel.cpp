@@ -62,13 +62,12 @@ void TStatisticsPanel::Follow(TAnalysisViewModel* model)
         disconnect(connection);
     Connections.clear();
     Model = model;
+    // What is in view, the channels ticked and named, and the data that following brings: one operation may change
+    // several of them, and the figures are worked out once for all.
     if (model) {
-        for (auto signal : {&TAnalysisViewModel::channelsChanged, &TAnalysisViewModel::commandsChanged,
-                            &TAnalysisViewModel::sliderChanged, &TAnalysisViewModel::captionChanged,
-                            &TAnalysisViewModel::liveChanged})
-            Connections << connect(model, signal, this, &TStatisticsPanel::refreshSoon);
-        // A zoom or a pan changes no more than the time axis.
-        Connections << connect(&model->ValuesChart(), &TChart::layoutChanged, this, &TStatisticsPanel::refreshSoon);
+        Connections << connect(model, &TAnalysisViewModel::viewportChanged, this, &TStatisticsPanel::refreshSoon);
+        Connections << connect(model, &TAnalysisViewModel::channelsChanged, this, &TStatisticsPanel::refreshSoon);
+        Connections << connect(&model->Live(), &TLiveSession::liveChanged, this, &TStatisticsPanel::refreshSoon);
     }
     refreshSoon();
 }
@@ -82,12 +81,13 @@ void TStatisticsPanel::UpdateCaptions()
 
 QString TStatisticsPanel::CopyText() const
 {
-    if (!Model || !Model->HasAnalysis())
+    const std::optional<TShownAnalysis> shown = Model ? Model->Shown() : std::nullopt;
+    if (!shown)
         return {};
     QStringList lines;
-    for (const QStringList& row : Model->StatisticsTable())
+    for (const QStringList& row : StatisticsTable(*shown))
         lines << row.join(u'\t');
-    return lines.join(u'\n') + u'\n' + Model->StatisticsTotals().join(u'\n') + u'\n';
+    return lines.join(u'\n') + u'\n' + StatisticsTotals(*shown).join(u'\n') + u'\n';
 }
 
 void TStatisticsPanel::refreshSoon()
@@ -98,8 +98,8 @@ void TStatisticsPanel::refreshSoon()
 
 void TStatisticsPanel::refresh()
 {
-    const bool shown = Model && Model->HasAnalysis();
-    const QList<QStringList> table = shown ? Model->StatisticsTable() : QList<QStringList>();
+    const std::optional<TShownAnalysis> shown = Model ? Model->Shown() : std::nullopt;
+    const QList<QStringList> table = shown ? StatisticsTable(*shown) : QList<QStringList>();
     Table->clear();
     Table->setColumnCount(table.isEmpty() ? 0 : int(table.front().size()));
     Table->setRowCount(table.isEmpty() ? 0 : int(table.size() - 1));
@@ -120,7 +120,7 @@ void TStatisticsPanel::refresh()
         emit widthWanted(Table->horizontalHeader()->length() + 2 * Table->frameWidth() +
                          Table->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right());
     }
-    Stretch->setText(shown ? Model->StatisticsStretch() : QString());
-    Totals->setText(shown ? Model->StatisticsTotals().join(u'\n') : QString());
-    ButtonCopy->setEnabled(shown);
+    Stretch->setText(shown ? StatisticsStretch(shown->View) : QString());
+    Totals->setText(shown ? StatisticsTotals(*shown).join(u'\n') : QString());
+    ButtonCopy->setEnabled(shown.has_value());
 }

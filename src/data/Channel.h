@@ -82,6 +82,12 @@ inline constexpr std::array<TChannelInfo, ChannelCount> ChannelTable = {{
 inline constexpr std::array<TChannel, ChannelCount> ChannelDisplayOrder = {
     T1, T2, T3, T4, T5, T6, TD, Flow, Power, Volume, Energy, R1, R2, R3, RError};
 
+/// The order in which a window puts the series of the ticked channels into its charts, which is their drawing and
+/// legend order, in pictures too: the outputs, the other values with the totals first and Flow before Power, then the
+/// temperatures back to T1, which so ends on top.
+inline constexpr std::array<TChannel, ChannelCount> ChannelDrawingOrder = {
+    RError, R3, R2, R1, Energy, Volume, Flow, Power, TD, T6, T5, T4, T3, T2, T1};
+
 /// The thirteen value columns of a data line, in file order: every channel a log file measures.
 inline constexpr std::array<TChannel, ColumnChannelCount> MeasuredChannels = {T1,   T2,    T3, T4, T5, T6,    TD,
                                                                               Flow, Power, R1, R2, R3, RError};

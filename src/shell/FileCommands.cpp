@@ -121,24 +121,22 @@ void TMainform::ActionOpenExecute()
 TChildform* TMainform::openFile(const QString& path)
 {
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-    TChildform* window = nullptr;
-    std::optional<TRecentFile> opened;
-    try {
-        window = SelectAnalysisWindow();
-        if (window) {
-            window->LoadFile(path);
-            opened = TRecentFile{QFileInfo(path).absoluteFilePath(), QString()};
-        }
-    } catch (const TError&) {
+    TChildform* window = SelectAnalysisWindow();
+    if (!window) {
+        rememberOpened(folder, std::nullopt);
+        UpdateActionStates();
+        return nullptr;
+    }
+    if (const std::optional<TError> failure = window->LoadFile(path)) {
         // The folder is kept even when the file did not open.
         rememberOpened(folder, std::nullopt);
-        throw;
+        ShowError(Platform.Boxes, this, Language, *failure);
+        return nullptr;
     }
-    rememberOpened(folder, opened);
+    rememberOpened(folder, TRecentFile{QFileInfo(path).absoluteFilePath(), QString()});
     // After the file is recorded: the commands' states include the menu of recent files.
     UpdateActionStates();
-    if (window)
-        showReadNotice(*window);
+    showReadNotice(*window);
     return window;
 }
 

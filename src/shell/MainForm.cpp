@@ -373,7 +373,7 @@ void TMainform::UpdateActionStates()
     ActionPrintPreview->setEnabled(chartShown);
     ActionCopy->setEnabled(chartShown);
     ActionGoToDate->setEnabled(active && active->HasAnalysis());
-    StatisticsPanel->Follow(active ? active->View() : nullptr);
+    StatisticsPanel->Follow(active ? active->Document() : nullptr);
     ActionExit->setEnabled(true);
     ActionClose->setEnabled(active != nullptr);
     ActionFollowLive->setEnabled(active && active->CanGoLive());

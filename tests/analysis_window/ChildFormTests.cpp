@@ -87,11 +87,11 @@ TEST_F(ChildFormTest, TheControlsShowTheModel)
     EXPECT_TRUE(slider->isEnabled());
     EXPECT_FALSE(window->ChannelBox(Volume)->isEnabled());
 
-    window->Model().SpanTimeChange(SpanMonth);
+    window->Model().SetSpan(SpanMonth);
     EXPECT_FALSE(openInExcel->isEnabled());
     EXPECT_EQ(span->currentText(), language.Text(TxtSpan1Month));
     EXPECT_TRUE(window->ChannelBox(Volume)->isEnabled());
-    window->Model().GraphCheckboxClicked(Volume, true);
+    window->Model().SetTicked(Volume, true);
     EXPECT_TRUE(window->ChannelBox(Volume)->isChecked());
 
     window->LoadFile(first);
@@ -131,7 +131,7 @@ TEST_F(ChildFormTest, LabelsAndSpanItemsFollowTheLanguage)
     window->LoadFile(write(QStringLiteral("20080515.csv"), SampleDay()));
     auto* span = window->findChild<QComboBox*>(QStringLiteral("SpanTime"));
     ASSERT_EQ(span->count(), 4);
-    window->Model().SpanTimeChange(SpanThreeHours);
+    window->Model().SetSpan(SpanThreeHours);
     language.SetRow(RowFrench);
     window->UpdateCaptions();
     EXPECT_EQ(window->ChannelBox(T1)->text(), language.Text(TxtSensorT1));

@@ -316,12 +316,12 @@ TEST_F(NavigationTest, NoTwoTicksOfAZoomedMonthBearTheSameLabel)
     loadRange();
     chooseSpan(4);
     for (double days : {1.0 / 24, 0.5, 1.0, 2.0, 3.0, 3.9, 4.0, 5.0, 8.0, 15.0, 31.0}) {
-        window->Model().ChartZoom(may14, may14 + days);
+        window->Model().Zoom(may14, may14 + days);
         QApplication::processEvents();
         const QVector<QString> labels = plot->xAxis->tickVectorLabels();
         const QSet<QString> distinct(labels.begin(), labels.end());
         EXPECT_EQ(distinct.size(), labels.size()) << days << " days: " << QStringList(labels).join(u' ').toStdString();
-        window->Model().ChartUndoZoom();
+        window->Model().UndoZoom();
     }
 }
 

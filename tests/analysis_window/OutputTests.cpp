@@ -150,7 +150,7 @@ TEST_F(OutputTest, SaveProposesTheDayOrTheMonthAndACancelDoesNothing)
     ASSERT_TRUE(WriteFile(second, DayFile(2008, 6, 2)));
     window->LoadLogs(dayPath, second, {});
     tick({T1});
-    window->Model().SpanTimeChange(SpanMonth);
+    window->Model().SetSpan(SpanMonth);
     window->SaveChart();
     ASSERT_EQ(dialogs.FileDialogs.size(), 2u);
     EXPECT_EQ(dialogs.FileDialogs[1].Proposed, u"Chart 05. 2008.bmp");

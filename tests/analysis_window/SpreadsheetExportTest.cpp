@@ -328,7 +328,7 @@ TEST_F(SpreadsheetExportTest, InARangeTheShownDayIsHandedOver)
         QFile::remove(path(u"records/gnumeric"_s));
         press();
         EXPECT_EQ(fakes.Arguments(u"gnumeric"_s), QStringList{cacheFolder() + u'/' + QFileInfo(day).fileName()});
-        window->Model().ButtonJumpRightClick();
+        window->Model().Jump(true);
     }
     EXPECT_TRUE(boxes.Errors().isEmpty());
 }

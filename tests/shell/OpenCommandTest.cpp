@@ -830,12 +830,12 @@ TEST_F(EditCommandsTest, GoToDateOffersTheLoadedDaysAndShowsTheOneChosen)
     ASSERT_EQ(dialogs.DateDialogs.size(), 1u);
     EXPECT_EQ(dialogs.DateDialogs[0].Days, (QList<QDate>{QDate(2008, 5, 15), QDate(2008, 5, 16), QDate(2008, 5, 18)}));
     EXPECT_EQ(dialogs.DateDialogs[0].Proposed, QDate(2008, 5, 15));
-    EXPECT_EQ(windows()[0]->Model().GetCurrentStart(), EncodeDate(2008, 5, 18));
+    EXPECT_EQ(windows()[0]->Model().View().Start, EncodeDate(2008, 5, 18));
     // Cancelled, it goes nowhere.
     dialogs.DateAnswer.reset();
     action(u"ActionGoToDate"_s)->trigger();
     EXPECT_EQ(dialogs.DateDialogs.back().Proposed, QDate(2008, 5, 18));
-    EXPECT_EQ(windows()[0]->Model().GetCurrentStart(), EncodeDate(2008, 5, 18));
+    EXPECT_EQ(windows()[0]->Model().View().Start, EncodeDate(2008, 5, 18));
 }
 
 TEST_F(EditCommandsTest, TheStatisticsPanelFollowsTheActiveWindowItsStepsAndZoom)
@@ -862,12 +862,12 @@ TEST_F(EditCommandsTest, TheStatisticsPanelFollowsTheActiveWindowItsStepsAndZoom
     auto* area = mainform->findChild<QMdiArea*>();
     area->setActiveSubWindow(area->subWindowList().front());
     EXPECT_EQ(panelStretch(), u"15.05.2008 00:00 – 16.05.2008 00:00"_s);
-    windows()[0]->Model().ChartZoom(EncodeDate(2008, 5, 15) + 0.25, EncodeDate(2008, 5, 15) + 0.5);
+    windows()[0]->Model().Zoom(EncodeDate(2008, 5, 15) + 0.25, EncodeDate(2008, 5, 15) + 0.5);
     EXPECT_EQ(panelStretch(), u"15.05.2008 06:00 – 15.05.2008 12:00"_s);
     EXPECT_EQ(panelRows(), QStringList{t2 + u"\t\t\t\t\t\t\t"_s}) << "no record in view";
 
     auto* copy = mainform->findChild<QPushButton*>(u"StatisticsCopy"_s);
-    windows()[0]->Model().ChartUndoZoom();
+    windows()[0]->Model().UndoZoom();
     copy->click();
     EXPECT_EQ(QApplication::clipboard()->text(),
               u"Channel\tMinimum\tMinimum at\tMaximum\tMaximum at\tMean\tTime on\tStarts\n"_s + t2 +
@@ -890,13 +890,13 @@ TEST_F(EditCommandsTest, TheComparisonBoxIsOfferedWhereTheYearBeforeHasDays)
     TChildform* window = windows()[0];
     auto* compare = window->findChild<QCheckBox*>(u"CheckCompareYear"_s);
     EXPECT_FALSE(compare->isEnabled());
-    window->Model().SpanTimeChange(SpanYear);
+    window->Model().SetSpan(SpanYear);
     EXPECT_FALSE(compare->isEnabled()) << "2006 has no days";
-    window->Model().ButtonScrollRightClick();
+    window->Model().StepMonthOrYear(true);
     ASSERT_TRUE(compare->isEnabled());
     compare->click();
-    EXPECT_TRUE(window->Model().ComparesYearBefore());
-    window->Model().ButtonScrollLeftClick();
+    EXPECT_TRUE(window->Model().View().CompareYearBefore);
+    window->Model().StepMonthOrYear(false);
     EXPECT_FALSE(compare->isChecked());
     EXPECT_FALSE(compare->isEnabled());
 }

@@ -32,7 +32,7 @@ public:
     bool IsLive() const override { return live; }
     void SetLive(bool on) override { live = on; }
     void GoToDate() override { ++dateRequests; }
-    TAnalysisViewModel* View() override { return nullptr; }
+    TAnalysisViewModel* Document() override { return nullptr; }
 
     bool hasAnalysis = false;
     bool visibleSeries = false;

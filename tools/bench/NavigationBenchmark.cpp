@@ -34,7 +34,7 @@ void scrollBackAndForth(benchmark::State& state, TYearWindow& year)
 {
     bool right = true;
     for (auto _ : state) {
-        right ? year.Model().ScrollStepRight() : year.Model().ScrollStepLeft();
+        right ? year.Model().Scroll(true) : year.Model().Scroll(false);
         right = !right;
         year.Redraw();
     }
@@ -44,9 +44,9 @@ void scrollBackAndForth(benchmark::State& state, TYearWindow& year)
 void ScrollStepWithinTheDay(benchmark::State& state)
 {
     TYearWindow& year = yearWindow();
-    year.Model().SpanTimeChange(SpanDay);
-    year.Model().SpanTimeChange(SpanOneHour);
-    year.Model().SliderTimeChange(10);
+    year.Model().SetSpan(SpanDay);
+    year.Model().SetSpan(SpanOneHour);
+    year.Model().ShowPosition(10);
     year.Redraw();
     scrollBackAndForth(state, year);
 }
@@ -56,8 +56,8 @@ BENCHMARK(ScrollStepWithinTheDay)->Unit(benchmark::kMillisecond)->MinTime(2);
 void ScrollStepIntoAnotherDay(benchmark::State& state)
 {
     TYearWindow& year = yearWindow();
-    year.Model().SpanTimeChange(SpanDay);
-    year.Model().SliderTimeChange(100);
+    year.Model().SetSpan(SpanDay);
+    year.Model().ShowPosition(100);
     year.Redraw();
     scrollBackAndForth(state, year);
 }
@@ -67,14 +67,14 @@ BENCHMARK(ScrollStepIntoAnotherDay)->Unit(benchmark::kMillisecond)->MinTime(2);
 void ShowAMonth(benchmark::State& state)
 {
     TYearWindow& year = yearWindow();
-    year.Model().SpanTimeChange(SpanDay);
-    year.Model().SliderTimeChange(70);
+    year.Model().SetSpan(SpanDay);
+    year.Model().ShowPosition(70);
     year.Redraw();
     for (auto _ : state) {
-        year.Model().SpanTimeChange(SpanMonth);
+        year.Model().SetSpan(SpanMonth);
         year.Redraw();
         state.PauseTiming();
-        year.Model().SpanTimeChange(SpanDay);
+        year.Model().SetSpan(SpanDay);
         year.Redraw();
         state.ResumeTiming();
     }
@@ -84,16 +84,16 @@ BENCHMARK(ShowAMonth)->Unit(benchmark::kMillisecond)->MinTime(2);
 void TrackBarToTheNextMonth(benchmark::State& state)
 {
     TYearWindow& year = yearWindow();
-    year.Model().SpanTimeChange(SpanMonth);
-    year.Model().SliderTimeChange(2);
+    year.Model().SetSpan(SpanMonth);
+    year.Model().ShowPosition(2);
     year.Redraw();
     int month = 2;
     for (auto _ : state) {
         month = month == 2 ? 3 : 2;
-        year.Model().SliderTimeChange(month);
+        year.Model().ShowPosition(month);
         year.Redraw();
     }
-    year.Model().SpanTimeChange(SpanDay);
+    year.Model().SetSpan(SpanDay);
 }
 BENCHMARK(TrackBarToTheNextMonth)->Unit(benchmark::kMillisecond)->MinTime(2);
 

@@ -34,7 +34,7 @@ template <typename TChannels> void TickChannels(TAnalysisViewModel& model, const
 {
     for (TChannel channel : channels) {
         try {
-            model.GraphCheckboxClicked(channel, true);
+            model.SetTicked(channel, true);
         } catch (const TError&) {
         }
     }

@@ -26,7 +26,7 @@ struct TTenYearWindow
 
     TTenYearWindow()
     {
-        Model().SpanTimeChange(SpanMonth);
+        Model().SetSpan(SpanMonth);
         TickChannels(Model(), std::array{Volume, Energy});
         Redraw();
     }
@@ -48,13 +48,13 @@ TTenYearWindow& tenYearWindow()
 void YearShownFirstTime(benchmark::State& state)
 {
     TTenYearWindow window;
-    window.Model().SpanTimeChange(SpanYear);
-    window.Model().SliderTimeChange(1);
+    window.Model().SetSpan(SpanYear);
+    window.Model().ShowPosition(1);
     window.Model().SetCompareYearBefore(state.range(0) != 0);
     window.Redraw();
     int year = 1;
     for (auto _ : state) {
-        window.Model().SliderTimeChange(++year);
+        window.Model().ShowPosition(++year);
         window.Redraw();
     }
 }
@@ -65,12 +65,12 @@ BENCHMARK(YearShownFirstTime)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmar
 void YearShownAgain(benchmark::State& state)
 {
     TTenYearWindow& window = tenYearWindow();
-    window.Model().SpanTimeChange(SpanYear);
+    window.Model().SetSpan(SpanYear);
     window.Model().SetCompareYearBefore(state.range(0) != 0);
     int year = 1;
     for (auto _ : state) {
         year = year % (Years - 1) + 1;
-        window.Model().SliderTimeChange(year);
+        window.Model().ShowPosition(year);
         window.Redraw();
     }
     window.Model().SetCompareYearBefore(false);
@@ -81,12 +81,12 @@ BENCHMARK(YearShownAgain)->ArgName("compare")->Arg(0)->Arg(1)->Unit(benchmark::k
 void StatisticsOfAMonth(benchmark::State& state)
 {
     TTenYearWindow& window = tenYearWindow();
-    window.Model().SpanTimeChange(SpanMonth);
-    window.Model().SliderTimeChange(60);
+    window.Model().SetSpan(SpanMonth);
+    window.Model().ShowPosition(60);
     window.Redraw();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(window.Model().StatisticsTable());
-        benchmark::DoNotOptimize(window.Model().StatisticsTotals());
+        benchmark::DoNotOptimize(StatisticsTable(*window.Model().Shown()));
+        benchmark::DoNotOptimize(StatisticsTotals(*window.Model().Shown()));
     }
 }
 BENCHMARK(StatisticsOfAMonth)->Unit(benchmark::kMillisecond)->MinTime(2);

@@ -91,16 +91,6 @@ QSize parseSize(const QString& text)
     return size;
 }
 
-TChannel channelNamed(const QString& name)
-{
-    if (const std::optional<TChannel> channel = ChannelNamed(name))
-        return *channel;
-    QStringList names;
-    for (int channel = 0; channel < ChannelCount; ++channel)
-        names << ChannelName(TChannel(channel));
-    throw TError(TxtMsgUnknownChannel, names.join(QStringLiteral(", ")) + QStringLiteral("\n\n") + name);
-}
-
 QString named(const QString& path)
 {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -120,95 +110,54 @@ ChildSettings settingsFrom(const QString& file)
     return *settings;
 }
 
-void load(TAnalysisViewModel& model, const QString& first, const QString& last, const TLanguage& language,
-          const TWarning& warning)
+std::optional<TError> load(TAnalysisViewModel& model, const QString& first, const QString& last,
+                           const TLanguage& language, const TWarning& warning)
 {
     const TRangeReport report = model.LoadLogs(first, last, {});
     for (const TFileFailure& failure : report.FileFailures)
         warning(failure.NamedMessage(language));
     // By its whole path, also where the message named it by its bare name.
-    if (report.Failure)
-        throw report.Failure->Entry() && !report.FailedFile.isEmpty()
-            ? TError(*report.Failure->Entry(), named(report.FailedFile))
-            : *report.Failure;
+    if (report.Failure && report.Failure->Entry() && !report.FailedFile.isEmpty())
+        return TError(*report.Failure->Entry(), named(report.FailedFile));
+    return report.Failure;
 }
 
-int dayIndexAt(const TLogAnalysis& analysis, TDateTime at)
+// The span, then the day, month or year of `at`, and in the hour spans its hour as the first one.
+std::optional<TError> showTime(TAnalysisViewModel& model, TSpan span, std::optional<TDateTime> at)
 {
-    for (int day = 0; day < analysis.GetDayCount(); ++day) {
-        if (std::floor(analysis.GetStartDate(unsigned(day))) == std::floor(at))
-            return day;
-    }
-    throw TError(TxtMsgTimeOutsideData);
+    if (span >= model.SpanItemCount())
+        return TError(span == SpanYear ? TxtMsgYearSpanNeedsMonths : TxtMsgSpanNeedsRange);
+    model.SetSpan(span);
+    if (!at)
+        return std::nullopt;
+    if (!model.GoTo(*at))
+        return TError(TxtMsgTimeOutsideData);
+    model.ShowHoursFrom(int(std::lround((*at - std::floor(*at)) * 24)));
+    return std::nullopt;
 }
 
-int monthIndexAt(const TLogAnalysis& analysis, TDateTime at)
-{
-    const TDate wanted = DecodeDate(at);
-    for (int month = 0; month < analysis.GetMonthCount(); ++month) {
-        const TDate start = DecodeDate(analysis.GetDateByMonthIndex(month));
-        if (start.Year == wanted.Year && start.Month == wanted.Month)
-            return month;
-    }
-    throw TError(TxtMsgTimeOutsideData);
-}
-
-// As the user would: the day with the track bar, then the span, then the hour or the month.
-void showTime(TAnalysisViewModel& model, TSpan span, std::optional<TDateTime> at)
-{
-    const TLogAnalysis& analysis = *model.GetAnalysis();
-    if (span == SpanMonth && model.SpanItemCount() <= SpanMonth)
-        throw TError(TxtMsgSpanNeedsRange);
-    if (span == SpanYear && model.SpanItemCount() <= SpanYear)
-        throw TError(TxtMsgYearSpanNeedsMonths);
-    if (span == SpanYear) {
-        model.SpanTimeChange(span);
-        if (at) {
-            const int year = DecodeDate(*at).Year - DecodeDate(analysis.GetStartDate(0)).Year;
-            if (year < 0 || year > model.Slider().Maximum)
-                throw TError(TxtMsgTimeOutsideData);
-            model.SliderTimeChange(year);
-        }
-        return;
-    }
-    if (span == SpanMonth) {
-        model.SpanTimeChange(span);
-        if (at)
-            model.SliderTimeChange(monthIndexAt(analysis, *at));
-        return;
-    }
-    if (at)
-        model.SliderTimeChange(dayIndexAt(analysis, *at));
-    if (span == SpanDay)
-        return;
-    model.SpanTimeChange(span);
-    if (at) {
-        const int hour = int(std::lround((*at - std::floor(*at)) * 24));
-        model.SliderTimeChange(std::min(hour, model.Slider().Maximum));
-    }
-}
-
-void tick(TAnalysisViewModel& model, const QStringList& names, bool calendarSpan)
+std::optional<TError> tick(TAnalysisViewModel& model, const QStringList& names, bool calendarSpan)
 {
     if (names.isEmpty()) {
-        // Every measured channel; the daily totals only when asked for.
-        for (TChannel channel : MeasuredChannels) {
-            try {
-                model.GraphCheckboxClicked(channel, true);
-            } catch (const TError&) {
-                // A channel without values in view is simply not shown.
-            }
-        }
-        if (!model.HasVisibleSeries())
-            throw TError(TxtMsgNoData);
-        return;
+        // Every measured channel with values in view; the daily totals only when asked for.
+        for (TChannel channel : MeasuredChannels)
+            model.SetTicked(channel, true);
+        return model.HasVisibleSeries() ? std::nullopt : std::optional(TError(TxtMsgNoData));
     }
     for (const QString& name : names) {
-        const TChannel channel = channelNamed(name);
-        if ((channel == Volume || channel == Energy) && !calendarSpan)
-            throw TError(TxtMsgTotalsNeedMonth);
-        model.GraphCheckboxClicked(channel, true);
+        const std::optional<TChannel> channel = ChannelNamed(name);
+        if (!channel) {
+            QStringList known;
+            for (int each = 0; each < ChannelCount; ++each)
+                known << ChannelName(TChannel(each));
+            return TError(TxtMsgUnknownChannel, known.join(QStringLiteral(", ")) + QStringLiteral("\n\n") + name);
+        }
+        if (IsDailyTotal(*channel) && !calendarSpan)
+            return TError(TxtMsgTotalsNeedMonth);
+        if (std::optional<TError> failure = model.SetTicked(*channel, true))
+            return failure;
     }
+    return std::nullopt;
 }
 
 } // namespace
@@ -259,7 +208,7 @@ TRenderOptions ParseRenderArguments(const QStringList& arguments)
     return options;
 }
 
-void RenderChart(const TRenderOptions& options, const TLanguage& language, const TWarning& warning)
+std::optional<TError> RenderChart(const TRenderOptions& options, const TLanguage& language, const TWarning& warning)
 {
     TAnalysisViewModel model(language);
     model.ApplySettings(settingsFrom(options.SettingsFile));
@@ -270,17 +219,21 @@ void RenderChart(const TRenderOptions& options, const TLanguage& language, const
     TAnalysisCharts charts(model, &canvas);
     charts.Values->resize(options.Size.width(), options.Size.height() - outputsHeight);
     charts.Outputs->resize(options.Size.width(), outputsHeight);
-    model.SetOutputsChartWidth(options.Size.width());
-    load(model, options.First, options.Last, language, warning);
+    model.Channels().SetOutputsChartWidth(options.Size.width());
+    if (std::optional<TError> failure = load(model, options.First, options.Last, language, warning))
+        return failure;
     // The first year has no year before it: a comparison shows the last one unless told otherwise.
-    showTime(model, options.Span,
-             options.CompareYearBefore && !options.At ? model.GetAnalysis()->LastDay()->StartDate : options.At);
+    const std::optional<TDateTime> at =
+        options.CompareYearBefore && !options.At ? model.GetAnalysis()->LastDay()->StartDate : options.At;
+    if (std::optional<TError> failure = showTime(model, options.Span, at))
+        return failure;
     if (options.CompareYearBefore) {
         if (!model.CanCompareYearBefore())
-            throw TError(TxtMsgNoYearBefore);
+            return TError(TxtMsgNoYearBefore);
         model.SetCompareYearBefore(true);
     }
-    tick(model, options.Channels, IsCalendarSpan(options.Span));
+    if (std::optional<TError> failure = tick(model, options.Channels, IsCalendarSpan(options.Span)))
+        return failure;
     // --size counts the picture's pixels, whatever the screen.
-    charts.SaveChartFile(QFileInfo(options.Out).absoluteFilePath(), 1);
+    return FailureOf([&] { charts.SaveChartFile(QFileInfo(options.Out).absoluteFilePath(), 1); });
 }

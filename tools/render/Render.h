@@ -46,7 +46,7 @@ using TWarning = std::function<void(const QString& message)>;
 
 /// Loads the day or the range into an analysis window the size of the picture, shows the span and the channels and
 /// saves the picture as the window's Save command does. A further file of a range that does not load goes to
-/// `warning` and is left out; every other failure raises TError.
-void RenderChart(const TRenderOptions& options, const TLanguage& language, const TWarning& warning);
+/// `warning` and is left out; the failure that stopped it comes back, and a settings file that is none raises it.
+std::optional<TError> RenderChart(const TRenderOptions& options, const TLanguage& language, const TWarning& warning);
 
 extern const char RenderUsage[];

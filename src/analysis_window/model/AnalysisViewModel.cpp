@@ -1,23 +1,28 @@
-// Loading an analysis, the channels, the layout of the chart axes, the caption, and the headers of an output.
 #include "AnalysisViewModel.h"
 
 #include "ChannelSettings.h"
 #include "ChartOutput.h"
 #include "DateTexts.h"
 #include "Error.h"
-#include "FileWatch.h"
-#include "LogFollower.h"
-#include "SystemPath.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
-#include <span>
-#include <tuple>
+#include <new>
 
 namespace {
+
+// Zoomed into the month span closer than this, the ticks come more than once a day and need the time as well.
+constexpr double DaysLabelledWithTimes = 4;
+// Zoomed into a year closer than two months, month names alone would leave the axis almost bare.
+constexpr double DaysLabelledWithMonthNames = 62;
+
+// Held down, a scroll button steps this often.
+constexpr int ScrollInterval = 25;
+
+// Timestamps and the edges of a stretch are worked out in different ways; half a second tells them apart safely.
+constexpr TDateTime Tolerance = 0.5 / 86400;
 
 /// The settings before the first ApplySettings: empty texts, zero numbers, false flags, default colours.
 ChildSettings initialSettings()
@@ -30,7 +35,30 @@ ChildSettings initialSettings()
     return settings;
 }
 
+// Whether the series shown before a move are not those the view after it shows: another year or comparison, or a
+// stretch shown (not zoomed into) that reaches other days than the stretch in view before.
+bool showsOtherSeries(const TViewport& before, const TViewport& after)
+{
+    const bool yearBefore = before.Span == SpanYear, yearAfter = after.Span == SpanYear;
+    if (yearBefore != yearAfter || before.CompareYearBefore != after.CompareYearBefore)
+        return true;
+    if (yearAfter && DecodeDate(before.Start).Year != DecodeDate(after.Start).Year)
+        return true;
+    const bool shownStretch = after.DaysFrom == after.From && after.DaysTo == after.To;
+    return shownStretch &&
+           (std::ceil(after.To) != std::ceil(before.To) || std::floor(after.From) != std::floor(before.From));
+}
+
 } // namespace
+
+TError DayLoadError(const TError& error, const QString& path)
+{
+    if (error.Entry() == TxtMsgInvalidLogFile)
+        return TError(TxtMsgInvalidLogFile);
+    if (error.Entry() == TxtMsgFileTooLarge || error.Entry() == TxtMsgDataStructureError)
+        return error;
+    return TError(TxtMsgOpenFileError, QFileInfo(path).fileName());
+}
 
 TAnalysisViewModel::TAnalysisViewModel(const TLanguage& language) : Language(language), Settings(initialSettings())
 {
@@ -52,105 +80,39 @@ TAnalysisViewModel::TAnalysisViewModel(const TLanguage& language) : Language(lan
     Chart.SetMargins({0, 2, 0, 0});
     Chart2.SetMargins({0, 2, 0, 0});
     Chart.SetMouseAction(TMouseAction::Zoom);
+    ScrollTimer.setSingleShot(true);
+    ScrollTimer.setInterval(ScrollInterval);
+    connect(&ScrollTimer, &QTimer::timeout, this, [this] {
+        if (!ScrollingForward)
+            return;
+        Scroll(*ScrollingForward);
+        if (ScrollingForward)
+            ScrollTimer.start();
+    });
 }
 
 TAnalysisViewModel::~TAnalysisViewModel() = default;
 
 void TAnalysisViewModel::ResetWindow()
 {
-    SetLive(false);
-    EndedFile.reset();
-    UnzoomedWindow.reset();
-    YearMode = CompareYearBefore = false;
-    YearSeries.clear();
+    StopScrolling();
+    if (IsLive())
+        LiveSession.Stop();
+    LiveSession.Forget();
+    Years.Clear();
     Series.Clear();
     Analysis.reset();
-    // All fifteen: a daily total left ticked from the month span would come back on the next range.
-    Ticked.fill(false);
-    TotalsEnabled = false;
+    Layout.Clear();
     emit channelsChanged();
-    setSliderDetached(0, 0);
-    setSpanItems(SpanItems, SpanDay);
-    Title.reset();
+    // The charts keep their time axis until the next analysis shows its own.
+    TViewport empty;
+    empty.From = empty.DaysFrom = Viewport.From;
+    empty.To = empty.DaysTo = Viewport.To;
+    Viewport = empty;
     Chart.SetTitleLines({});
     SetAnalysisCaption(std::nullopt, std::nullopt, 0);
+    emit viewportChanged(Viewport);
     emit commandsChanged();
-}
-
-void TAnalysisViewModel::SetTimeWindow(TDateTime a, TDateTime b)
-{
-    const TDateTimeAxis current = Chart.BottomAxis();
-    const bool changed = std::ceil(b) != std::ceil(current.Maximum) || std::floor(a) != std::floor(current.Minimum);
-    if (changed)
-        HideCheckedGraphs();
-    TDateTimeAxis axis = current;
-    axis.Minimum = a;
-    axis.Maximum = b;
-    Chart.SetBottomAxis(axis);
-    Chart2.SetBottomAxis(axis);
-    if (changed)
-        ShowCheckedGraphs();
-}
-
-void TAnalysisViewModel::HideCheckedGraphs()
-{
-    for (TChannel channel : ChannelDisplayOrder) {
-        if (Ticked[channel])
-            HideGraph(channel);
-    }
-}
-
-void TAnalysisViewModel::ShowCheckedGraphs()
-{
-    // The order the series enter the charts is their drawing and legend order, in pictures too: the outputs, the
-    // other values with Flow before Power, then the temperatures back to T1, which so ends on top.
-    static constexpr std::array<TChannel, ChannelCount> showOrder = {RError, R3, R2, R1, Energy, Volume, Flow, Power,
-                                                                     TD,     T6, T5, T4, T3,     T2,     T1};
-    for (TChannel channel : showOrder) {
-        if (Ticked[channel])
-            ShowGraph(channel);
-    }
-}
-
-void TAnalysisViewModel::setTitleLine(TTitleKind kind, TDateTime from, TDateTime to)
-{
-    Title = TTitle{kind, from, to};
-    Chart.SetTitleLines({titleText(*Title)});
-}
-
-QString TAnalysisViewModel::titleText(const TTitle& title) const
-{
-    switch (title.Kind) {
-    case TTitleKind::Day:
-        return LongDateText(title.From, Language);
-    case TTitleKind::Month:
-        return MonthText(title.From, Language);
-    case TTitleKind::Year:
-        return QString::number(DecodeDate(title.From).Year);
-    case TTitleKind::Stretch:
-        break;
-    }
-    // Every day the stretch touches.
-    QString text = ShortMonthDateText(title.From, Language);
-    for (TDateTime day = title.From + 1; std::floor(day) < title.To; day += 1)
-        text += QStringLiteral(" + ") + ShortMonthDateText(day, Language);
-    return text;
-}
-
-TError DayLoadError(const TError& error, const QString& path)
-{
-    if (error.Entry() == TxtMsgInvalidLogFile)
-        return TError(TxtMsgInvalidLogFile);
-    if (error.Entry() == TxtMsgFileTooLarge || error.Entry() == TxtMsgDataStructureError)
-        return error;
-    return TError(TxtMsgOpenFileError, QFileInfo(path).fileName());
-}
-
-void TAnalysisViewModel::LoadFile(const QString& path)
-{
-    const TRangeReport report = LoadLogs(path, QString(), {});
-    if (report.Failure)
-        throw *report.Failure;
 }
 
 TRangeReport TAnalysisViewModel::LoadLogs(const QString& firstPath, const QString& lastPath,
@@ -164,149 +126,113 @@ TRangeReport TAnalysisViewModel::LoadLogs(const QString& firstPath, const QStrin
         return !progress || progress(step);
     });
     if (!load.Analysis) {
-        AbortMultiDay();
+        ResetWindow();
         if (load.Report.Failure && ChoosesOneFile(firstPath, lastPath))
             load.Report.Failure = DayLoadError(*load.Report.Failure, load.Report.FailedFile);
         return load.Report;
     }
     Analysis = std::move(load.Analysis);
-    FinishMultiDay();
+    SpanItems = Navigation::OfferedSpans(*Analysis);
+    show(Navigation::FirstDay(*Analysis));
     if (ChoosesOneFile(firstPath, lastPath))
-        SetAnalysisCaption(CurrentStart, std::nullopt, 0);
+        SetAnalysisCaption(Viewport.Start, std::nullopt, 0);
+    emit commandsChanged();
     return load.Report;
 }
 
-void TAnalysisViewModel::AbortMultiDay()
+void TAnalysisViewModel::SetAnalysisCaption(std::optional<TDateTime> first, std::optional<TDateTime> last,
+                                            int filesFound)
 {
-    ResetWindow();
+    Caption = {first, last, filesFound};
+    emit captionChanged();
 }
 
-void TAnalysisViewModel::FinishMultiDay()
+void TAnalysisViewModel::show(const TViewport& next)
 {
-    showFirstDay();
-}
-
-int TAnalysisViewModel::offeredSpanItems() const
-{
-    // A month of one day has no daily totals to show: a range whose first and last file have the same date, or
-    // whose other files did not load, is shown as a single day is. The year span for a range that reaches into a
-    // second month.
-    return Analysis->GetDayCount() <= 1 ? SpanMonth : Analysis->GetMonthCount() > 1 ? SpanCount : SpanYear;
-}
-
-void TAnalysisViewModel::showFirstDay()
-{
-    const int days = Analysis->GetDayCount();
-    setSpanItems(offeredSpanItems(), SpanDay);
-    MonthMode = YearMode = CompareYearBefore = false;
-    MonthIndex = DayIndex = StartHour = 0;
-    EndHour = 24;
-    // The day span: zoom with the mouse. A month shown before labelled the days.
-    Chart.SetMouseAction(TMouseAction::Zoom);
-    setTimeLabels(QStringLiteral("hh:mm"));
-    SliderState = {days - 1, 0, days > 1};
-    emit sliderChanged();
-    CurrentStart = Analysis->GetStartDate(0);
-    setTitleLine(TTitleKind::Day, CurrentStart);
-    SetTimeWindow(CurrentStart, CurrentStart + 1);
+    const bool reshow = showsOtherSeries(Viewport, next);
+    if (reshow)
+        HideCheckedGraphs();
+    Viewport = next;
+    applyTimeAxis();
+    Chart.SetTitleLines(Viewport.Title.Kind == TTitle::TKind::None ? QStringList()
+                                                                   : QStringList{TitleText(Viewport.Title, Language)});
+    if (reshow)
+        ShowCheckedGraphs();
+    emit viewportChanged(Viewport);
     emit commandsChanged();
 }
 
-int TAnalysisViewModel::OutputsMargin(TSide side) const
+void TAnalysisViewModel::applyTimeAxis()
 {
-    const int width = OutputsChartWidth;
-    const auto firstExceeded = [width](std::initializer_list<std::pair<int, int>> thresholds, int otherwise) {
-        for (const auto& [threshold, margin] : thresholds) {
-            if (width > threshold)
-                return margin;
+    TDateTimeAxis axis = Chart.BottomAxis();
+    axis.Minimum = Viewport.From;
+    axis.Maximum = Viewport.To;
+    const TDateTime width = Viewport.To - Viewport.From;
+    if (Viewport.Span == SpanYear) {
+        if (Viewport.Unzoomed && width < DaysLabelledWithMonthNames) {
+            axis.MonthNames.clear();
+            axis.LabelFormat = QStringLiteral("dd.MM.");
+        } else {
+            axis.MonthNames = ShortMonthNames(Language);
         }
-        return otherwise;
-    };
-    if (side == TSide::Left) {
-        if (Chart.LeftAxis().Maximum < 1000)
-            return 3;
-        return firstExceeded({{1190, 4}, {730, 5}}, 6);
+    } else {
+        axis.MonthNames.clear();
+        if (Viewport.Span != SpanMonth)
+            axis.LabelFormat = QStringLiteral("hh:mm");
+        else if (Viewport.Unzoomed && width < DaysLabelledWithTimes)
+            axis.LabelFormat = QStringLiteral("dd. hh:mm");
+        else
+            axis.LabelFormat = QStringLiteral("dd.");
     }
-    if (Chart.RightAxis().Maximum < 1000)
-        return firstExceeded({{1450, 5}, {1020, 6}, {800, 7}, {650, 8}}, 9);
-    return firstExceeded({{1450, 6}, {1100, 7}, {935, 8}, {775, 9}, {680, 10}, {590, 11}}, 12);
+    Chart.SetBottomAxis(axis);
+    Chart2.SetBottomAxis(axis);
+    // The hour spans are dragged sideways; the others are zoomed into.
+    Chart.SetMouseAction(IsHourSpan(Viewport.Span) ? TMouseAction::Pan : TMouseAction::Zoom);
 }
 
-void TAnalysisViewModel::SetOutputsChartWidth(int width)
+void TAnalysisViewModel::HideCheckedGraphs()
 {
-    OutputsChartWidth = width;
+    for (TChannel channel : ChannelDisplayOrder) {
+        if (Layout.IsTicked(channel))
+            HideGraph(channel);
+    }
 }
 
-void TAnalysisViewModel::applyOutputsMargins(bool othersOnRight)
+void TAnalysisViewModel::ShowCheckedGraphs()
 {
-    TMargins margins = Chart2.Margins();
-    margins.Right = othersOnRight ? OutputsMargin(TSide::Right) : 3;
-    margins.Left = OutputsMargin(TSide::Left);
-    Chart2.SetMargins(margins);
+    for (TChannel channel : ChannelDrawingOrder) {
+        if (Layout.IsTicked(channel))
+            ShowGraph(channel);
+    }
+}
+
+TDataState TAnalysisViewModel::ShowGraph(TChannel channel)
+{
+    Q_ASSERT(HasAnalysis());
+    const TDataState state = Viewport.Span == SpanYear
+                                 ? Years.Show(*Analysis, Viewport, channel, Settings, Language)
+                                 : Series.Show(*Analysis, channel, Viewport.From, Viewport.To, Settings, Language);
+    UpdateAxes();
+    emit commandsChanged();
+    return state;
+}
+
+void TAnalysisViewModel::HideGraph(TChannel channel)
+{
+    if (!HasVisibleSeries() || !Analysis)
+        return;
+    Series.Hide(channel);
+    Years.Hide(channel);
+    UpdateAxes();
+    emit commandsChanged();
 }
 
 void TAnalysisViewModel::UpdateAxes()
 {
-    const auto groupTitle = [this](std::span<const TChannel> group, bool skipEmpty, bool& anyTicked) {
-        QString title;
-        anyTicked = false;
-        for (TChannel channel : group) {
-            if (!Ticked[channel])
-                continue;
-            anyTicked = true;
-            const QString unit = Analysis->GetUnit(channel);
-            if ((!unit.isEmpty() && title.contains(unit)) || (skipEmpty && unit.isEmpty()))
-                continue;
-            title = title.isEmpty() ? unit : title + QStringLiteral("   ") + unit;
-        }
-        return title;
-    };
-    bool anyInput, anyOther, anyOutput;
-    const QString inputsTitle = groupTitle(ChannelsOf(TChannelGroup::Input), false, anyInput);
-    const QString othersTitle = groupTitle(ChannelsOf(TChannelGroup::OtherMeasuredValue), false, anyOther);
-    const QString outputsTitle = groupTitle(ChannelsOf(TChannelGroup::Output), true, anyOutput);
-
-    TValueAxis left = Chart.LeftAxis();
-    TValueAxis right = Chart.RightAxis();
-    TValueAxis outputsLeft = Chart2.LeftAxis();
-    left.Title = inputsTitle;
-    right.Title.clear();
-    outputsLeft.Title = outputsTitle;
-    const bool othersOnRight = anyInput && anyOther;
-    if (othersOnRight)
-        right.Title = othersTitle;
-    else if (!othersTitle.isEmpty())
-        left.Title = left.Title.isEmpty() ? othersTitle : left.Title + QStringLiteral("   ") + othersTitle;
-    Chart.SetLeftAxis(left);
-    Chart.SetRightAxis(right);
-    Chart2.SetLeftAxis(outputsLeft);
-    applyOutputsMargins(othersOnRight);
-
-    for (TChannel channel : ChannelsOf(TChannelGroup::OtherMeasuredValue)) {
-        const TVerticalAxis axis = othersOnRight ? TVerticalAxis::Right : TVerticalAxis::Left;
+    Layout.LayOut(Chart, Chart2, Analysis->Reading.Units, Settings, [this](TChannel channel, TVerticalAxis axis) {
         Series.SetAxis(channel, axis);
-        for (const std::unique_ptr<TYearSeries>& year : YearSeries)
-            year->SetChannelAxis(channel, axis);
-    }
-
-    if (!Settings.DynamicScaling)
-        return;
-    for (auto [get, set, side] : {std::tuple{&TChart::LeftAxis, &TChart::SetLeftAxis, TVerticalAxis::Left},
-                                  std::tuple{&TChart::RightAxis, &TChart::SetRightAxis, TVerticalAxis::Right}}) {
-        TValueAxis axis = (Chart.*get)();
-        double minimum = 0, maximum = 0;
-        Chart.ValueRange(side, minimum, maximum);
-        axis.Automatic = false;
-        axis.Minimum = std::floor(minimum) - 0.2;
-        axis.Maximum = std::trunc(maximum) + 1;
-        (Chart.*set)(axis);
-    }
-    applyOutputsMargins(othersOnRight);
-    if (!anyInput && !anyOther) {
-        left = Chart.LeftAxis();
-        setFixedRange(left);
-        Chart.SetLeftAxis(left);
-    }
+        Years.SetAxis(channel, axis);
+    });
 }
 
 void TAnalysisViewModel::ApplySettings(const ChildSettings& settings)
@@ -316,126 +242,200 @@ void TAnalysisViewModel::ApplySettings(const ChildSettings& settings)
          {std::pair{&TChart::LeftAxis, &TChart::SetLeftAxis}, std::pair{&TChart::RightAxis, &TChart::SetRightAxis}}) {
         TValueAxis axis = (Chart.*get)();
         axis.Automatic = false;
-        setFixedRange(axis);
+        TChannelLayout::SetFixedRange(axis, Settings);
         (Chart.*set)(axis);
     }
     if (Analysis) {
         Series.ApplySettings(Settings, Language);
-        for (const std::unique_ptr<TYearSeries>& year : YearSeries)
-            year->ApplySettings(Settings, Language);
+        Years.ApplySettings(Settings, Language);
         UpdateAxes();
     }
-}
-
-void TAnalysisViewModel::setFixedRange(TValueAxis& axis) const
-{
-    // An empty or reversed range from the settings would leave no room to draw: keep at least one unit.
-    axis.Minimum = std::min(Settings.AxisMin, Settings.AxisMax);
-    axis.Maximum = std::max<double>(std::max(Settings.AxisMin, Settings.AxisMax), axis.Minimum + 1);
-}
-
-bool TAnalysisViewModel::IsEnabled(TChannel channel) const
-{
-    return !IsDailyTotal(channel) || TotalsEnabled;
-}
-
-void TAnalysisViewModel::setTicked(TChannel channel, bool ticked)
-{
-    if (Ticked[channel] == ticked)
-        return;
-    Ticked[channel] = ticked;
+    // The channels' names.
     emit channelsChanged();
 }
 
-void TAnalysisViewModel::GraphCheckboxClicked(TChannel channel, bool ticked)
+std::optional<TError> TAnalysisViewModel::SetTicked(TChannel channel, bool ticked)
 {
-    setTicked(channel, ticked);
+    Q_ASSERT(channel >= 0 && channel < ChannelCount);
+    if (Layout.SetTicked(channel, ticked))
+        emit channelsChanged();
     if (!ticked) {
         HideGraph(channel);
-        return;
+        return std::nullopt;
     }
+    std::optional<TError> failure;
     try {
-        if (ShowGraph(channel) != dsValues)
-            throw TError(TxtMsgNoData);
-    } catch (...) {
-        // Whatever went wrong, the box ends unticked and nothing of the channel stays in the charts.
-        setTicked(channel, false);
+        if (!HasAnalysis())
+            failure = TError(TxtMsgOpenLogFirst);
+        else if (ShowGraph(channel) != dsValues)
+            failure = TError(TxtMsgNoData);
+    } catch (const std::bad_alloc&) {
+        failure = TError(TxtMsgDataStructureError);
+    }
+    if (failure) {
+        // The box ends unticked and nothing of the channel stays in the charts.
+        Layout.SetTicked(channel, false);
+        emit channelsChanged();
         HideGraph(channel);
-        throw;
     }
+    return failure;
 }
 
-TDataState TAnalysisViewModel::ShowGraph(TChannel channel)
+TSlider TAnalysisViewModel::Slider() const
 {
-    if (channel >= ChannelCount)
-        RaiseInternalError(QStringLiteral("Internal Error - ENUM OVERFLOW"));
-    if (!HasAnalysis())
-        throw TError(TxtMsgOpenLogFirst);
-    TDataState status = dsNone;
-    if (YearMode) {
-        for (TYearSeries* year : shownYears())
-            status = std::min(status, year->Show(channel));
-    } else {
-        status =
-            Series.Show(*Analysis, channel, Chart.BottomAxis().Minimum, Chart.BottomAxis().Maximum, Settings, Language);
-    }
-    UpdateAxes();
-    emit commandsChanged();
-    return status;
+    return HasAnalysis() ? Navigation::SliderOf(Viewport, *Analysis) : TSlider{};
 }
 
-void TAnalysisViewModel::HideGraph(TChannel channel)
+void TAnalysisViewModel::SetSpan(int span)
 {
-    if (channel >= ChannelCount)
-        RaiseInternalError(QStringLiteral("Internal Error - ENUM OVERFLOW"));
-    if (!HasVisibleSeries() || !Analysis)
+    if (span < 0 || span >= SpanItems)
         return;
-    Series.Hide(channel);
-    for (const std::unique_ptr<TYearSeries>& year : YearSeries)
-        year->Hide(channel);
-    UpdateAxes();
-    emit commandsChanged();
+    if (!HasAnalysis()) {
+        Viewport.Span = TSpan(span);
+        emit viewportChanged(Viewport);
+        return;
+    }
+    // The daily totals exist only in the month and the year span.
+    Layout.EnableTotals(IsCalendarSpan(span));
+    for (TChannel total : {Volume, Energy}) {
+        if (!Layout.IsEnabled(total) && Layout.IsTicked(total)) {
+            Layout.SetTicked(total, false);
+            HideGraph(total);
+        }
+    }
+    emit channelsChanged();
+    show(Navigation::WithSpan(Viewport, TSpan(span), *Analysis));
 }
 
-void TAnalysisViewModel::SetAnalysisCaption(std::optional<TDateTime> first, std::optional<TDateTime> last,
-                                            int filesFound)
+void TAnalysisViewModel::SetSpanNamed(const QString& text)
 {
-    CaptionFrom = first;
-    CaptionTo = last;
-    FilesFound = filesFound;
-    emit captionChanged();
+    for (int item = 0; item < SpanItems; ++item) {
+        if (text.trimmed().compare(Language.Text(SpanTable[item].Text), Qt::CaseInsensitive) == 0 &&
+            item != Viewport.Span) {
+            SetSpan(item);
+            return;
+        }
+    }
+    // Any other text would leave the box naming one span while the window shows another.
+    emit viewportChanged(Viewport);
 }
 
-QString TAnalysisViewModel::WindowCaption() const
+void TAnalysisViewModel::ShowPosition(int position)
 {
-    if (!CaptionFrom)
-        return Language.Text(TxtNew);
-    if (!CaptionTo)
-        return Language.Text(TxtAnalysisFrom) + LongDateText(*CaptionFrom, Language) + u'.';
-    return Language.Text(TxtAnalysisFromRange) + NumericDateText(*CaptionFrom) + Language.Text(TxtTo) +
-           NumericDateText(*CaptionTo) + Language.Text(TxtFilesFoundOpen) + QString::number(FilesFound) +
-           Language.Text(TxtFilesFoundClose);
+    if (HasAnalysis())
+        show(Navigation::AtPosition(Viewport, position, *Analysis));
 }
 
-bool TAnalysisViewModel::CanOpenInSpreadsheet() const
+void TAnalysisViewModel::Jump(bool forward)
 {
-    return HasAnalysis() && !MonthMode && !YearMode && DayIndex < unsigned(Analysis->GetDayCount());
+    if (HasAnalysis())
+        show(Navigation::Jumped(Viewport, forward, *Analysis));
 }
 
-QString TAnalysisViewModel::ShownDayFile() const
+void TAnalysisViewModel::JumpToEnd(bool last)
 {
-    return Analysis->GetFileName(DayIndex);
+    if (HasAnalysis())
+        show(Navigation::AtEnd(Viewport, last, *Analysis));
+}
+
+void TAnalysisViewModel::StepMonthOrYear(bool forward)
+{
+    if (HasAnalysis())
+        show(Navigation::SteppedMonthOrYear(Viewport, forward, *Analysis));
+}
+
+void TAnalysisViewModel::Scroll(bool forward)
+{
+    if (HasAnalysis())
+        show(Navigation::Scrolled(Viewport, forward, *Analysis));
+}
+
+void TAnalysisViewModel::Step(bool forward)
+{
+    if (HasAnalysis())
+        show(Navigation::Stepped(Viewport, forward, *Analysis));
+}
+
+void TAnalysisViewModel::StartScrolling(bool forward)
+{
+    if (IsCalendarSpan(Viewport.Span))
+        return;
+    ScrollingForward = forward;
+    ScrollTimer.start();
+}
+
+void TAnalysisViewModel::StopScrolling()
+{
+    ScrollTimer.stop();
+    ScrollingForward.reset();
+}
+
+void TAnalysisViewModel::Zoom(TDateTime minimum, TDateTime maximum)
+{
+    if (HasAnalysis())
+        show(Navigation::Zoomed(Viewport, minimum, maximum));
+}
+
+void TAnalysisViewModel::UndoZoom()
+{
+    if (HasAnalysis())
+        show(Navigation::ZoomUndone(Viewport));
+}
+
+void TAnalysisViewModel::Pan(TDateTime minimum, TDateTime maximum)
+{
+    if (HasAnalysis())
+        show(Navigation::Panned(Viewport, minimum, maximum));
+}
+
+bool TAnalysisViewModel::GoToDay(TDateTime day)
+{
+    const std::vector<TDateTime> days = LoadedDays();
+    const bool loaded =
+        std::ranges::any_of(days, [day](TDateTime start) { return std::floor(start) == std::floor(day); });
+    return loaded && GoTo(day);
+}
+
+bool TAnalysisViewModel::GoTo(TDateTime date)
+{
+    if (!HasAnalysis())
+        return false;
+    const std::optional<TViewport> there = Navigation::AtDate(Viewport, date, *Analysis);
+    if (there)
+        show(*there);
+    return there.has_value();
+}
+
+void TAnalysisViewModel::ShowHoursFrom(int hour)
+{
+    if (HasAnalysis())
+        show(Navigation::FromHour(Viewport, hour));
+}
+
+std::vector<TDateTime> TAnalysisViewModel::LoadedDays() const
+{
+    std::vector<TDateTime> days;
+    if (HasAnalysis()) {
+        for (const TDay* day : Analysis->Days())
+            days.push_back(day->StartDate);
+    }
+    return days;
+}
+
+bool TAnalysisViewModel::CanCompareYearBefore() const
+{
+    return HasAnalysis() && Navigation::CanCompareYearBefore(Viewport, *Analysis);
+}
+
+void TAnalysisViewModel::SetCompareYearBefore(bool compare)
+{
+    if (HasAnalysis())
+        show(Navigation::ComparingYearBefore(Viewport, compare, *Analysis));
 }
 
 QString TAnalysisViewModel::StatusText() const
 {
-    if (!Analysis || Analysis->FileNames.isEmpty())
-        return {};
-    const QStringList& files = Analysis->FileNames;
-    const auto shown = [](const QString& path) { return DisplayPath(QDir::toNativeSeparators(path)); };
-    if (files.size() == 1)
-        return shown(files.front());
-    return shown(files.front()) + QStringLiteral(" … ") + shown(files.back());
+    return Analysis ? ::StatusText(*Analysis) : QString();
 }
 
 QString TAnalysisViewModel::ReadNotice() const
@@ -443,9 +443,32 @@ QString TAnalysisViewModel::ReadNotice() const
     return Analysis ? ReadNoticesMessage(Analysis->ReadNotices, Language) : QString();
 }
 
+std::optional<TShownAnalysis> TAnalysisViewModel::Shown() const
+{
+    if (!HasAnalysis())
+        return std::nullopt;
+    return TShownAnalysis{*Analysis, Viewport, Layout, Years, Settings, Language};
+}
+
+QString TAnalysisViewModel::ReadoutAt(TDateTime at) const
+{
+    const std::optional<TShownAnalysis> shown = Shown();
+    return shown ? ReadoutLines(*shown, at).join(QStringLiteral("    ")) : QString();
+}
+
+bool TAnalysisViewModel::CanOpenInSpreadsheet() const
+{
+    return HasAnalysis() && !IsCalendarSpan(Viewport.Span) && Viewport.DayIndex < Analysis->GetDayCount();
+}
+
+QString TAnalysisViewModel::ShownDayFile() const
+{
+    return Analysis->GetFileName(unsigned(Viewport.DayIndex));
+}
+
 QString TAnalysisViewModel::ProposedFileName() const
 {
-    return ProposedChartFileName(YearMode ? SpanYear : MonthMode ? SpanMonth : SpanDay, CurrentStart);
+    return ProposedChartFileName(IsCalendarSpan(Viewport.Span) ? Viewport.Span : SpanDay, Viewport.Start);
 }
 
 void TAnalysisViewModel::PrepareOutput(bool on)
@@ -480,11 +503,88 @@ void TAnalysisViewModel::PrepareOutput(bool on)
 
 void TAnalysisViewModel::RetitleCharts()
 {
-    if (Title)
-        Chart.SetTitleLines({titleText(*Title)});
+    if (Viewport.Title.Kind != TTitle::TKind::None)
+        Chart.SetTitleLines({TitleText(Viewport.Title, Language)});
+    if (HasAnalysis())
+        applyTimeAxis();
     // The channel names in the legends, as applying the settings words them; the axes are laid out again, since
     // applying the settings puts every series on the left axis.
     ApplySettings(Settings);
+}
+
+bool TAnalysisViewModel::CanGoLive(TDateTime today) const
+{
+    return IsLive() || (HasAnalysis() && std::floor(Analysis->LastDay()->StartDate) == std::floor(today));
+}
+
+void TAnalysisViewModel::SetLive(bool on)
+{
+    if (on == IsLive() || (on && !HasAnalysis()))
+        return;
+    if (on)
+        LiveSession.Start(*Analysis, [this] { LookAtLiveFiles(); });
+    else
+        LiveSession.Stop();
+}
+
+void TAnalysisViewModel::LookAtLiveFiles()
+{
+    if (!IsLive())
+        return;
+    const bool showedNewest = showsNewest();
+    const TFollowStep step = LiveSession.Look();
+    if (!step.DayGrew && step.DaysAdded == 0)
+        return;
+    showNewData(step.DaysAdded);
+    if (showedNewest)
+        show(Navigation::AtNewest(Viewport, newestRecord(), *Analysis));
+    // With dynamic scaling the axes follow the values shown.
+    if (HasVisibleSeries())
+        UpdateAxes();
+}
+
+QString TAnalysisViewModel::LiveStatus(TDateTime today) const
+{
+    if (!IsLive())
+        return LiveSession.Status(0, 0, today);
+    return LiveSession.Status(Analysis->LastDay()->StartDate, newestRecord(), today);
+}
+
+TDateTime TAnalysisViewModel::newestRecord() const
+{
+    const TDay* last = Analysis->LastDay();
+    return last->LastRecord != 0 ? last->LastRecord : last->StartDate;
+}
+
+bool TAnalysisViewModel::showsNewest() const
+{
+    // A stretch the user zoomed into stays where it is.
+    if (!HasAnalysis() || Viewport.Unzoomed)
+        return false;
+    const TDateTime newest = newestRecord();
+    return Viewport.From - Tolerance <= newest && newest <= Viewport.To + Tolerance;
+}
+
+void TAnalysisViewModel::showNewData(int daysAdded)
+{
+    // The series shown change with a new day, which may reach into the stretch shown, and in the year span, whose
+    // means and totals are worked out from the days once.
+    const bool reshow = daysAdded > 0 || Viewport.Span == SpanYear;
+    if (reshow)
+        HideCheckedGraphs();
+    Years.Clear();
+    if (daysAdded > 0) {
+        SpanItems = Navigation::OfferedSpans(*Analysis);
+        // A one-day analysis is named like a range from now on.
+        const TDateTime from = Caption.FilesFound > 0 ? *Caption.From : Analysis->GetStartDate(0);
+        SetAnalysisCaption(from, Analysis->LastDay()->StartDate, std::max(Caption.FilesFound, 1) + daysAdded);
+        emit viewportChanged(Viewport);
+        emit commandsChanged();
+    }
+    if (reshow)
+        ShowCheckedGraphs();
+    else
+        Series.Refresh(*Analysis, *Analysis->LastDay());
 }
 
 QString GetAxisLabel(double value)

@@ -63,8 +63,8 @@ protected:
     QString followMay15()
     {
         const QString path = folder.Write(u"20080515.csv"_s, dayUpTo(2008, 5, 15, 650));
-        model.LoadFile(path);
-        model.GraphCheckboxClicked(T1, true);
+        model.LoadLogs(path, {}, {});
+        model.SetTicked(T1, true);
         model.SetLive(true);
         return path;
     }
@@ -137,10 +137,10 @@ TEST_F(ModelLiveTest, AViewOfTheNewestDataMovesOnWithItAndAnyOtherStays)
     };
     for (const Case& c : cases) {
         const QString path = followMay15();
-        model.SpanTimeChange(c.span);
-        model.SliderTimeChange(c.position);
+        model.SetSpan(c.span);
+        model.ShowPosition(c.position);
         if (c.zoomed)
-            model.ChartZoom(may15 + 10 * hour, may15 + 11 * hour);
+            model.Zoom(may15 + 10 * hour, may15 + 11 * hour);
         ASSERT_TRUE(append(path, tenMinuteRecord(2008, 5, 15, 660))) << c.name;
         model.LookAtLiveFiles();
         EXPECT_EQ(lastT1().Count(), 67u) << c.name;
@@ -171,11 +171,11 @@ TEST_F(ModelLiveTest, TheNextDaysFileMakesARangeWithCaptionAndTrackBarToMatch)
     };
     for (const Case& c : cases) {
         const QString path = folder.Write(u"20080515.csv"_s, dayUpTo(2008, 5, 15, 1430));
-        model.LoadFile(path);
-        model.GraphCheckboxClicked(T1, true);
+        model.LoadLogs(path, {}, {});
+        model.SetTicked(T1, true);
         model.SetLive(true);
-        model.SpanTimeChange(c.span);
-        model.SliderTimeChange(c.position);
+        model.SetSpan(c.span);
+        model.ShowPosition(c.position);
         const QString next = folder.Write(u"20080516.csv"_s, dayUpTo(2008, 5, 16, 10));
         model.LookAtLiveFiles();
 
@@ -206,7 +206,7 @@ TEST_F(ModelLiveTest, TheNextDaysFileMakesARangeWithCaptionAndTrackBarToMatch)
 // caption counts every file.
 TEST_F(ModelLiveTest, AnOldDayCatchesUpWithItsNextDaysAndTheCaptionCountsThem)
 {
-    model.LoadFile(folder.Write(u"20080515.csv"_s, dayUpTo(2008, 5, 15, 1430)));
+    model.LoadLogs(folder.Write(u"20080515.csv"_s, dayUpTo(2008, 5, 15, 1430)), {}, {});
     for (const int day : {16, 17, 18})
         folder.Write(DayFileName(2008, 5, day), dayUpTo(2008, 5, day, 10));
     model.SetLive(true);
@@ -222,8 +222,8 @@ TEST_F(ModelLiveTest, TheMonthSpanMovesOnToTheNewMonth)
     ASSERT_TRUE(
         model.LoadLogs(folder.Write(u"20080530.csv"_s, dayUpTo(2008, 5, 30, 1430)), last, {}).FileFailures.empty());
     model.SetLive(true);
-    model.SpanTimeChange(SpanMonth);
-    model.GraphCheckboxClicked(Volume, true);
+    model.SetSpan(SpanMonth);
+    model.SetTicked(Volume, true);
     folder.Write(u"20080601.csv"_s, dayUpTo(2008, 6, 1, 10));
     model.LookAtLiveFiles();
     EXPECT_EQ(model.Slider(), (TSlider{1, 1, true}));
@@ -238,8 +238,8 @@ TEST_F(ModelLiveTest, TheStatusTellsTheLastRecordOrWhatBecameOfTheFile)
 {
     EXPECT_EQ(model.LiveStatus(may15), QString());
     const QString path = followMay15();
-    QSignalSpy changed(&model, &TAnalysisViewModel::liveChanged);
-    QSignalSpy notices(&model, &TAnalysisViewModel::liveNotice);
+    QSignalSpy changed(&model.Live(), &TLiveSession::liveChanged);
+    QSignalSpy notices(&model.Live(), &TLiveSession::liveNotice);
     EXPECT_EQ(model.LiveStatus(may15), EnglishText(TxtLiveLastRecord).arg(u"10:50"_s));
     ASSERT_TRUE(append(path, tenMinuteRecord(2008, 5, 15, 660)));
     model.LookAtLiveFiles();
@@ -306,7 +306,7 @@ TEST_F(ModelLiveTest, FollowingEndsOnceAndTakesNothingMoreWhileItsEndIsTold)
         const QString path = followMay15();
         QStringList reasons;
         const QMetaObject::Connection told =
-            QObject::connect(&model, &TAnalysisViewModel::liveEnded, &model, [&](const TError& reason) {
+            QObject::connect(&model.Live(), &TLiveSession::liveEnded, &model, [&](const TError& reason) {
                 reasons << reason.Message(English);
                 EXPECT_FALSE(model.IsLive()) << c.name;
                 // While the box is open the logger writes on, and the watch would look.
@@ -334,7 +334,7 @@ TEST_F(ModelLiveTest, FollowingEndsOnceAndTakesNothingMoreWhileItsEndIsTold)
 TEST_F(ModelLiveTest, AValueThatEndsTheReadingIsToldAndFollowingGoesOn)
 {
     const QString path = followMay15();
-    QSignalSpy notices(&model, &TAnalysisViewModel::liveNotice);
+    QSignalSpy notices(&model.Live(), &TLiveSession::liveNotice);
     ASSERT_TRUE(append(path, Record("15.05.2008 11:00", {{T1, "1.5"}}) + "\r\n"));
     model.LookAtLiveFiles();
     ASSERT_EQ(notices.count(), 1);
@@ -348,7 +348,7 @@ TEST_F(ModelLiveTest, AFilePastTheSizeLimitEndsFollowingAndWhatWasReadStays)
 {
     const QString path = followMay15();
     QStringList reasons;
-    QObject::connect(&model, &TAnalysisViewModel::liveEnded, &model,
+    QObject::connect(&model.Live(), &TLiveSession::liveEnded, &model,
                      [&reasons](const TError& reason) { reasons << reason.Message(English); });
     ASSERT_TRUE(WriteSparseFile(path, dayUpTo(2008, 5, 15, 700), MaxLogFileSize + 1));
     model.LookAtLiveFiles();
@@ -362,7 +362,7 @@ TEST_F(ModelLiveTest, OnlyAnAnalysisWhoseLastDayIsTodayCanGoLive)
     EXPECT_FALSE(model.CanGoLive(may15));
     model.SetLive(true);
     EXPECT_FALSE(model.IsLive());
-    model.LoadFile(folder.Write(u"20080515.csv"_s, dayUpTo(2008, 5, 15, 650)));
+    model.LoadLogs(folder.Write(u"20080515.csv"_s, dayUpTo(2008, 5, 15, 650)), {}, {});
     EXPECT_TRUE(model.CanGoLive(may15 + 0.9));
     EXPECT_FALSE(model.CanGoLive(may16));
     model.SetLive(true);

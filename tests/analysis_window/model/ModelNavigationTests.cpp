@@ -31,8 +31,8 @@ protected:
                                   TenMinuteDay(day.year(), day.month(), day.day()));
         ASSERT_TRUE(model.LoadLogs(paths.front(), paths.back(), {}).FileFailures.empty());
     }
-    void loadOneDay() { model.LoadFile(folder.Write(u"20080515.csv"_s, TenMinuteDay(2008, 5, 15))); }
-    void tick(TChannel channel) { model.GraphCheckboxClicked(channel, true); }
+    void loadOneDay() { model.LoadLogs(folder.Write(u"20080515.csv"_s, TenMinuteDay(2008, 5, 15)), {}, {}); }
+    void tick(TChannel channel) { model.SetTicked(channel, true); }
 
     TDateTime shownFrom() const { return model.ValuesChart().BottomAxis().Minimum; }
     TDateTime shownTo() const { return model.ValuesChart().BottomAxis().Maximum; }
@@ -69,21 +69,21 @@ protected:
 TEST_F(ModelNavigationTest, HourSpansKeepTheirStartUnlessItRunsPastMidnight)
 {
     loadOneDay();
-    model.SpanTimeChange(SpanOneHour);
+    model.SetSpan(SpanOneHour);
     EXPECT_EQ(model.Slider(), (TSlider{23, 0, true}));
-    model.SliderTimeChange(23);
+    model.ShowPosition(23);
     expectShown(may15 + 23 * OneHour, may15 + 1);
-    model.SpanTimeChange(SpanThreeHours);
+    model.SetSpan(SpanThreeHours);
     expectShown(may15 + 21 * OneHour, may15 + 1);
     EXPECT_EQ(model.Slider(), (TSlider{21, 21, true}));
-    model.SpanTimeChange(SpanOneHour);
+    model.SetSpan(SpanOneHour);
     expectShown(may15 + 21 * OneHour, may15 + 22 * OneHour);
     // The span already shown changes nothing.
-    model.SpanTimeChange(SpanOneHour);
+    model.SetSpan(SpanOneHour);
     expectShown(may15 + 21 * OneHour, may15 + 22 * OneHour);
     EXPECT_EQ(position(), 21);
     EXPECT_EQ(model.ValuesChart().MouseAction(), TMouseAction::Pan);
-    model.SpanTimeChange(SpanDay);
+    model.SetSpan(SpanDay);
     expectShown(may15, may15 + 1);
     EXPECT_FALSE(model.Slider().Enabled);
     EXPECT_EQ(model.ValuesChart().MouseAction(), TMouseAction::Zoom);
@@ -94,20 +94,20 @@ TEST_F(ModelNavigationTest, TheDaySpanJumpsThroughTheLoadedDaysOnly)
     loadRange();
     tick(T1);
     EXPECT_EQ(model.Slider().Maximum, 3);
-    model.ButtonJumpRightClick();
-    model.ButtonJumpRightClick();
+    model.Jump(true);
+    model.Jump(true);
     expectShown(may17, may17 + 1);
     EXPECT_EQ(daysInChart(), QList<TDateTime>{may17});
     EXPECT_EQ(position(), 2);
     EXPECT_TRUE(title().contains(u"17. "));
-    model.ButtonJumpLeftClick();
-    model.ButtonJumpLeftClick();
+    model.Jump(false);
+    model.Jump(false);
     expectShown(may14, may14 + 1);
 
     // At the first day a jump shows that day again, unzoomed.
-    model.ChartZoom(may14 + 10 * OneHour, may14 + 14 * OneHour);
+    model.Zoom(may14 + 10 * OneHour, may14 + 14 * OneHour);
     expectShown(may14 + 10 * OneHour, may14 + 14 * OneHour);
-    model.ButtonJumpLeftClick();
+    model.Jump(false);
     expectShown(may14, may14 + 1);
 }
 
@@ -115,15 +115,15 @@ TEST_F(ModelNavigationTest, HourSpansJumpToTheSameHoursOfTheNeighbouringDay)
 {
     loadRange();
     tick(T1);
-    model.SpanTimeChange(SpanThreeHours);
-    model.SliderTimeChange(10);
+    model.SetSpan(SpanThreeHours);
+    model.ShowPosition(10);
     expectShown(may14 + 10 * OneHour, may14 + 13 * OneHour);
-    model.ButtonJumpRightClick();
+    model.Jump(true);
     expectShown(may15 + 10 * OneHour, may15 + 13 * OneHour);
     EXPECT_EQ(daysInChart(), QList<TDateTime>{may15});
     EXPECT_EQ(position(), 10);
     for (int jump = 0; jump < 4; ++jump)
-        model.ButtonJumpRightClick();
+        model.Jump(true);
     // At the last day nothing happens.
     expectShown(june2 + 10 * OneHour, june2 + 13 * OneHour);
 }
@@ -135,43 +135,43 @@ TEST_F(ModelNavigationTest, ScrollStepsInTheDaySpanTakeTheNearerDayAndNameEveryD
     // 36 minutes a step: past noon of 14 May the next loaded day is the nearer one.
     int steps = 0;
     while (shownFrom() <= may14 + 0.55) {
-        model.ScrollStepRight();
+        model.Scroll(true);
         ++steps;
     }
     EXPECT_NEAR(shownFrom(), may14 + steps * 36 * OneMinute, 1e-9);
     EXPECT_EQ(position(), 1);
     EXPECT_EQ(daysInChart(), (QList<TDateTime>{may14, may15}));
     EXPECT_EQ(title(), u"14. May 2008 + 15. May 2008"_s);
-    model.ScrollStepLeft();
+    model.Scroll(false);
     EXPECT_NEAR(shownFrom(), may14 + (steps - 1) * 36 * OneMinute, 1e-9);
 }
 
 TEST_F(ModelNavigationTest, ScrollingInAnHourSpanFollowsWithTheNearestHour)
 {
     loadRange();
-    model.SpanTimeChange(SpanOneHour);
-    model.SliderTimeChange(23);
+    model.SetSpan(SpanOneHour);
+    model.ShowPosition(23);
     // 90 seconds a step: after 70 steps the stretch starts at 00:45 of the next day, nearest to its 01:00.
     for (int step = 0; step < 70; ++step)
-        model.ScrollStepRight();
+        model.Scroll(true);
     EXPECT_NEAR(shownFrom(), may15 + 0.75 * OneHour, 1e-6);
     EXPECT_NEAR(shownTo(), may15 + 1.75 * OneHour, 1e-6);
     EXPECT_EQ(position(), 1);
     // The jump takes the same hour of the day before.
-    model.ButtonJumpLeftClick();
+    model.Jump(false);
     expectShown(may14 + OneHour, may14 + 2 * OneHour);
 }
 
 TEST_F(ModelNavigationTest, TheMonthSpanShowsDailyTotalsOnlyThere)
 {
     loadRange();
-    EXPECT_FALSE(model.IsEnabled(Volume));
-    model.SpanTimeChange(SpanMonth);
+    EXPECT_FALSE(model.Channels().IsEnabled(Volume));
+    model.SetSpan(SpanMonth);
     expectShown(EncodeDate(2008, 5, 1), EncodeDate(2008, 6, 1));
     EXPECT_EQ(model.ValuesChart().BottomAxis().LabelFormat, u"dd.");
     EXPECT_EQ(model.Slider().Maximum, 1);
     EXPECT_EQ(title(), u"May 2008"_s);
-    ASSERT_TRUE(model.IsEnabled(Volume));
+    ASSERT_TRUE(model.Channels().IsEnabled(Volume));
     EXPECT_FALSE(model.CanOpenInSpreadsheet());
     tick(Volume);
     ASSERT_EQ(model.ValuesChart().Series().size(), 1u);
@@ -181,25 +181,25 @@ TEST_F(ModelNavigationTest, TheMonthSpanShowsDailyTotalsOnlyThere)
         << model.ReadoutAt(may14 + 0.5).toStdString();
 
     // Zoomed in to a few days, the ticks come more often than daily and show the time too.
-    model.ChartZoom(may14 + 0.25, may15 + 0.75);
+    model.Zoom(may14 + 0.25, may15 + 0.75);
     EXPECT_EQ(model.ValuesChart().BottomAxis().LabelFormat, u"dd. hh:mm");
     EXPECT_EQ(model.OutputsChart().BottomAxis().LabelFormat, u"dd. hh:mm");
-    model.ChartZoom(may14, may14 + 10);
+    model.Zoom(may14, may14 + 10);
     EXPECT_EQ(model.ValuesChart().BottomAxis().LabelFormat, u"dd.");
-    model.ChartZoom(may14, may14 + 1);
-    model.ChartUndoZoom();
+    model.Zoom(may14, may14 + 1);
+    model.UndoZoom();
     EXPECT_EQ(model.ValuesChart().BottomAxis().LabelFormat, u"dd.");
 
-    model.ButtonScrollRightClick();
+    model.StepMonthOrYear(true);
     expectShown(EncodeDate(2008, 6, 1), EncodeDate(2008, 7, 1));
     EXPECT_EQ(position(), 1);
-    model.ButtonJumpLeftClick();
+    model.Jump(false);
     expectShown(EncodeDate(2008, 5, 1), EncodeDate(2008, 6, 1));
 
     // Leaving the month span unticks the totals; one hour shows the first loaded day of the month.
-    model.SpanTimeChange(SpanOneHour);
-    EXPECT_FALSE(model.IsTicked(Volume));
-    EXPECT_FALSE(model.IsEnabled(Volume));
+    model.SetSpan(SpanOneHour);
+    EXPECT_FALSE(model.Channels().IsTicked(Volume));
+    EXPECT_FALSE(model.Channels().IsEnabled(Volume));
     expectShown(may14, may14 + OneHour);
     EXPECT_EQ(model.Slider().Maximum, 23);
     EXPECT_EQ(model.ValuesChart().BottomAxis().LabelFormat, u"hh:mm");
@@ -210,13 +210,13 @@ TEST_F(ModelNavigationTest, AZoomIsNeverNarrowerThanAnHourAndCanBeUndone)
 {
     loadRange();
     tick(T1);
-    model.ChartZoom(may14 + 10 * OneHour, may14 + 10.5 * OneHour);
+    model.Zoom(may14 + 10 * OneHour, may14 + 10.5 * OneHour);
     expectShown(may14 + 9.75 * OneHour, may14 + 10.75 * OneHour);
-    model.ChartZoom(may14 + 6 * OneHour, may14 + 18 * OneHour);
-    model.ChartUndoZoom();
+    model.Zoom(may14 + 6 * OneHour, may14 + 18 * OneHour);
+    model.UndoZoom();
     expectShown(may14, may14 + 1);
     // Undone already: nothing more to undo.
-    model.ChartUndoZoom();
+    model.UndoZoom();
     expectShown(may14, may14 + 1);
 }
 
@@ -224,13 +224,13 @@ TEST_F(ModelNavigationTest, PanningBringsTheDaysInViewAndLeavesTheNavigationStat
 {
     loadRange();
     tick(T1);
-    model.SpanTimeChange(SpanEightHours);
-    model.SliderTimeChange(16);
-    model.ChartScroll(may14 + 20 * OneHour, may15 + 4 * OneHour);
+    model.SetSpan(SpanEightHours);
+    model.ShowPosition(16);
+    model.Pan(may14 + 20 * OneHour, may15 + 4 * OneHour);
     EXPECT_EQ(daysInChart(), (QList<TDateTime>{may14, may15}));
     EXPECT_EQ(position(), 16);
     // The next jump works from the state before the pan.
-    model.ButtonJumpRightClick();
+    model.Jump(true);
     expectShown(may15 + 16 * OneHour, may15 + 1);
 }
 
@@ -243,20 +243,20 @@ TEST_F(ModelNavigationTest, TheEndsAndTheStepsOfTheKeys)
         std::function<void()> key;
         TDateTime from;
     } cases[] = {
-        {"page down", [&] { model.ButtonJumpRightClick(); }, may15},
+        {"page down", [&] { model.Jump(true); }, may15},
         {"end", [&] { model.JumpToEnd(true); }, june2},
-        {"page up", [&] { model.ButtonJumpLeftClick(); }, may17},
+        {"page up", [&] { model.Jump(false); }, may17},
         {"home", [&] { model.JumpToEnd(false); }, may14},
-        {"right", [&] { model.StepLeftOrRight(true); }, may14 + 0.025},
-        {"left", [&] { model.StepLeftOrRight(false); }, may14},
+        {"right", [&] { model.Step(true); }, may14 + 0.025},
+        {"left", [&] { model.Step(false); }, may14},
     };
     for (const auto& c : cases) {
         c.key();
         EXPECT_NEAR(shownFrom(), c.from, tolerance) << c.name;
     }
     // In the month span a step is a month.
-    model.SpanTimeChange(SpanMonth);
-    model.StepLeftOrRight(true);
+    model.SetSpan(SpanMonth);
+    model.Step(true);
     expectShown(EncodeDate(2008, 6, 1), EncodeDate(2008, 7, 1));
 }
 
@@ -265,28 +265,28 @@ TEST_F(ModelNavigationTest, TheEndsAndTheStepsOfTheKeys)
 TEST_F(ModelNavigationTest, ATypedTextThatNamesNoSpanKeepsTitleTrackBarAndChartTogether)
 {
     loadRange();
-    model.ButtonJumpRightClick();
+    model.Jump(true);
     int told = 0;
-    QObject::connect(&model, &TAnalysisViewModel::spanChanged, &model, [&] { ++told; });
+    QObject::connect(&model, &TAnalysisViewModel::viewportChanged, &model, [&] { ++told; });
     for (const QString& text : {u"2 Tage"_s, QString(), u"1 da"_s}) {
-        model.SpanTextConfirmed(text);
-        EXPECT_EQ(model.SelectedSpan(), SpanDay);
+        model.SetSpanNamed(text);
+        EXPECT_EQ(model.View().Span, SpanDay);
     }
     EXPECT_EQ(told, 3) << "each time the box is told to show the span again";
     expectShown(may15, may15 + 1);
-    model.ButtonJumpRightClick();
+    model.Jump(true);
     expectShown(may17, may17 + 1);
     EXPECT_EQ(title(), u"17. May 2008"_s);
     EXPECT_EQ(position(), 2);
 
     // A text that names an item, in any case and with blanks around it, chooses it.
-    model.SpanTextConfirmed(u" 3 HOURS "_s);
-    EXPECT_EQ(model.SelectedSpan(), SpanThreeHours);
+    model.SetSpanNamed(u" 3 HOURS "_s);
+    EXPECT_EQ(model.View().Span, SpanThreeHours);
     expectShown(may17, may17 + 3 * OneHour);
     // Items the box does not offer are no spans.
     for (int item : {-1, int(SpanCount)}) {
-        model.SpanTimeChange(item);
-        EXPECT_EQ(model.SelectedSpan(), SpanThreeHours);
+        model.SetSpan(item);
+        EXPECT_EQ(model.View().Span, SpanThreeHours);
     }
 }
 
@@ -299,9 +299,9 @@ TEST_F(ModelNavigationTest, ARangeOfOneDayOffersNoMonth)
     ASSERT_FALSE(model.LoadLogs(first, last, {}).Failure);
     EXPECT_EQ(model.SpanItemCount(), 4);
     EXPECT_EQ(model.Slider(), (TSlider{0, 0, false}));
-    model.SpanTimeChange(SpanMonth);
-    EXPECT_EQ(model.SelectedSpan(), SpanDay);
-    EXPECT_FALSE(model.IsEnabled(Volume));
+    model.SetSpan(SpanMonth);
+    EXPECT_EQ(model.View().Span, SpanDay);
+    EXPECT_FALSE(model.Channels().IsEnabled(Volume));
     expectShown(may15, may15 + 1);
 }
 
@@ -319,28 +319,28 @@ TEST_F(ModelNavigationTest, InAnotherDayTheChannelsComeBackInTheirOrder)
     };
     const auto of = [&](TChannel channel) { return ChannelTitle(model.GetSettings(), channel, language); };
     // Into the next day, then back by a step, so that the stretch touches two days, each with its series.
-    model.ButtonJumpRightClick();
+    model.Jump(true);
     EXPECT_EQ(titles(), (QStringList{of(Flow), of(Power), of(T1)}));
-    model.ScrollStepLeft();
+    model.Scroll(false);
     EXPECT_EQ(titles(), (QStringList{of(Flow), of(Flow), of(Power), of(Power), of(T1), of(T1)}));
 }
 
 TEST_F(ModelNavigationTest, WithoutAnAnalysisNothingMovesAndOneDayHasNoMonth)
 {
-    model.ButtonJumpLeftClick();
-    model.ButtonScrollLeftClick();
-    model.ButtonScrollRightClick();
-    model.ButtonJumpRightClick();
-    model.SpanTimeChange(SpanOneHour);
-    model.StepLeftOrRight(true);
+    model.Jump(false);
+    model.StepMonthOrYear(false);
+    model.StepMonthOrYear(true);
+    model.Jump(true);
+    model.SetSpan(SpanOneHour);
+    model.Step(true);
     model.JumpToEnd(true);
-    model.ChartZoom(0.2, 0.6);
+    model.Zoom(0.2, 0.6);
     expectShown(0, 1);
 
     loadOneDay();
     EXPECT_EQ(model.SpanItemCount(), 4);
     EXPECT_FALSE(model.Slider().Enabled);
-    model.ButtonJumpRightClick();
+    model.Jump(true);
     expectShown(may15, may15 + 1);
 }
 

@@ -33,26 +33,26 @@ protected:
     QString loadSampleDay()
     {
         const QString path = folder.Write(u"20080515.csv"_s, SampleDay());
-        model.LoadFile(path);
+        model.LoadLogs(path, {}, {});
         return path;
     }
-    // Ticks or unticks as a click on the channel's box does; the error it raises, in English.
+    // Ticks or unticks as a click on the channel's box does; its failure, in English.
     QString click(TChannel channel)
     {
-        return ErrorOf([&] { model.GraphCheckboxClicked(channel, !model.IsTicked(channel)); });
+        const std::optional<TError> failure = model.SetTicked(channel, !model.Channels().IsTicked(channel));
+        return failure ? failure->Message(English) : noError;
     }
 
+    const QString noError = u"(no error)"_s;
     TLogFolder folder;
     TLanguage language{RowEnglish};
     TAnalysisViewModel model{language};
 };
 
-const QString noError = u"(no error)"_s;
-
 TEST_F(ModelTest, TickingWithoutAnAnalysisAsksForALogFile)
 {
     EXPECT_EQ(click(T1), EnglishText(TxtMsgOpenLogFirst));
-    EXPECT_FALSE(model.IsTicked(T1));
+    EXPECT_FALSE(model.Channels().IsTicked(T1));
     EXPECT_EQ(model.WindowCaption(), EnglishText(TxtNew));
     EXPECT_FALSE(model.HasVisibleSeries());
     EXPECT_FALSE(model.CanOpenInSpreadsheet());
@@ -62,7 +62,7 @@ TEST_F(ModelTest, LoadingADayShowsItWholeWithNothingTickedAndTellsItsObservers)
 {
     QStringList told;
     QObject::connect(&model, &TAnalysisViewModel::captionChanged, &model, [&] { told << u"caption"_s; });
-    QObject::connect(&model, &TAnalysisViewModel::sliderChanged, &model, [&] { told << u"slider"_s; });
+    QObject::connect(&model, &TAnalysisViewModel::viewportChanged, &model, [&] { told << u"slider"_s; });
     QObject::connect(&model, &TAnalysisViewModel::commandsChanged, &model, [&] { told << u"commands"_s; });
     loadSampleDay();
     EXPECT_TRUE(told.contains(u"caption"_s) && told.contains(u"slider"_s) && told.contains(u"commands"_s));
@@ -78,14 +78,14 @@ TEST_F(ModelTest, LoadingADayShowsItWholeWithNothingTickedAndTellsItsObservers)
     language.SetRow(RowEnglish);
     EXPECT_EQ(model.ValuesChart().TitleLines(), QStringList{u"15. May 2008"_s});
     EXPECT_EQ(model.SpanItemCount(), 4);
-    EXPECT_EQ(model.SelectedSpan(), SpanDay);
+    EXPECT_EQ(model.View().Span, SpanDay);
     EXPECT_EQ(model.Slider(), (TSlider{0, 0, false}));
-    EXPECT_FALSE(model.IsEnabled(Volume));
+    EXPECT_FALSE(model.Channels().IsEnabled(Volume));
 }
 
 TEST_F(ModelTest, AxesFollowTheTickedChannels)
 {
-    model.SetOutputsChartWidth(900);
+    model.Channels().SetOutputsChartWidth(900);
     loadSampleDay();
     for (TChannel channel : {T1, T2, Power})
         EXPECT_EQ(click(channel), noError);
@@ -115,10 +115,10 @@ TEST_F(ModelTest, AxesFollowTheTickedChannels)
 
 TEST_F(ModelTest, OutputsMarginsFollowTheChartWidthAndTheAxisMaxima)
 {
-    using enum TAnalysisViewModel::TSide;
+    using enum TChannelLayout::TSide;
     struct Case
     {
-        TAnalysisViewModel::TSide side;
+        TChannelLayout::TSide side;
         double axisMaximum;
         int width;
         int margin;
@@ -146,8 +146,8 @@ TEST_F(ModelTest, OutputsMarginsFollowTheChartWidthAndTheAxisMaxima)
             values.SetLeftAxis(axis);
         else
             values.SetRightAxis(axis);
-        model.SetOutputsChartWidth(c.width);
-        EXPECT_EQ(model.OutputsMargin(c.side), c.margin);
+        model.Channels().SetOutputsChartWidth(c.width);
+        EXPECT_EQ(model.Channels().OutputsMargin(c.side, model.ValuesChart()), c.margin);
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(ModelTest, AChannelWithoutValuesIsRefusedAndUnticked)
     int told = 0;
     QObject::connect(&model, &TAnalysisViewModel::channelsChanged, &model, [&] { ++told; });
     EXPECT_EQ(click(T5), EnglishText(TxtMsgNoData));
-    EXPECT_FALSE(model.IsTicked(T5));
+    EXPECT_FALSE(model.Channels().IsTicked(T5));
     EXPECT_GE(told, 2) << "ticked, then unticked again";
     EXPECT_TRUE(model.ValuesChart().Series().empty());
 }
@@ -195,22 +195,16 @@ TEST_F(ModelTest, RunningOutOfMemoryWhileTickingLeavesTheBoxUnticked)
     for (std::ptrdiff_t allocation = 0;; ++allocation) {
         SCOPED_TRACE(allocation);
         FailAllocationAfter(allocation);
-        const bool outOfMemory = [&] {
-            try {
-                model.GraphCheckboxClicked(T1, true);
-            } catch (const std::bad_alloc&) {
-                return true;
-            }
-            return false;
-        }();
+        const std::optional<TError> failure = model.SetTicked(T1, true);
+        const bool outOfMemory = failure && failure->Entry() == TxtMsgDataStructureError;
         FailAllocationAfter(-1);
         if (!outOfMemory) {
             EXPECT_FALSE(AllocationFailed());
-            EXPECT_TRUE(model.IsTicked(T1));
+            EXPECT_TRUE(model.Channels().IsTicked(T1));
             break;
         }
-        EXPECT_FALSE(model.IsTicked(T1));
-        EXPECT_TRUE(model.IsTicked(T2));
+        EXPECT_FALSE(model.Channels().IsTicked(T1));
+        EXPECT_TRUE(model.Channels().IsTicked(T2));
         EXPECT_EQ(model.ValuesChart().Series(), shownBefore);
     }
 }
@@ -230,10 +224,10 @@ TEST_F(ModelTest, BadFilesLeaveTheModelEmpty)
           Case{folder.Write(u"empty.csv"_s, ""), openingError + u"empty.csv"_s}}) {
         loadSampleDay();
         click(T1);
-        EXPECT_EQ(ErrorOf([&] { model.LoadFile(c.path); }), c.message);
+        EXPECT_EQ(model.LoadLogs(c.path, {}, {}).Failure->Message(English), c.message);
         EXPECT_FALSE(model.HasAnalysis());
         EXPECT_FALSE(model.HasVisibleSeries());
-        EXPECT_FALSE(model.IsTicked(T1));
+        EXPECT_FALSE(model.Channels().IsTicked(T1));
         EXPECT_EQ(model.WindowCaption(), EnglishText(TxtNew));
     }
 }
@@ -277,9 +271,9 @@ TEST_F(ModelTest, TheReadoutGivesTheTickedChannelsAtATime)
 // A day that ends early, as one still being written does, has no values after its last record's step.
 TEST_F(ModelTest, TheReadoutKnowsNothingLaterThanAStepAfterTheLastRecord)
 {
-    model.LoadFile(folder.Write(u"20080515.csv"_s, Lines({UnitHeader, Record("15.05.2008 10:00", {{T1, "20"}}),
+    model.LoadLogs(folder.Write(u"20080515.csv"_s, Lines({UnitHeader, Record("15.05.2008 10:00", {{T1, "20"}}),
                                                           Record("15.05.2008 10:01", {{T1, "21"}}),
-                                                          Record("15.05.2008 10:02", {{T1, "22"}})})));
+                                                          Record("15.05.2008 10:02", {{T1, "22"}})})), {}, {});
     click(T1);
     const TDateTime day = EncodeDate(2008, 5, 15);
     EXPECT_EQ(model.ReadoutAt(day + 10 * OneHour + 1.5 * OneMinute),
@@ -396,11 +390,11 @@ TEST_F(ModelTest, RetitlingWordsTheDateLineAndTheLegendInTheNewLanguage)
     };
     const Case cases[] = {
         {"a day", [] {}, u"14. Mai 2008"_s, u"14. May 2008"_s},
-        {"a month", [&] { model.SpanTimeChange(SpanMonth); }, u"Mai 2008"_s, u"May 2008"_s},
+        {"a month", [&] { model.SetSpan(SpanMonth); }, u"Mai 2008"_s, u"May 2008"_s},
         {"a stretch over two days",
          [&] {
              for (int step = 0; step < 4; ++step)
-                 model.ScrollStepRight();
+                 model.Scroll(true);
          },
          u"14. Mai 2008 + 15. Mai 2008"_s, u"14. May 2008 + 15. May 2008"_s},
     };

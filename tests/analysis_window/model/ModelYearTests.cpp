@@ -51,7 +51,7 @@ protected:
     {
         load({QDate(2007, 5, 14), QDate(2007, 12, 31), QDate(2008, 1, 1), QDate(2008, 5, 14), QDate(2008, 5, 15)});
     }
-    void tick(TChannel channel) { model.GraphCheckboxClicked(channel, true); }
+    void tick(TChannel channel) { model.SetTicked(channel, true); }
     void expectShown(TDateTime from, TDateTime to)
     {
         EXPECT_NEAR(model.ValuesChart().BottomAxis().Minimum, from, tolerance);
@@ -77,8 +77,8 @@ TEST_F(ModelYearTest, OfferedOnlyForARangeThatReachesIntoASecondMonth)
 {
     load({QDate(2008, 5, 14), QDate(2008, 5, 15)});
     EXPECT_EQ(model.SpanItemCount(), 5);
-    model.SpanTimeChange(SpanYear);
-    EXPECT_EQ(model.SelectedSpan(), SpanDay);
+    model.SetSpan(SpanYear);
+    EXPECT_EQ(model.View().Span, SpanDay);
     load({QDate(2008, 5, 31), QDate(2008, 6, 1)});
     EXPECT_EQ(model.SpanItemCount(), 6);
 }
@@ -86,7 +86,7 @@ TEST_F(ModelYearTest, OfferedOnlyForARangeThatReachesIntoASecondMonth)
 TEST_F(ModelYearTest, MonthlyTotalsAndDailyMeansOfTheYearShown)
 {
     loadTwoYears();
-    model.SpanTimeChange(SpanYear);
+    model.SetSpan(SpanYear);
     expectShown(EncodeDate(2007, 1, 1), EncodeDate(2008, 1, 1));
     EXPECT_EQ(title(), u"2007"_s);
     EXPECT_EQ(model.Slider(), (TSlider{1, 0, true}));
@@ -95,7 +95,7 @@ TEST_F(ModelYearTest, MonthlyTotalsAndDailyMeansOfTheYearShown)
     EXPECT_FALSE(model.CanOpenInSpreadsheet());
     EXPECT_EQ(model.ProposedFileName(), u"Chart 2007.bmp"_s);
 
-    ASSERT_TRUE(model.IsEnabled(Volume));
+    ASSERT_TRUE(model.Channels().IsEnabled(Volume));
     tick(Volume);
     tick(T1);
     tick(R1);
@@ -114,13 +114,13 @@ TEST_F(ModelYearTest, MonthlyTotalsAndDailyMeansOfTheYearShown)
     // The outputs' mean percentage in their lanes.
     ASSERT_EQ(model.OutputsChart().Series().size(), 1u);
     EXPECT_NEAR(model.OutputsChart().Series()[0]->Points().Y(0), LaneBase(0) + r1Mean * 0.1 + 0.5, 1e-4);
-    EXPECT_EQ(model.ReadoutLines(EncodeDate(2007, 5, 14) + 0.3),
+    EXPECT_EQ(ReadoutLines(*model.Shown(), EncodeDate(2007, 5, 14) + 0.3),
               (QStringList{u"14.05.2007"_s, of(T1) + u": Mean 14"_s, of(Volume) + u": 8640 l"_s,
                            of(R1) + u": Mean "_s + QString::number(r1Mean, 'f', 2).replace(u'.', u',') + u" %"_s}));
 
     // Back in a day, the daily totals are no longer ticked, and the days' own series are shown.
-    model.SpanTimeChange(SpanDay);
-    EXPECT_FALSE(model.IsTicked(Volume));
+    model.SetSpan(SpanDay);
+    EXPECT_FALSE(model.Channels().IsTicked(Volume));
     expectShown(EncodeDate(2007, 5, 14), EncodeDate(2007, 5, 15));
     EXPECT_TRUE(model.ValuesChart().BottomAxis().MonthNames.isEmpty());
     ASSERT_EQ(model.ValuesChart().Series().size(), 1u);
@@ -130,49 +130,49 @@ TEST_F(ModelYearTest, MonthlyTotalsAndDailyMeansOfTheYearShown)
 TEST_F(ModelYearTest, StepsThroughTheYearsAndLeavesForTheDayOrMonthOfTheYearShown)
 {
     loadTwoYears();
-    model.ButtonJumpRightClick(); // 31 December 2007, which the year span leaves behind below
-    model.SpanTimeChange(SpanYear);
+    model.Jump(true); // 31 December 2007, which the year span leaves behind below
+    model.SetSpan(SpanYear);
     EXPECT_EQ(title(), u"2007"_s);
-    model.ButtonScrollRightClick();
+    model.StepMonthOrYear(true);
     expectShown(EncodeDate(2008, 1, 1), EncodeDate(2009, 1, 1));
     EXPECT_EQ(model.Slider().Position, 1);
-    model.StepLeftOrRight(false);
+    model.Step(false);
     EXPECT_EQ(title(), u"2007"_s);
     model.JumpToEnd(true);
     EXPECT_EQ(title(), u"2008"_s);
-    model.ButtonJumpLeftClick();
+    model.Jump(false);
     EXPECT_EQ(title(), u"2007"_s);
-    model.SliderTimeChange(1);
+    model.ShowPosition(1);
     EXPECT_EQ(title(), u"2008"_s);
 
     // The day shown before lies in 2007: 2008 is entered at its first day, and its month.
-    model.SpanTimeChange(SpanMonth);
+    model.SetSpan(SpanMonth);
     expectShown(EncodeDate(2008, 1, 1), EncodeDate(2008, 2, 1));
-    model.SpanTimeChange(SpanYear);
-    model.SpanTimeChange(SpanEightHours);
+    model.SetSpan(SpanYear);
+    model.SetSpan(SpanEightHours);
     expectShown(EncodeDate(2008, 1, 1), EncodeDate(2008, 1, 1) + 8 * OneHour);
     EXPECT_EQ(title(), u"01. January 2008"_s);
 
     // Zoomed into a few weeks, month names alone would leave the axis almost bare.
-    model.SpanTimeChange(SpanYear);
-    model.ChartZoom(EncodeDate(2008, 5, 1), EncodeDate(2008, 5, 20));
+    model.SetSpan(SpanYear);
+    model.Zoom(EncodeDate(2008, 5, 1), EncodeDate(2008, 5, 20));
     EXPECT_TRUE(model.ValuesChart().BottomAxis().MonthNames.isEmpty());
     EXPECT_EQ(model.ValuesChart().BottomAxis().LabelFormat, u"dd.MM."_s);
-    model.ChartUndoZoom();
+    model.UndoZoom();
     EXPECT_EQ(model.ValuesChart().BottomAxis().MonthNames.size(), 12);
 }
 
 TEST_F(ModelYearTest, TheYearBeforeBesideTheYearShown)
 {
     loadTwoYears();
-    model.SpanTimeChange(SpanYear);
+    model.SetSpan(SpanYear);
     EXPECT_FALSE(model.CanCompareYearBefore()) << "2006 has no days";
-    model.ButtonScrollRightClick();
+    model.StepMonthOrYear(true);
     ASSERT_TRUE(model.CanCompareYearBefore());
     tick(Volume);
     tick(T1);
     model.SetCompareYearBefore(true);
-    EXPECT_TRUE(model.ComparesYearBefore());
+    EXPECT_TRUE(model.View().CompareYearBefore);
     ASSERT_EQ(model.ValuesChart().Series().size(), 4u);
     const TSeries* volume = seriesTitled(of(Volume) + u" 2008"_s);
     const TSeries* volumeBefore = seriesTitled(of(Volume) + u" 2007"_s);
@@ -189,11 +189,11 @@ TEST_F(ModelYearTest, TheYearBeforeBesideTheYearShown)
     EXPECT_FALSE(seriesTitled(of(T1) + u" 2008"_s)->Dashed());
     EXPECT_NEAR(t1Before->Points().X(0),
                 EncodeDate(2008, 1, 1) + (EncodeDate(2007, 5, 14) - EncodeDate(2007, 1, 1)) + 0.5, tolerance);
-    EXPECT_EQ(model.ReadoutLines(EncodeDate(2008, 5, 14) + 0.5).value(2), of(Volume) + u": 17280 l (2007: 8640 l)"_s);
+    EXPECT_EQ(ReadoutLines(*model.Shown(), EncodeDate(2008, 5, 14) + 0.5).value(2), of(Volume) + u": 17280 l (2007: 8640 l)"_s);
 
     // A year without a year before ends the comparison.
-    model.ButtonScrollLeftClick();
-    EXPECT_FALSE(model.ComparesYearBefore());
+    model.StepMonthOrYear(false);
+    EXPECT_FALSE(model.View().CompareYearBefore);
     EXPECT_EQ(model.ValuesChart().Series().size(), 2u);
 }
 
@@ -201,21 +201,21 @@ TEST_F(ModelYearTest, GoingToADateKeepsTheSpan)
 {
     loadTwoYears();
     const TDateTime may15 = EncodeDate(2008, 5, 15);
-    model.GoToDate(may15);
+    model.GoToDay(may15);
     expectShown(may15, may15 + 1);
     EXPECT_EQ(model.Slider().Position, 4);
-    model.SpanTimeChange(SpanThreeHours);
-    model.SliderTimeChange(6);
-    model.GoToDate(EncodeDate(2007, 12, 31));
+    model.SetSpan(SpanThreeHours);
+    model.ShowPosition(6);
+    model.GoToDay(EncodeDate(2007, 12, 31));
     expectShown(EncodeDate(2007, 12, 31) + 6 * OneHour, EncodeDate(2007, 12, 31) + 9 * OneHour);
-    model.SpanTimeChange(SpanMonth);
-    model.GoToDate(may15);
+    model.SetSpan(SpanMonth);
+    model.GoToDay(may15);
     expectShown(EncodeDate(2008, 5, 1), EncodeDate(2008, 6, 1));
-    model.SpanTimeChange(SpanYear);
-    model.GoToDate(EncodeDate(2007, 5, 14));
+    model.SetSpan(SpanYear);
+    model.GoToDay(EncodeDate(2007, 5, 14));
     expectShown(EncodeDate(2007, 1, 1), EncodeDate(2008, 1, 1));
     // A day without a file goes nowhere.
-    model.GoToDate(EncodeDate(2008, 3, 3));
+    model.GoToDay(EncodeDate(2008, 3, 3));
     expectShown(EncodeDate(2007, 1, 1), EncodeDate(2008, 1, 1));
     EXPECT_EQ(model.LoadedDays().size(), 5u);
 }
@@ -224,10 +224,10 @@ TEST_F(ModelYearTest, StatisticsFollowTheStretchInView)
 {
     loadTwoYears();
     const TDateTime may15 = EncodeDate(2008, 5, 15);
-    model.GoToDate(may15);
+    model.GoTo(may15);
     tick(T1);
     tick(R1);
-    std::vector<TAnalysisViewModel::TChannelStatistics> statistics = model.ViewStatistics();
+    std::vector<TChannelStatistics> statistics = ViewStatistics(*model.Shown());
     ASSERT_EQ(statistics.size(), 2u);
     EXPECT_EQ(statistics[0].Channel, T1);
     EXPECT_EQ(statistics[0].Figures.Mean, 15);
@@ -235,14 +235,14 @@ TEST_F(ModelYearTest, StatisticsFollowTheStretchInView)
     EXPECT_EQ(statistics[1].Channel, R1);
     EXPECT_NEAR(statistics[1].Figures.OnTime, 830 * OneMinute, tolerance);
     EXPECT_EQ(statistics[1].Figures.Starts, 1);
-    EXPECT_NEAR(model.ViewTotal(Volume), dayVolume, tolerance);
+    EXPECT_NEAR(ViewTotal(*model.Shown(), Volume), dayVolume, tolerance);
 
-    model.ChartZoom(may15 + 6 * OneHour, may15 + 18 * OneHour);
-    statistics = model.ViewStatistics();
+    model.Zoom(may15 + 6 * OneHour, may15 + 18 * OneHour);
+    statistics = ViewStatistics(*model.Shown());
     EXPECT_NEAR(statistics[1].Figures.OnTime, 8 * OneHour, tolerance);
-    EXPECT_NEAR(model.ViewTotal(Volume), dayVolume / 2, tolerance);
+    EXPECT_NEAR(ViewTotal(*model.Shown(), Volume), dayVolume / 2, tolerance);
     // In words, as the panel shows and copies them.
-    const QList<QStringList> table = model.StatisticsTable();
+    const QList<QStringList> table = StatisticsTable(*model.Shown());
     ASSERT_EQ(table.size(), 3);
     EXPECT_EQ(table[0], (QStringList{u"Channel"_s, u"Minimum"_s, u"Minimum at"_s, u"Maximum"_s, u"Maximum at"_s,
                                      u"Mean"_s, u"Time on"_s, u"Starts"_s}));
@@ -251,8 +251,8 @@ TEST_F(ModelYearTest, StatisticsFollowTheStretchInView)
                                      QString(), QString()}));
     EXPECT_EQ(table[2], (QStringList{of(R1), u"0 %"_s, u"15.05.2008 06:00"_s, u"100 %"_s, u"15.05.2008 10:00"_s,
                                      u"66,67 %"_s, u"8:00"_s, u"1"_s}));
-    EXPECT_EQ(model.StatisticsTotals(), (QStringList{of(Volume) + u": 4320 l"_s, of(Energy) + u": 0 kWh"_s}));
-    EXPECT_EQ(model.StatisticsStretch(), u"15.05.2008 06:00 – 15.05.2008 18:00"_s);
+    EXPECT_EQ(StatisticsTotals(*model.Shown()), (QStringList{of(Volume) + u": 4320 l"_s, of(Energy) + u": 0 kWh"_s}));
+    EXPECT_EQ(StatisticsStretch(model.View()), u"15.05.2008 06:00 – 15.05.2008 18:00"_s);
 }
 
 } // namespace
