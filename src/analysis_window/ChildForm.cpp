@@ -320,10 +320,8 @@ void TChildform::ApplySettings(const ChildSettings& settings)
 
 void TChildform::ShowChannels(const QList<TChannel>& channels)
 {
-    for (TChannel channel : channels) {
-        if (!ViewModel.Channels().IsTicked(channel))
-            GraphCheckboxClicked(channel, true);
-    }
+    for (const TError& failure : ViewModel.Tick(channels))
+        ShowError(Platform.Boxes, this, Language, failure);
 }
 
 void TChildform::GraphCheckboxClicked(TChannel channel, bool ticked)

@@ -12,13 +12,11 @@
 
 void TChildform::SaveChart()
 {
-    const QString filter = Language.Text(TxtImageFiles) + QStringLiteral(" (*.bmp)|*.bmp|") +
-                           Language.Text(TxtImageFiles) +
-                           QStringLiteral(" (*.png)|*.png|PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg|") +
-                           Language.Text(TxtAllFiles) + QStringLiteral(" (*.*)|*");
+    const QString filter =
+        FileFilter({TFileKind::Bmp, TFileKind::Png, TFileKind::Pdf, TFileKind::Svg, TFileKind::Any}, Language);
     QString path = ViewModel.ProposedFileName();
-    if (!Platform.Dialogs.ShowFileDialog(path, this, filter, QString(), QStringLiteral("*.bmp"), false,
-                                         Language.Locale()))
+    if (!Platform.Dialogs.ShowFileDialog(path, this, filter, QString(),
+                                         QStringLiteral("*.") + ExtensionOf(TFileKind::Bmp), false, Language.Locale()))
         return;
     SaveChartFile(path);
 }

@@ -41,28 +41,25 @@ void TChildform::ActionOpenExcelExecute()
         return Platform.Programs.StartProgram(program, SpreadsheetArguments(program, importOption, file));
     };
 
-    for (const QString& program : Platform.Programs.FindSpreadsheetPrograms()) {
+    const QString stored = IniSettings ? IniSettings->GetExcelPath() : QString();
+    for (const QString& program : SpreadsheetProgramsToTry(Platform.Programs.FindSpreadsheetPrograms(), stored)) {
         if (start(program))
             return;
     }
-    const QString stored = IniSettings ? IniSettings->GetExcelPath() : QString();
-    if (!stored.isEmpty() && start(stored))
-        return;
 
     Platform.Boxes.ShowMessage(this, Language.Text(TxtInformation) + u':', Language.Text(TxtMsgExcelNotFound),
                                TMessageIcon::Information);
     QString chosen;
     const QString initialFolder = stored.isEmpty() ? QStringLiteral("/usr/bin") : QFileInfo(stored).absolutePath();
-    if (!Platform.Dialogs.ShowFileDialog(chosen, this, Language.Text(TxtAllFiles) + QStringLiteral(" (*.*)|*"),
-                                         initialFolder, QString(), true, Language.Locale()))
+    if (!Platform.Dialogs.ShowFileDialog(chosen, this, FileFilter({TFileKind::Any}, Language), initialFolder, QString(),
+                                         true, Language.Locale()))
         return;
     if (start(chosen)) {
         if (IniSettings)
             IniSettings->SetExcelPath(chosen);
         return;
     }
-    // The desktop's opener starts whatever program the user has chosen for CSV files.
-    if (Platform.Programs.StartProgram(QStringLiteral("xdg-open"), {file}))
+    if (Platform.Programs.StartProgram(DesktopOpener, {file}))
         return;
     Platform.Boxes.ShowMessage(this, Language.Text(TxtError) + u':',
                                Language.Text(TxtMsgExcelStartFailed) + QStringLiteral("\n\n") +

@@ -105,9 +105,11 @@ constexpr double LaneBase(int lane)
 }
 
 /// Volume and Energy: computed while reading, shown per day by the months of a range.
+inline constexpr std::array<TChannel, 2> DailyTotals = {Volume, Energy};
+
 constexpr bool IsDailyTotal(int channel)
 {
-    return channel == Volume || channel == Energy;
+    return channel == DailyTotals[0] || channel == DailyTotals[1];
 }
 
 /// 0 for R1 up to 3 for RError.

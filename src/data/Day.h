@@ -16,6 +16,8 @@ public:
     void Replace(TParsedDay whole);
     /// Lets the points go; the totals, data states and dates stay. For a reader that took what it needs of them.
     void ReleasePoints();
+    /// VolumeSum or EnergySum.
+    double Total(TChannel total) const { return total == Volume ? VolumeSum : EnergySum; }
 
     TDateTime StartDate;
     TDateTime EndDate;

@@ -156,3 +156,50 @@ QStringList FileDialogNameFilters(const QString& filter)
     }
     return nameFilters;
 }
+
+namespace {
+
+struct TFileKindInfo
+{
+    TFileKind Kind;
+    /// The kind's name in the user's language; the format's own name when there is none.
+    std::optional<TTextEntry> Name;
+    QStringView OwnName;
+    QStringView Extension;
+};
+
+constexpr std::array<TFileKindInfo, 6> fileKinds = {{
+    {TFileKind::LogFile, TxtLogFiles, u"", u"csv"},
+    {TFileKind::Bmp, TxtImageFiles, u"", u"bmp"},
+    {TFileKind::Png, TxtImageFiles, u"", u"png"},
+    {TFileKind::Pdf, std::nullopt, u"PDF", u"pdf"},
+    {TFileKind::Svg, std::nullopt, u"SVG", u"svg"},
+    {TFileKind::Any, TxtAllFiles, u"", u""},
+}};
+
+const TFileKindInfo& infoOf(TFileKind kind)
+{
+    return *std::ranges::find(fileKinds, kind, &TFileKindInfo::Kind);
+}
+
+} // namespace
+
+QString ExtensionOf(TFileKind kind)
+{
+    return infoOf(kind).Extension.toString();
+}
+
+QString FileFilter(std::initializer_list<TFileKind> kinds, const TLanguage& language)
+{
+    QStringList pairs;
+    for (const TFileKind kind : kinds) {
+        const TFileKindInfo& info = infoOf(kind);
+        const QString name = info.Name ? language.Text(*info.Name) : info.OwnName.toString();
+        // Any file: "*.*" for the eye, "*" so that names without a dot match too.
+        const QString pattern =
+            info.Extension.isEmpty() ? QStringLiteral("*") : QStringLiteral("*.") + info.Extension.toString();
+        pairs << name + QStringLiteral(" (") + (info.Extension.isEmpty() ? QStringLiteral("*.*") : pattern) +
+                     QStringLiteral(")|") + pattern;
+    }
+    return pairs.join(u'|');
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Settings.h"
+#include "TextTable.h"
 
 #include <QDate>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 
 class QScreen;
 class QWidget;
@@ -64,6 +66,22 @@ void CenterDialogOnScreen(QWidget& dialog);
 
 /// The screen's logical pixels per inch, vertically.
 int GetScreenPixelsPerInch();
+
+/// The kinds of file that the program's file dialogs offer.
+enum class TFileKind
+{
+    LogFile,
+    Bmp,
+    Png,
+    Pdf,
+    Svg,
+    Any
+};
+/// The extension of a kind of file, "csv"; empty for any file.
+QString ExtensionOf(TFileKind kind);
+/// What ShowFileDialog takes for the kinds, each named in the user's language: "Log files (*.csv)|*.csv|All files
+/// (*.*)|*".
+QString FileFilter(std::initializer_list<TFileKind> kinds, const TLanguage& language);
 
 /// Qt name filters from "description|pattern|" pairs: "Log files (*.csv)|*.csv|" gives "Log files (*.csv)".
 QStringList FileDialogNameFilters(const QString& filter);

@@ -106,8 +106,7 @@ TChildform* TMainform::SelectAnalysisWindow()
 
 void TMainform::ActionOpenExecute()
 {
-    const QString filter = Language.Text(TxtLogFiles) + QStringLiteral(" (*.csv)|*.csv|") + Language.Text(TxtAllFiles) +
-                           QStringLiteral(" (*.*)|*");
+    const QString filter = FileFilter({TFileKind::LogFile, TFileKind::Any}, Language);
     const QString lastUsed = IniSettings->GetMainSettings().LastUsedDir;
     // A folder that is gone leaves the user at home, not in the program's folder, where no log lives.
     const QString initialFolder = IsFolder(lastUsed) ? lastUsed : UserHomeFolder();

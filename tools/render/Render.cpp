@@ -140,8 +140,7 @@ std::optional<TError> tick(TAnalysisViewModel& model, const QStringList& names, 
 {
     if (names.isEmpty()) {
         // Every measured channel with values in view; the daily totals only when asked for.
-        for (TChannel channel : MeasuredChannels)
-            model.SetTicked(channel, true);
+        model.Tick(MeasuredChannels);
         return model.HasVisibleSeries() ? std::nullopt : std::optional(TError(TxtMsgNoData));
     }
     for (const QString& name : names) {

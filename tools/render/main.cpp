@@ -27,9 +27,9 @@ int main(int argc, char* argv[])
     try {
         const TRenderOptions options = ParseRenderArguments(ArgumentsFromSystem(argc, argv));
         language.SetRow(options.Language);
-        const std::optional<TError> failure = RenderChart(
-            options, language,
-            [](const QString& message) { std::fprintf(stderr, "%s\n", PathToSystem(message).constData()); });
+        const std::optional<TError> failure = RenderChart(options, language, [](const QString& message) {
+            std::fprintf(stderr, "%s\n", PathToSystem(message).constData());
+        });
         if (failure) {
             std::fprintf(stderr, "%s\n", PathToSystem(failure->Message(language)).constData());
             return 1;

@@ -35,7 +35,7 @@ TSeriesPoints MonthTotalPoints(const TMonth& month, TChannel total)
     TDateTime noon = (*day)->StartDate + 0.5;
     for (TDateTime t = month.StartDate; t < month.EndDate; t += 1) {
         if (day != month.Days.end() && t < noon && noon < t + 1) {
-            points.Append(noon, total == Volume ? (*day)->VolumeSum : (*day)->EnergySum);
+            points.Append(noon, (*day)->Total(total));
             ++day;
             noon = day != month.Days.end() ? (*day)->StartDate + 0.5 : 0;
         } else {

@@ -71,7 +71,7 @@ TAnalysisViewModel::TAnalysisViewModel(const TLanguage& language) : Language(lan
     right.Automatic = false;
     right.Maximum = 100;
     Chart.SetRightAxis(right);
-    Chart.SetBottomAxis({0, 1, QStringLiteral("hh:mm"), {}});
+    Chart.SetBottomAxis({0, 1, SpanTable[SpanDay].LabelFormat.toString(), {}});
     Chart2.SetBottomAxis(Chart.BottomAxis());
     Chart2.SetLeftAxis({false, LaneAxisMinimum, LaneAxisMaximum, QString()});
     Chart.SetTitleLines({});
@@ -168,21 +168,20 @@ void TAnalysisViewModel::applyTimeAxis()
     axis.Minimum = Viewport.From;
     axis.Maximum = Viewport.To;
     const TDateTime width = Viewport.To - Viewport.From;
+    const QString format = SpanTable[Viewport.Span].LabelFormat.toString();
     if (Viewport.Span == SpanYear) {
         if (Viewport.Unzoomed && width < DaysLabelledWithMonthNames) {
             axis.MonthNames.clear();
-            axis.LabelFormat = QStringLiteral("dd.MM.");
+            axis.LabelFormat = format;
         } else {
             axis.MonthNames = ShortMonthNames(Language);
         }
     } else {
         axis.MonthNames.clear();
-        if (Viewport.Span != SpanMonth)
-            axis.LabelFormat = QStringLiteral("hh:mm");
-        else if (Viewport.Unzoomed && width < DaysLabelledWithTimes)
-            axis.LabelFormat = QStringLiteral("dd. hh:mm");
-        else
-            axis.LabelFormat = QStringLiteral("dd.");
+        // Zoomed into a few days of a month, with the times of the day.
+        axis.LabelFormat = Viewport.Span == SpanMonth && Viewport.Unzoomed && width < DaysLabelledWithTimes
+                               ? format + u' ' + SpanTable[SpanDay].LabelFormat.toString()
+                               : format;
     }
     Chart.SetBottomAxis(axis);
     Chart2.SetBottomAxis(axis);
@@ -281,6 +280,18 @@ std::optional<TError> TAnalysisViewModel::SetTicked(TChannel channel, bool ticke
     return failure;
 }
 
+std::vector<TError> TAnalysisViewModel::Tick(std::span<const TChannel> channels)
+{
+    std::vector<TError> failures;
+    for (TChannel channel : channels) {
+        if (Layout.IsTicked(channel))
+            continue;
+        if (std::optional<TError> failure = SetTicked(channel, true))
+            failures.push_back(*failure);
+    }
+    return failures;
+}
+
 TSlider TAnalysisViewModel::Slider() const
 {
     return HasAnalysis() ? Navigation::SliderOf(Viewport, *Analysis) : TSlider{};
@@ -297,7 +308,7 @@ void TAnalysisViewModel::SetSpan(int span)
     }
     // The daily totals exist only in the month and the year span.
     Layout.EnableTotals(IsCalendarSpan(span));
-    for (TChannel total : {Volume, Energy}) {
+    for (TChannel total : DailyTotals) {
         if (!Layout.IsEnabled(total) && Layout.IsTicked(total)) {
             Layout.SetTicked(total, false);
             HideGraph(total);

@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 /// The error of one file that a window could not load, as the window tells it: what is wrong with the file, or that it
@@ -62,6 +63,9 @@ public:
     const TChannelLayout& Channels() const { return Layout; }
     /// Ticks or unticks a channel; one that cannot be shown stays unticked and its failure comes back.
     std::optional<TError> SetTicked(TChannel channel, bool ticked);
+    /// Ticks the channels not ticked yet, one after the other as the user would: one that cannot be shown stays
+    /// unticked and the others go on. The failures, in the order of the channels.
+    std::vector<TError> Tick(std::span<const TChannel> channels);
 
     // What is in view, and moving it. Without an analysis nothing moves.
 

@@ -153,3 +153,8 @@ QStringList SpreadsheetArguments(const QString& program, const QString& importOp
         return {QStringLiteral("--calc"), importOption, file};
     return {file};
 }
+
+QStringList SpreadsheetProgramsToTry(const QStringList& found, const QString& chosenBefore)
+{
+    return chosenBefore.isEmpty() ? found : found + QStringList{chosenBefore};
+}

@@ -159,8 +159,7 @@ void followScroll(TViewport& view, const TLogAnalysis& analysis)
 
 } // namespace
 
-namespace Navigation
-{
+namespace Navigation {
 
 int OfferedSpans(const TLogAnalysis& analysis)
 {
@@ -328,8 +327,7 @@ TViewport Scrolled(const TViewport& current, bool forward, const TLogAnalysis& a
 
 TViewport Stepped(const TViewport& view, bool forward, const TLogAnalysis& analysis)
 {
-    return IsCalendarSpan(view.Span) ? SteppedMonthOrYear(view, forward, analysis)
-                                     : Scrolled(view, forward, analysis);
+    return IsCalendarSpan(view.Span) ? SteppedMonthOrYear(view, forward, analysis) : Scrolled(view, forward, analysis);
 }
 
 TViewport Zoomed(const TViewport& current, TDateTime minimum, TDateTime maximum)

@@ -64,8 +64,7 @@ struct TViewport
 };
 
 /// The moves through the loaded days. Each gives the new view; a move that does not apply gives the view unchanged.
-namespace Navigation
-{
+namespace Navigation {
 /// The span items the analysis offers: the month span for more than one day, the year span for more than one month.
 int OfferedSpans(const TLogAnalysis& analysis);
 /// The first day in full, in the day span.

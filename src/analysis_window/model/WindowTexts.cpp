@@ -136,13 +136,8 @@ QStringList ReadoutLines(const TShownAnalysis& shown, TDateTime at)
     for (TChannel channel : ChannelDisplayOrder) {
         if (!shown.Channels.IsTicked(channel))
             continue;
-        std::optional<double> value;
-        if (channel == Volume)
-            value = day->VolumeSum;
-        else if (channel == Energy)
-            value = day->EnergySum;
-        else
-            value = valueAt(day->Channels[channel].Points, at);
+        const std::optional<double> value =
+            IsDailyTotal(channel) ? day->Total(channel) : valueAt(day->Channels[channel].Points, at);
         if (!value)
             continue;
         const QString caption = ChannelTitle(shown.Settings, channel, shown.Language) + QStringLiteral(": ");
@@ -202,7 +197,7 @@ QList<QStringList> StatisticsTable(const TShownAnalysis& shown)
 QStringList StatisticsTotals(const TShownAnalysis& shown)
 {
     QStringList totals;
-    for (const TChannel total : {Volume, Energy}) {
+    for (const TChannel total : DailyTotals) {
         totals << ChannelTitle(shown.Settings, total, shown.Language) + QStringLiteral(": ") +
                       ValueText(ViewTotal(shown, total), UnitText(shown.Analysis.GetUnit(total)));
     }

@@ -89,7 +89,7 @@ TYearSeries::TYearSeries(std::span<const TDay* const> days, std::vector<TDayMean
         const TDateTime start = EncodeDate(year, month, 1) + shift;
         const TDateTime length =
             (month == 12 ? EncodeDate(year + 1, 1, 1) : EncodeDate(year, month + 1, 1)) - EncodeDate(year, month, 1);
-        for (const TChannel total : {Volume, Energy})
+        for (const TChannel total : DailyTotals)
             Slots[total].Series->Points().Append(start + place * length, Totals[total - Volume][month - 1]);
     }
     Slots[Volume].State = Slots[Energy].State = dsValues;

@@ -1,5 +1,7 @@
 #include "ChartPicture.h"
 
+#include "CommonDialogs.h"
+
 #include "ChartView.h"
 
 #include <QBuffer>
@@ -100,14 +102,12 @@ bool writeStacked(QIODevice& device, TPictureFormat format, std::span<const TCha
 std::optional<TPictureFormat> PictureFormatOf(const QString& path)
 {
     const QString extension = QFileInfo(path).suffix().toLower();
-    if (extension == u"bmp")
-        return TPictureFormat::Bmp;
-    if (extension == u"png")
-        return TPictureFormat::Png;
-    if (extension == u"pdf")
-        return TPictureFormat::Pdf;
-    if (extension == u"svg")
-        return TPictureFormat::Svg;
+    for (const auto& [format, kind] :
+         {std::pair{TPictureFormat::Bmp, TFileKind::Bmp}, std::pair{TPictureFormat::Png, TFileKind::Png},
+          std::pair{TPictureFormat::Pdf, TFileKind::Pdf}, std::pair{TPictureFormat::Svg, TFileKind::Svg}}) {
+        if (extension == ExtensionOf(kind))
+            return format;
+    }
     return std::nullopt;
 }
 

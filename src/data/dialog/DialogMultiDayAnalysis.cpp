@@ -318,8 +318,7 @@ void TDialogMultiDayAnalysis::setState(TState state)
 
 bool TDialogMultiDayAnalysis::chooseFile(QLineEdit* field)
 {
-    const QString filter = Language.Text(TxtLogFiles) + QStringLiteral(" (*.csv)|*.csv|") + Language.Text(TxtAllFiles) +
-                           QStringLiteral(" (*.*)|*");
+    const QString filter = FileFilter({TFileKind::LogFile, TFileKind::Any}, Language);
     // A field that already names a file opens the dialog in that file's folder.
     const QString current = pathIn(field);
     const QString initialFolder =

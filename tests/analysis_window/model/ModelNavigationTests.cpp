@@ -243,12 +243,9 @@ TEST_F(ModelNavigationTest, TheEndsAndTheStepsOfTheKeys)
         std::function<void()> key;
         TDateTime from;
     } cases[] = {
-        {"page down", [&] { model.Jump(true); }, may15},
-        {"end", [&] { model.JumpToEnd(true); }, june2},
-        {"page up", [&] { model.Jump(false); }, may17},
-        {"home", [&] { model.JumpToEnd(false); }, may14},
-        {"right", [&] { model.Step(true); }, may14 + 0.025},
-        {"left", [&] { model.Step(false); }, may14},
+        {"page down", [&] { model.Jump(true); }, may15},     {"end", [&] { model.JumpToEnd(true); }, june2},
+        {"page up", [&] { model.Jump(false); }, may17},      {"home", [&] { model.JumpToEnd(false); }, may14},
+        {"right", [&] { model.Step(true); }, may14 + 0.025}, {"left", [&] { model.Step(false); }, may14},
     };
     for (const auto& c : cases) {
         c.key();

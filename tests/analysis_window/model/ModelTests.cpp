@@ -273,7 +273,8 @@ TEST_F(ModelTest, TheReadoutKnowsNothingLaterThanAStepAfterTheLastRecord)
 {
     model.LoadLogs(folder.Write(u"20080515.csv"_s, Lines({UnitHeader, Record("15.05.2008 10:00", {{T1, "20"}}),
                                                           Record("15.05.2008 10:01", {{T1, "21"}}),
-                                                          Record("15.05.2008 10:02", {{T1, "22"}})})), {}, {});
+                                                          Record("15.05.2008 10:02", {{T1, "22"}})})),
+                   {}, {});
     click(T1);
     const TDateTime day = EncodeDate(2008, 5, 15);
     EXPECT_EQ(model.ReadoutAt(day + 10 * OneHour + 1.5 * OneMinute),

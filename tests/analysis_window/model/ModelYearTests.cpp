@@ -189,7 +189,8 @@ TEST_F(ModelYearTest, TheYearBeforeBesideTheYearShown)
     EXPECT_FALSE(seriesTitled(of(T1) + u" 2008"_s)->Dashed());
     EXPECT_NEAR(t1Before->Points().X(0),
                 EncodeDate(2008, 1, 1) + (EncodeDate(2007, 5, 14) - EncodeDate(2007, 1, 1)) + 0.5, tolerance);
-    EXPECT_EQ(ReadoutLines(*model.Shown(), EncodeDate(2008, 5, 14) + 0.5).value(2), of(Volume) + u": 17280 l (2007: 8640 l)"_s);
+    EXPECT_EQ(ReadoutLines(*model.Shown(), EncodeDate(2008, 5, 14) + 0.5).value(2),
+              of(Volume) + u": 17280 l (2007: 8640 l)"_s);
 
     // A year without a year before ends the comparison.
     model.StepMonthOrYear(false);
