@@ -1,17 +1,23 @@
 // What the main window needs from its document windows, so that it can route commands without knowing them.
 #pragma once
 
+#include "Channel.h"
+#include "Error.h"
+#include "MultiDayTarget.h"
+#include "Settings.h"
+
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 class TAnalysisViewModel;
 
-/// A document window of the main window. The class that implements it is a QWidget put into the frame with
-/// TMainform::AddAnalysisWindow.
-class TAnalysisWindowInterface
+/// A document window of the main window, which the multi-day dialog loads into too. The class that implements it is a
+/// QWidget put into the frame with TMainform::AddAnalysisWindow.
+class TAnalysisWindowInterface : public TMultiDayTarget
 {
 public:
-    virtual ~TAnalysisWindowInterface() = default;
-
     /// True when the window holds an analysis with data.
     virtual bool HasAnalysis() const = 0;
     /// True when the window's charts draw at least one series; enables Save and Print.
@@ -39,4 +45,15 @@ public:
     virtual void GoToDate() = 0;
     /// What the statistics panel follows while the window is the active one; none for a window without a view.
     virtual TAnalysisViewModel* Document() = 0;
+    /// Loads one file; the failure, as the window tells it, when it does not load.
+    virtual std::optional<TError> LoadFile(const QString& path) = 0;
+    /// Of the files the analysis could read only in part; empty when there are none.
+    virtual QString ReadNotice() const = 0;
+    /// Ticks the channels as the user would, one after the other; one that cannot be shown is reported as a click on
+    /// its box would be, and the others go on.
+    virtual void ShowChannels(const QList<TChannel>& channels) = 0;
+    /// Takes a copy of the settings and applies them.
+    virtual void ApplySettings(const ChildSettings& settings) = 0;
+    /// The window's settings command: edits this window's settings and offers to keep them for new windows.
+    virtual void EditSettings() = 0;
 };

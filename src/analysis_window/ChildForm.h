@@ -31,7 +31,7 @@ class TDialogSettings;
 class TIniSettings;
 
 /// Maps its controls to the model and the model's changes to its controls; the rules are the model's.
-class TChildform : public QWidget, public TAnalysisWindowInterface, public TMultiDayTarget
+class TChildform : public QWidget, public TAnalysisWindowInterface
 {
     Q_OBJECT
 
@@ -49,7 +49,7 @@ public:
     const TAnalysisViewModel& Model() const { return ViewModel; }
     void SetIniSettings(TIniSettings* store) { IniSettings = store; }
     /// Takes a copy of the settings and applies them to the charts, the boxes and the analysis.
-    void ApplySettings(const ChildSettings& settings);
+    void ApplySettings(const ChildSettings& settings) override;
     const ChildSettings& GetSettings() const { return ViewModel.GetSettings(); }
     const TLogAnalysis* GetAnalysis() const { return ViewModel.GetAnalysis(); }
     TChart& ValuesChart() { return ViewModel.ValuesChart(); }
@@ -70,8 +70,7 @@ public:
     void SetLive(bool on) override { ViewModel.SetLive(on); }
     void GoToDate() override;
     TAnalysisViewModel* Document() override { return &ViewModel; }
-    /// Of the files the analysis could read only in part; empty when there are none.
-    QString ReadNotice() const { return ViewModel.ReadNotice(); }
+    QString ReadNotice() const override { return ViewModel.ReadNotice(); }
 
     /// Writes the charts to the file in the format its extension names (TAnalysisCharts::SaveChartFile), a bitmap as
     /// sharp as the screen shows the charts.
@@ -82,9 +81,7 @@ public:
     QPrinter& ChartPrinter();
     void PrintChartOn(QPrinter& printer) { Charts.PrintChartOn(printer); }
 
-    /// Ticks the channels as the user would, one after the other; one that cannot be shown is reported as a click on
-    /// its box would be, and the others go on.
-    void ShowChannels(const QList<TChannel>& channels);
+    void ShowChannels(const QList<TChannel>& channels) override;
 
     // The handlers of the controls, which hand them to the model by intent.
 
@@ -102,11 +99,14 @@ public:
 
     /// The window's settings command: edits this window's settings and offers to keep them for new windows.
     void ActionOpenSettingsExecute();
+    void EditSettings() override { ActionOpenSettingsExecute(); }
     /// The window's spreadsheet command: hands the shown day's log file to a spreadsheet program.
     void ActionOpenExcelExecute();
 
-    /// Loads one file; the failure, as the window tells it, when it does not load.
-    std::optional<TError> LoadFile(const QString& path) { return ViewModel.LoadLogs(path, QString(), {}).Failure; }
+    std::optional<TError> LoadFile(const QString& path) override
+    {
+        return ViewModel.LoadLogs(path, QString(), {}).Failure;
+    }
     TRangeReport LoadLogs(const QString& firstPath, const QString& lastPath,
                           const TRangeProgressFunction& progress) override;
 

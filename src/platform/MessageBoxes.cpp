@@ -21,5 +21,5 @@ void TQtMessageBoxes::ShowMessage(QWidget* owner, const QString& caption, const 
 
 void ShowError(TMessageBoxes& boxes, QWidget* owner, const TLanguage& language, const TError& error)
 {
-    boxes.ShowMessage(owner, language.Text(TxtError), error.Message(language), TMessageIcon::Error);
+    boxes.ShowMessage(owner, language.Text(TxtError), UsersError(error).Message(language), TMessageIcon::Error);
 }

@@ -43,7 +43,7 @@ QStringList droppedFiles(const QMimeData* data)
 
 } // namespace
 
-TChildform* TMainform::createAnalysisWindow()
+TAnalysisWindowInterface* TMainform::createAnalysisWindow()
 {
     auto window = std::make_unique<TChildform>(*DialogSettings, Platform, Language);
     window->SetIniSettings(IniSettings.get());
@@ -52,7 +52,7 @@ TChildform* TMainform::createAnalysisWindow()
     connect(window.get(), &TChildform::readoutChanged, this, &TMainform::showReadout);
     connect(window.get(), &TChildform::liveNotice, this,
             [this](const QString& notice) { statusBar()->showMessage(notice, ReadNoticeTimeoutMs); });
-    TChildform* created = window.get();
+    TAnalysisWindowInterface* created = window.get();
     AddAnalysisWindow(std::move(window));
     return created;
 }
@@ -67,10 +67,10 @@ void TMainform::showInDesignedSize(QMdiSubWindow* subWindow) const
     subWindow->show();
 }
 
-TChildform* TMainform::SelectAnalysisWindow()
+TAnalysisWindowInterface* TMainform::SelectAnalysisWindow()
 {
     const QList<TAnalysisWindowInterface*> windows = AnalysisWindows();
-    auto* active = dynamic_cast<TChildform*>(ActiveAnalysisWindow());
+    TAnalysisWindowInterface* active = ActiveAnalysisWindow();
     const bool activeIsEmpty = active && !active->HasAnalysis();
     if (activeIsEmpty || windows.size() >= MaxAnalysisWindows) {
         if (active) {
@@ -86,7 +86,7 @@ TChildform* TMainform::SelectAnalysisWindow()
             return active;
         }
         // No window is active: the third one takes the analysis without a question.
-        auto* third = windows.size() >= MaxAnalysisWindows ? dynamic_cast<TChildform*>(windows[2]) : nullptr;
+        TAnalysisWindowInterface* third = windows.size() >= MaxAnalysisWindows ? windows[2] : nullptr;
         if (!third)
             throw TError(TxtMsgNoMoreWindows);
         QMdiSubWindow* subWindow = subWindowOf(third);
@@ -96,7 +96,7 @@ TChildform* TMainform::SelectAnalysisWindow()
         return third;
     }
     try {
-        TChildform* window = createAnalysisWindow();
+        TAnalysisWindowInterface* window = createAnalysisWindow();
         showInDesignedSize(subWindowOf(window));
         return window;
     } catch (const std::exception&) {
@@ -117,10 +117,10 @@ void TMainform::ActionOpenExecute()
     openFile(path);
 }
 
-TChildform* TMainform::openFile(const QString& path)
+TAnalysisWindowInterface* TMainform::openFile(const QString& path)
 {
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-    TChildform* window = SelectAnalysisWindow();
+    TAnalysisWindowInterface* window = SelectAnalysisWindow();
     if (!window) {
         rememberOpened(folder, std::nullopt);
         UpdateActionStates();
@@ -145,7 +145,7 @@ void TMainform::rememberOpened(const QString& folder, const std::optional<TRecen
     guarded([&] { IniSettings->RememberOpened(folder, opened); });
 }
 
-void TMainform::showReadNotice(const TChildform& window)
+void TMainform::showReadNotice(const TAnalysisWindowInterface& window)
 {
     // Not worth a box: the day shows what was read, and the user may look at the file when it suits.
     if (const QString notice = window.ReadNotice(); !notice.isEmpty())
@@ -156,7 +156,7 @@ void TMainform::OpenFiles(const QStringList& paths, const QList<TChannel>& chann
 {
     OnActivate();
     for (const QString& path : paths) {
-        TChildform* window = nullptr;
+        TAnalysisWindowInterface* window = nullptr;
         guarded([&] { window = openFile(path); });
         if (window)
             window->ShowChannels(channels);
@@ -178,7 +178,7 @@ void TMainform::ActionFollowLiveExecute()
 void TMainform::FollowLog(const QString& fileOrFolder, const QList<TChannel>& channels)
 {
     OnActivate();
-    TChildform* window = nullptr;
+    TAnalysisWindowInterface* window = nullptr;
     guarded([&] { window = openFile(IsFolder(fileOrFolder) ? NewestLogFile(fileOrFolder) : fileOrFolder); });
     if (!window)
         return;
@@ -214,15 +214,15 @@ void TMainform::dropEvent(QDropEvent* event)
 void TMainform::OpenRange(const QString& firstPath, const QString& lastPath, const QList<TChannel>& channels)
 {
     OnActivate();
-    TChildform* window = nullptr;
+    TAnalysisWindowInterface* window = nullptr;
     guarded([&] { window = runMultiDayAnalysis(firstPath, lastPath); });
     if (window)
         window->ShowChannels(channels);
 }
 
-TChildform* TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& lastPath)
+TAnalysisWindowInterface* TMainform::runMultiDayAnalysis(const QString& firstPath, const QString& lastPath)
 {
-    TChildform* window = SelectAnalysisWindow();
+    TAnalysisWindowInterface* window = SelectAnalysisWindow();
     if (!window)
         return nullptr;
     DialogMultiDayAnalysis->SetTarget(window, IniSettings->GetMainSettings().LastUsedDir);

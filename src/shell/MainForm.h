@@ -22,7 +22,6 @@ class QLabel;
 class QMenu;
 class QMdiSubWindow;
 class QToolBar;
-class TChildform;
 class TDialogAbout;
 class TDialogMultiDayAnalysis;
 class TDialogSettings;
@@ -82,7 +81,7 @@ public:
     void FollowLog(const QString& fileOrFolder, const QList<TChannel>& channels = {});
     /// The analysis window to load into: the active one if it is empty, a new one while fewer than three exist,
     /// else the active one after the user agreed to lose its analysis. Null when the user declined.
-    TChildform* SelectAnalysisWindow();
+    TAnalysisWindowInterface* SelectAnalysisWindow();
 
     void ActionOpenExecute();
     void ActionMultiDayAnalysisExecute();
@@ -121,16 +120,16 @@ private:
     /// The first activation: logo clean-up, the first empty analysis window, the stored language. Runs once.
     void OnActivate();
     /// A new analysis window with the settings of new windows, not yet shown.
-    TChildform* createAnalysisWindow();
+    TAnalysisWindowInterface* createAnalysisWindow();
     /// Shows a new analysis window in its designed size, as far as the frame has room.
     void showInDesignedSize(QMdiSubWindow* subWindow) const;
     /// The window the file went into; null when it went into none.
-    TChildform* openFile(const QString& path);
+    TAnalysisWindowInterface* openFile(const QString& path);
     /// Keeps the folder of the files opened, and the file or range opened if it opened, in one save of the settings;
     /// a save that fails is reported.
     void rememberOpened(const QString& folder, const std::optional<TRecentFile>& opened);
     /// Tells in the status bar of the files the window's analysis could read only in part.
-    void showReadNotice(const TChildform& window);
+    void showReadNotice(const TAnalysisWindowInterface& window);
     /// The days and ranges opened lately, as items of the File menu.
     void fillRecentFiles();
     /// The arrangement commands and the open analysis windows, as items of the Window menu.
@@ -139,7 +138,7 @@ private:
     void showReadout(const QString& readout);
     /// The multi-day command; with two paths the dialog starts loading them as soon as it shows. The window the range
     /// went into; null when it went into none.
-    TChildform* runMultiDayAnalysis(const QString& firstPath = {}, const QString& lastPath = {});
+    TAnalysisWindowInterface* runMultiDayAnalysis(const QString& firstPath = {}, const QString& lastPath = {});
     void createActions();
     void createMenus();
     QWidget* createPanelTop();

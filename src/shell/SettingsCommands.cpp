@@ -1,7 +1,6 @@
 // The commands of the Settings menu.
 #include "MainForm.h"
 
-#include "ChildForm.h"
 #include "DialogSettings.h"
 #include "Error.h"
 #include "Platform.h"
@@ -21,16 +20,14 @@ void TMainform::ActionDefaultSettingsExecute()
     if (windows.isEmpty() || !Platform.Boxes.AskYesNo(this, Language.Text(TxtQuestion),
                                                       Language.Text(TxtMsgApplyToOpen), TQuestionIcon::Question))
         return;
-    for (TAnalysisWindowInterface* window : windows) {
-        if (auto* analysisWindow = dynamic_cast<TChildform*>(window))
-            analysisWindow->ApplySettings(values);
-    }
+    for (TAnalysisWindowInterface* window : windows)
+        window->ApplySettings(values);
 }
 
 void TMainform::ActionWindowSettingsExecute()
 {
-    if (auto* window = dynamic_cast<TChildform*>(ActiveAnalysisWindow()))
-        window->ActionOpenSettingsExecute();
+    if (TAnalysisWindowInterface* window = ActiveAnalysisWindow())
+        window->EditSettings();
     else
         UpdateActionStates();
 }

@@ -24,10 +24,19 @@ QString TError::Message(const TLanguage& language) const
     return detail.isEmpty() ? language.Text(*entry) : language.Text(*entry) + QStringLiteral("\n\n") + detail;
 }
 
+TError UsersError(const TError& error)
+{
+    if (error.Entry())
+        return error;
+    qCritical("%s", error.what());
+    Q_ASSERT_X(false, "a fault of the program", error.what());
+    return TError(TxtMsgUnexpectedError);
+}
+
 TError ErrorOfException(const std::exception& exception)
 {
     if (const auto* ownError = dynamic_cast<const TError*>(&exception))
-        return *ownError;
+        return UsersError(*ownError);
     if (dynamic_cast<const std::bad_alloc*>(&exception))
         return TError(TxtMsgDataStructureError);
     qCritical("%s", exception.what());

@@ -36,6 +36,11 @@ private:
     QByteArray english;
 };
 
+/// The error as the user is to read it: ours as it is, a fault of the program as TxtMsgUnexpectedError, its own words
+/// going to the log (standard error) for whoever looks into it. A build with assertions stops at such a fault, so that
+/// a test meets it.
+TError UsersError(const TError& error);
+
 /// What an exception that reached the top of a program (its event loop, its main function) stands for: our own error
 /// as it is, a lack of memory as TxtMsgDataStructureError, any other as TxtMsgUnexpectedError, since a library's own
 /// words are no message for the user; they go to the log (standard error) for whoever looks into it.

@@ -33,6 +33,12 @@ public:
     void SetLive(bool on) override { live = on; }
     void GoToDate() override { ++dateRequests; }
     TAnalysisViewModel* Document() override { return nullptr; }
+    std::optional<TError> LoadFile(const QString&) override { return std::nullopt; }
+    QString ReadNotice() const override { return {}; }
+    void ShowChannels(const QList<TChannel>&) override {}
+    void ApplySettings(const ChildSettings&) override {}
+    void EditSettings() override { ++settingsEdits; }
+    TRangeReport LoadLogs(const QString&, const QString&, const TRangeProgressFunction&) override { return {}; }
 
     bool hasAnalysis = false;
     bool visibleSeries = false;
@@ -43,6 +49,7 @@ public:
     int previews = 0;
     int copies = 0;
     int dateRequests = 0;
+    int settingsEdits = 0;
     QString statusText;
     bool canGoLive = false;
     bool live = false;

@@ -62,4 +62,10 @@ TEST(Error, AnExceptionAtTheTopIsToldInTheUsersWords)
     }
 }
 
+// A fault of the program is no message for the user: a build with assertions, as the tests run, stops at it.
+TEST(ErrorDeathTest, AFaultOfTheProgramStopsABuildWithAssertions)
+{
+    EXPECT_DEATH(UsersError(TError::Internal(QStringLiteral("Illegal State (6)."))), "a fault of the program");
+}
+
 } // namespace
