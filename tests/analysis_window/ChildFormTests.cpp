@@ -1,10 +1,11 @@
-#include "../data/LogFixtures.h"
+#include "LogFixtures.h"
 
 #include "ChildForm.h"
 #include "DialogSettings.h"
 #include "Error.h"
 #include "FakePlatform.h"
 #include "Platform.h"
+#include "Settled.h"
 #include "TextTable.h"
 
 #include <QApplication>
@@ -105,8 +106,7 @@ TEST_F(ChildFormTest, TheControlsShowTheModel)
 TEST_F(ChildFormTest, TheOutputsChartsWidthReachesTheModel)
 {
     window->resize(1000, 700);
-    window->show();
-    QTest::qWait(20);
+    ASSERT_TRUE(ShowSettled(*window));
     const int width = window->findChild<QWidget*>(QStringLiteral("Chart2"))->width();
     window->LoadFile(write(QStringLiteral("20080515.csv"), SampleDay()));
     for (TChannel channel : {T1, Power})
@@ -161,9 +161,7 @@ TEST_F(ChildFormTest, ThePanelFitsSmallWindowsAndLargeFonts)
         window->setFont(font);
         window->UpdateCaptions();
         window->resize(size);
-        window->show();
-        // Nested layouts settle over a few rounds of the event loop.
-        QTest::qWait(50);
+        ASSERT_TRUE(ShowSettled(*window));
 
         QList<QRect> boxes;
         for (int channel = 0; channel < ChannelCount; ++channel) {
@@ -184,6 +182,37 @@ TEST_F(ChildFormTest, ThePanelFitsSmallWindowsAndLargeFonts)
     }
 }
 
+// The outputs chart's plot area lines up with the values chart's to the pixel, however wide the window and however
+// long the value labels on either side: four-digit values take more room.
+TEST_F(ChildFormTest, ThePlotAreasOfBothChartsLineUp)
+{
+    const QString day = write(QStringLiteral("20080515.csv"), SampleDay());
+    auto* values = window->findChild<QWidget*>(QStringLiteral("Chart"))->findChild<QCustomPlot*>();
+    auto* outputs = window->findChild<QWidget*>(QStringLiteral("Chart2"))->findChild<QCustomPlot*>();
+    for (const int width : {700, 1000, 1600}) {
+        for (const int axisMaximum : {120, 1500}) {
+            for (const bool rightAxis : {false, true}) {
+                SCOPED_TRACE(testing::Message() << width << " pixels, axis up to " << axisMaximum
+                                                << (rightAxis ? ", values on the right" : ""));
+                ChildSettings settings;
+                settings.DynamicScaling = false;
+                settings.AxisMax = axisMaximum;
+                window->ApplySettings(settings);
+                window->LoadFile(day);
+                window->ShowChannels(rightAxis ? QList<TChannel>{T1, Power, R1} : QList<TChannel>{T1, R1});
+                window->resize(width, 700);
+                ASSERT_TRUE(ShowSettled(*window));
+                const auto edges = [](const QCustomPlot* plot) {
+                    return std::pair(plot->axisRect()->left(), plot->axisRect()->right());
+                };
+                // The plots lay themselves out when they draw, which they do once the event loop comes round.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return edges(values) == edges(outputs); }));
+                EXPECT_EQ(edges(values), edges(outputs));
+            }
+        }
+    }
+}
+
 // Moving the mouse over a chart reads out the ticked channels at its time; leaving the charts clears the readout.
 TEST_F(ChildFormTest, TheReadoutFollowsTheMouse)
 {
@@ -194,8 +223,7 @@ TEST_F(ChildFormTest, TheReadoutFollowsTheMouse)
     QObject::connect(window.get(), &TChildform::readoutChanged, window.get(),
                      [&](const QString& readout) { readouts << readout; });
     window->resize(1000, 700);
-    window->show();
-    QTest::qWait(20);
+    ASSERT_TRUE(ShowSettled(*window));
     auto* plot = window->findChild<QWidget*>(QStringLiteral("Chart2"))->findChildren<QWidget*>().front();
     QTest::mouseMove(plot, plot->rect().center());
     ASSERT_EQ(readouts.size(), 1);
@@ -214,8 +242,7 @@ TEST_F(ChildFormTest, TheReadoutFollowsTheChartsUnderARestingMouse)
     QObject::connect(window.get(), &TChildform::readoutChanged, window.get(),
                      [&](const QString& readout) { readouts << readout; });
     window->resize(1000, 700);
-    window->show();
-    QTest::qWait(20);
+    ASSERT_TRUE(ShowSettled(*window));
     QWidget* chart = window->findChild<QWidget*>(QStringLiteral("Chart"));
     auto* plot = chart->findChild<QCustomPlot*>();
     const QPoint resting(plot->axisRect()->center().x(), plot->axisRect()->center().y());
@@ -264,8 +291,7 @@ TEST_F(ChildFormTest, TheReadoutsTooltipHidesWhileAZoomRectangleIsDrawn)
     window->LoadFile(write(QStringLiteral("20080515.csv"), SampleDay()));
     click(T1);
     window->resize(1000, 700);
-    window->show();
-    QTest::qWait(20);
+    ASSERT_TRUE(ShowSettled(*window));
     auto* plot = window->findChild<QWidget*>(QStringLiteral("Chart"))->findChild<QCustomPlot*>();
     const QPoint start = plot->axisRect()->center();
     // From outside the plot area, wherever the mouse was left before.

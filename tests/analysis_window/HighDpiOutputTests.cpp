@@ -1,5 +1,5 @@
 // The pictures on a screen of 200 % display scale: this program runs with QT_SCALE_FACTOR=2.
-#include "../data/LogFixtures.h"
+#include "LogFixtures.h"
 
 #include "ChildForm.h"
 #include "DialogSettings.h"

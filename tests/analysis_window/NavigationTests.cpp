@@ -1,4 +1,4 @@
-#include "../data/LogFixtures.h"
+#include "LogFixtures.h"
 
 #include "ChildForm.h"
 #include "DialogSettings.h"
@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -127,53 +128,65 @@ protected:
     QCustomPlot* plot = nullptr;
 };
 
-TEST_F(NavigationTest, HourSpansKeepTheirStartUnlessItRunsPastMidnight)
-{
-    loadOneDay();
-    chooseSpan(0);
-    EXPECT_EQ(slider->maximum(), 23);
-    EXPECT_TRUE(slider->isEnabled());
-    QTest::keyClick(slider, Qt::Key_End);
-    expectShown(may15 + 23 * OneHour, may15 + 1);
-    chooseSpan(1);
-    expectShown(may15 + 21 * OneHour, may15 + 1);
-    EXPECT_EQ(slider->maximum(), 21);
-    EXPECT_EQ(slider->value(), 21);
-    chooseSpan(0);
-    expectShown(may15 + 21 * OneHour, may15 + 22 * OneHour);
-    // The span already shown changes nothing.
-    chooseSpan(0);
-    expectShown(may15 + 21 * OneHour, may15 + 22 * OneHour);
-    EXPECT_EQ(slider->value(), 21);
-    EXPECT_EQ(window->ValuesChart().MouseAction(), TMouseAction::Pan);
-    chooseSpan(3);
-    expectShown(may15, may15 + 1);
-    EXPECT_FALSE(slider->isEnabled());
-    EXPECT_EQ(window->ValuesChart().MouseAction(), TMouseAction::Zoom);
-    EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
-}
-
-TEST_F(NavigationTest, TheDaySpanJumpsThroughTheLoadedDaysOnly)
+// The span list, the track bar and the jump and scroll buttons reach the model as the intents they stand for, and
+// the controls show the view the model has then. The rules themselves are the model's, tested there.
+TEST_F(NavigationTest, TheSpanListTheTrackBarAndTheButtonsReachTheModelAndShowItsView)
 {
     loadRange();
     tick(T1);
-    EXPECT_EQ(slider->maximum(), 3);
-    click("ButtonJumpRight");
-    click("ButtonJumpRight");
-    expectShown(may17, may17 + 1);
-    EXPECT_EQ(daysInChart(), QList<TDateTime>{may17});
-    EXPECT_EQ(slider->value(), 2);
-    EXPECT_TRUE(title().contains(u"17. "));
-    click("ButtonJumpLeft");
-    click("ButtonJumpLeft");
-    expectShown(may14, may14 + 1);
-
-    // At the first day a jump shows that day again, unzoomed.
-    drag(may14 + 10 * OneHour, may14 + 14 * OneHour);
-    EXPECT_NEAR(shownFrom(), may14 + 10 * OneHour, 2 * OneMinute);
-    click("ButtonJumpLeft");
-    expectShown(may14, may14 + 1);
+    TAnalysisViewModel twin(language);
+    twin.ApplySettings(ChildSettings{});
+    twin.LoadLogs(window->GetAnalysis()->FileNames.front(), window->GetAnalysis()->FileNames.back(), {});
+    struct Step
+    {
+        const char* name;
+        std::function<void()> control;
+        std::function<void()> intent;
+    };
+    const Step steps[] = {
+        {"jump right", [&] { click("ButtonJumpRight"); }, [&] { twin.Jump(true); }},
+        {"jump right", [&] { click("ButtonJumpRight"); }, [&] { twin.Jump(true); }},
+        {"jump left", [&] { click("ButtonJumpLeft"); }, [&] { twin.Jump(false); }},
+        {"one hour", [&] { chooseSpan(SpanOneHour); }, [&] { twin.SetSpan(SpanOneHour); }},
+        {"the track bar's end", [&] { QTest::keyClick(slider, Qt::Key_End); }, [&] { twin.ShowPosition(23); }},
+        {"three hours", [&] { chooseSpan(SpanThreeHours); }, [&] { twin.SetSpan(SpanThreeHours); }},
+        {"the track bar a step back", [&] { QTest::keyClick(slider, Qt::Key_Left); }, [&] { twin.ShowPosition(20); }},
+        {"jump left", [&] { click("ButtonJumpLeft"); }, [&] { twin.Jump(false); }},
+        {"the month", [&] { chooseSpan(SpanMonth); }, [&] { twin.SetSpan(SpanMonth); }},
+        {"scroll right", [&] { click("ButtonScrollRight"); }, [&] { twin.StepMonthOrYear(true); }},
+        {"scroll left", [&] { click("ButtonScrollLeft"); }, [&] { twin.StepMonthOrYear(false); }},
+        {"the year", [&] { chooseSpan(SpanYear); }, [&] { twin.SetSpan(SpanYear); }},
+        {"the day", [&] { chooseSpan(SpanDay); }, [&] { twin.SetSpan(SpanDay); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.control();
+        step.intent();
+        EXPECT_EQ(window->Model().View(), twin.View());
+        const TSlider shown = window->Model().Slider();
+        EXPECT_EQ(slider->maximum(), shown.Maximum);
+        EXPECT_EQ(slider->value(), shown.Position);
+        EXPECT_EQ(slider->isEnabled(), shown.Enabled);
+        EXPECT_EQ(span->currentIndex(), window->Model().View().Span);
+        EXPECT_EQ(span->currentText(), language.Text(SpanTable[window->Model().View().Span].Text));
+        EXPECT_EQ(title(), twin.ValuesChart().TitleLines().join(u'|'));
+    }
     EXPECT_TRUE(boxes.Errors().isEmpty()) << boxes.Errors().join(u'\n').toStdString();
+}
+
+// The one day's span list offers no month, and its track bar stays disabled over the hours it shows.
+TEST_F(NavigationTest, OneDayOffersTheHourSpansAndTheDay)
+{
+    loadOneDay();
+    EXPECT_EQ(span->count(), SpanMonth);
+    EXPECT_FALSE(slider->isEnabled());
+    chooseSpan(SpanOneHour);
+    EXPECT_EQ(slider->maximum(), 23);
+    EXPECT_TRUE(slider->isEnabled());
+    EXPECT_EQ(window->ValuesChart().MouseAction(), TMouseAction::Pan);
+    chooseSpan(SpanDay);
+    EXPECT_FALSE(slider->isEnabled());
+    EXPECT_EQ(window->ValuesChart().MouseAction(), TMouseAction::Zoom);
 }
 
 TEST_F(NavigationTest, AHeldScrollButtonMovesIntoTheNextDay)
@@ -185,9 +198,8 @@ TEST_F(NavigationTest, AHeldScrollButtonMovesIntoTheNextDay)
     // A day span steps by 36 minutes; past noon of 14 May the next loaded day is the nearer one.
     QTRY_VERIFY_WITH_TIMEOUT(shownFrom() > may14 + 0.55, 10000);
     QTest::mouseRelease(right, Qt::LeftButton);
+    EXPECT_FALSE(window->Model().IsScrolling()) << "steps after the release";
     const TDateTime from = shownFrom();
-    QTest::qWait(100);
-    EXPECT_EQ(shownFrom(), from) << "steps after the release";
 
     const double steps = (from - may14) / (36 * OneMinute);
     EXPECT_NEAR(steps, std::round(steps), 1e-6);
@@ -203,7 +215,7 @@ TEST_F(NavigationTest, AQuickClickDoesNotScrollButTheSpaceBarDoes)
 {
     loadRange();
     QTest::mouseClick(button("ButtonScrollRight"), Qt::LeftButton);
-    QTest::qWait(60);
+    EXPECT_FALSE(window->Model().IsScrolling());
     expectShown(may14, may14 + 1);
 
     button("ButtonScrollLeft")->setFocus();

@@ -1,6 +1,6 @@
 // Saving, printing and copying the charts: the proposed names, the three pictures, the heading and legends for
 // the time of an output, failed writes, the printed page and the clipboard.
-#include "../data/LogFixtures.h"
+#include "LogFixtures.h"
 
 #include "ChannelSettings.h"
 #include "ChartOutput.h"

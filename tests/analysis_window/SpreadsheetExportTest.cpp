@@ -1,8 +1,8 @@
 // The spreadsheet command with fake programs that record their arguments: which program is started and how, the
 // stored and chosen programs, the messages, the comma copy for English users, bad files and names; and one real
 // LibreOffice that reads what the command hands over.
-#include "../data/LogFixtures.h"
-#include "../platform/FakePrograms.h"
+#include "FakePrograms.h"
+#include "LogFixtures.h"
 
 #include "ChildForm.h"
 #include "DialogSettings.h"

@@ -1,6 +1,6 @@
 // The multi-day dialog driven through its fields and buttons, with the file dialogs, the information boxes and
 // the analysis window replaced.
-#include "../data/LogFixtures.h"
+#include "LogFixtures.h"
 
 #include "DialogMultiDayAnalysis.h"
 

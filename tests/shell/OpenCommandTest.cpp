@@ -1,6 +1,6 @@
 // Opening log files, ranges of them and the settings commands with real analysis windows: the window choice, its
 // question, the last used folder and bad files.
-#include "../data/LogFixtures.h"
+#include "LogFixtures.h"
 
 #include "ChannelSettings.h"
 #include "ChildForm.h"
@@ -11,6 +11,7 @@
 #include "NamedPipe.h"
 #include "Platform.h"
 #include "SettingsFolder.h"
+#include "Settled.h"
 #include "ShellTestSupport.h"
 
 #include "Application.h"
@@ -396,8 +397,7 @@ TEST_F(OpenCommandTest, NewWindowsOpenInTheirDesignedSizeAsFarAsTheFrameHasRoom)
 TEST_F(OpenCommandTest, AtTheDesignedSizeTheChannelPanelShowsEverythingWithoutScrolling)
 {
     mainform->resize(934, 648);
-    mainform->show();
-    QTest::qWait(50);
+    ASSERT_TRUE(ShowSettled(*mainform));
     ASSERT_EQ(windows().size(), 1);
     TChildform* window = windows().front();
     ASSERT_TRUE(window->parentWidget()->isMaximized());
@@ -717,11 +717,17 @@ TEST_F(MultiDayCommandTest, DroppedFilesOpenAndTwoOpenTheRangeBetweenThem)
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(mainform.get(), &enter);
         EXPECT_TRUE(enter.isAccepted());
+        const qsizetype before = windows().size() - (windows().size() == 1 && !windows()[0]->HasAnalysis());
         QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(mainform.get(), &dropped);
         // The files open once the drop is over; the range's progress closes by itself.
         AnswerDialogsDuring(
-            "the range's progress", [] { QTest::qWait(50); }, [](QDialog&) {});
+            "the range's progress",
+            [&] {
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return windows().size() > before && windows().last()->HasAnalysis(); }));
+            },
+            [](QDialog&) {});
     };
     QStringList days;
     for (int day = 15; day <= 17; ++day)

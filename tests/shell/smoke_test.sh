@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real viewer on a virtual X server, once bare and once under the openbox window manager. Each case
 # starts the program, waits for the window it expects, and a moment later checks again that no error box came up
-# and that the program still runs. Each function named case_... below is a case; every one runs.
+# and that the program still runs. Each function named case_... below is a case; every one runs. When a case fails,
+# what the program printed and a picture of the screen are kept in smoke-test-output beside where the test ran.
 #
 #   smoke_test.sh PROGRAM SAMPLES_FOLDER
 set -euo pipefail
@@ -172,22 +173,19 @@ case_window_fits_at_twice_the_scale() {
     return "$result"
 }
 
-# Runs one case; a failed first try is reported and tried once more, since a bare X server now and then loses a
-# first map.
+# Runs one case; a failure keeps what the program printed and a picture of the screen.
 run_case() {
     local name=$1 label="[$window_manager] ${1//_/ }"
     if "case_$name"; then
         echo "ok    $label"
         return 0
     fi
-    echo "retry $label: $failure"
-    show_standard_error
-    if "case_$name"; then
-        echo "ok    $label (second try)"
-        return 0
-    fi
     echo "FAIL  $label: $failure"
     show_standard_error
+    local kept=$work/failed/$window_manager-$name
+    mkdir -p "$kept"
+    cp "$work/stdout" "$work/stderr" "$kept/" 2>/dev/null || true
+    xwd -root -silent >"$kept/screen.xwd" 2>/dev/null || true
     return 1
 }
 
@@ -231,9 +229,9 @@ echo "ok    --help"
 
 # --- Outside: a virtual display for each way to run ---
 
-for tool in xvfb-run xwininfo xprop xdotool openbox; do
+for tool in xvfb-run xwininfo xprop xwd xdotool openbox; do
     if ! command -v "$tool" >/dev/null; then
-        echo "smoke test needs $tool (packages xvfb, xauth, x11-utils, xdotool, openbox)" >&2
+        echo "smoke test needs $tool (packages xvfb, xauth, x11-utils, x11-apps, xdotool, openbox)" >&2
         exit 1
     fi
 done
@@ -248,9 +246,16 @@ export XDG_DATA_HOME=$work/home/.local/share
 
 status=0
 for window_manager in none openbox; do
-    # Other X servers may run on this machine: the search for a free display starts somewhere of this run's own.
-    xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24" \
+    # Other X servers may run on this machine: the search for a free display starts somewhere of this run's own. A bare
+    # server would reset whenever its last client, the program of one case, goes, and refuse the next case's program
+    # while it does: it once failed a case for no fault of the program's.
+    xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24 -noreset" \
         bash "$0" "$program" "$samples" --on-display "$work" "$window_manager" ||
         status=1
 done
+if [ -d "$work/failed" ]; then
+    rm -rf smoke-test-output
+    cp -r "$work/failed" smoke-test-output
+    echo "what the failed cases printed, and the screen then: $(pwd)/smoke-test-output"
+fi
 exit $status

@@ -1,5 +1,5 @@
 // quellix-render as a program: the pictures it writes, and its messages and exit codes for bad input and usage.
-#include "../data/LogFixtures.h"
+#include "LogFixtures.h"
 #include "NamedPipe.h"
 
 #include <QDir>

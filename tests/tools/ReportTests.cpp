@@ -1,4 +1,4 @@
-#include "../data/LogFixtures.h"
+#include "LogFixtures.h"
 #include "NamedPipe.h"
 
 #include "Report.h"

@@ -92,6 +92,7 @@ public:
     /// after the one before has finished, so that steps never pile up.
     void StartScrolling(bool forward);
     void StopScrolling();
+    bool IsScrolling() const { return ScrollingForward.has_value(); }
     /// The user zoomed the values chart to this stretch; never narrower than one hour.
     void Zoom(TDateTime minimum, TDateTime maximum);
     void UndoZoom();

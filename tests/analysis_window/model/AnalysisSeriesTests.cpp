@@ -1,6 +1,6 @@
 // The series that show an analysis: only the days (or months) in view, an output in its lane, one legend entry a
 // channel, the month totals, and the look the settings give.
-#include "../../data/LogFixtures.h"
+#include "LogFixtures.h"
 
 #include "AnalysisSeries.h"
 #include "RangeLoader.h"

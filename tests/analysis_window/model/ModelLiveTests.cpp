@@ -1,6 +1,6 @@
 // Following the last day live, on the model alone: what a writer appends reaches the charts within a second, a view
 // of the newest data moves on with it, the next day's file turns the analysis into a range, and the status text.
-#include "../../data/LogFixtures.h"
+#include "LogFixtures.h"
 
 #include "AnalysisViewModel.h"
 #include "Channel.h"

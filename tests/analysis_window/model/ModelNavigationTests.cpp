@@ -1,5 +1,5 @@
 // The rules of moving through the data, on the model alone: spans, track bar, jumps, scroll steps, zoom and panning.
-#include "../../data/LogFixtures.h"
+#include "LogFixtures.h"
 
 #include "AnalysisViewModel.h"
 #include "ChannelSettings.h"

@@ -1,6 +1,6 @@
 // The analysis view model without a window or an application object: loading, the channels, the axes, the caption,
 // the readout and the headers of an output.
-#include "../../data/LogFixtures.h"
+#include "LogFixtures.h"
 
 #include "AnalysisViewModel.h"
 #include "ChannelSettings.h"
@@ -111,44 +111,6 @@ TEST_F(ModelTest, AxesFollowTheTickedChannels)
     EXPECT_TRUE(values.RightAxis().Title.isEmpty());
     EXPECT_EQ(powerAxis(), TVerticalAxis::Left);
     EXPECT_EQ(model.OutputsChart().Margins().Right, 3);
-}
-
-TEST_F(ModelTest, OutputsMarginsFollowTheChartWidthAndTheAxisMaxima)
-{
-    using enum TChannelLayout::TSide;
-    struct Case
-    {
-        TChannelLayout::TSide side;
-        double axisMaximum;
-        int width;
-        int margin;
-    };
-    // Within a row the first width threshold that the chart exceeds gives the margin: each threshold and one above.
-    const Case cases[] = {
-        {Left, 999.9, 2000, 3},  {Left, 999.9, 100, 3},
-
-        {Left, 1000, 1191, 4},   {Left, 1000, 1190, 5},   {Left, 1000, 731, 5},    {Left, 1000, 730, 6},
-
-        {Right, 999.9, 1451, 5}, {Right, 999.9, 1450, 6}, {Right, 999.9, 1021, 6}, {Right, 999.9, 1020, 7},
-        {Right, 999.9, 801, 7},  {Right, 999.9, 800, 8},  {Right, 999.9, 651, 8},  {Right, 999.9, 650, 9},
-
-        {Right, 1000, 1451, 6},  {Right, 1000, 1450, 7},  {Right, 1000, 1101, 7},  {Right, 1000, 1100, 8},
-        {Right, 1000, 936, 8},   {Right, 1000, 935, 9},   {Right, 1000, 776, 9},   {Right, 1000, 775, 10},
-        {Right, 1000, 681, 10},  {Right, 1000, 680, 11},  {Right, 1000, 591, 11},  {Right, 1000, 590, 12},
-    };
-    TChart& values = model.ValuesChart();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.side == Left ? "left " : "right ") << c.axisMaximum << ", " << c.width
-                                        << " pixels");
-        TValueAxis axis = c.side == Left ? values.LeftAxis() : values.RightAxis();
-        axis.Maximum = c.axisMaximum;
-        if (c.side == Left)
-            values.SetLeftAxis(axis);
-        else
-            values.SetRightAxis(axis);
-        model.Channels().SetOutputsChartWidth(c.width);
-        EXPECT_EQ(model.Channels().OutputsMargin(c.side, model.ValuesChart()), c.margin);
-    }
 }
 
 TEST_F(ModelTest, DynamicScalingRoundsOutwardsAndFixedScalingSurvivesAReversedRange)

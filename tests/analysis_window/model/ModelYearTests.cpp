@@ -1,5 +1,5 @@
 // The year span, going to a date and the statistics of what is in view, on the model alone.
-#include "../../data/LogFixtures.h"
+#include "LogFixtures.h"
 
 #include "AnalysisViewModel.h"
 #include "ChannelSettings.h"

@@ -1,6 +1,6 @@
 // The files a spreadsheet program is handed: the comma copy, its name and place, LibreOffice's import option and
 // the arguments of the programs.
-#include "../../data/LogFixtures.h"
+#include "LogFixtures.h"
 
 #include "Error.h"
 #include "SpreadsheetFile.h"
