@@ -239,7 +239,7 @@ void TChildform::connectModel()
     connect(&ViewModel, &TAnalysisViewModel::captionChanged, this,
             [this] { setWindowTitle(ViewModel.WindowCaption()); });
     connect(&ViewModel, &TAnalysisViewModel::viewportChanged, this, [this] {
-        UpdateSpanItems();
+        showSpan();
         showSlider();
         UpdateLocalActions();
     });
@@ -412,6 +412,15 @@ void TChildform::UpdateSpanItems()
     // The box names the span shown, in the current language, also over a text the user was typing.
     SpanTime->setCurrentIndex(ViewModel.View().Span);
     SpanTime->setEditText(SpanTime->itemText(ViewModel.View().Span));
+}
+
+void TChildform::showSpan()
+{
+    // Most moves keep the span: the box is left alone then, also while it names the span shown.
+    const int span = ViewModel.View().Span;
+    if (SpanTime->count() != ViewModel.SpanItemCount() || SpanTime->currentIndex() != span ||
+        SpanTime->currentText() != SpanTime->itemText(span))
+        UpdateSpanItems();
 }
 
 void TChildform::UpdateLocalActions()

@@ -137,6 +137,8 @@ private:
     void connectModel();
     void SetChannelCaption(QCheckBox* box, const QString& label, TTextEntry defaultText);
     void UpdateSpanItems();
+    /// The span box names the span shown, among the items offered.
+    void showSpan();
     void UpdateLocalActions();
     void showChannels();
     void showSlider();
