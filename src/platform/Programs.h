@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+/// The desktop's opener: starts whatever program the user has chosen for a file's type (a browser for the guide, a
+/// spreadsheet for CSV files when no spreadsheet program of ours starts).
+inline const QString DesktopOpener = QStringLiteral("xdg-open");
+
 class TPrograms
 {
 public:

@@ -59,6 +59,7 @@ void TMainform::UpdateCaptions()
     ActionCascade->setText(Language.Text(TxtCascade));
     ActionTileHorizontal->setText(Language.Text(TxtTileHorizontal));
     ActionMinimizeAll->setText(Language.Text(TxtMinimizeAll));
+    ActionHelp->setText(Language.Text(TxtHelp));
     ActionAbout->setText(Language.Text(TxtInfo));
     for (TAnalysisWindowInterface* window : AnalysisWindows())
         window->UpdateCaptions();

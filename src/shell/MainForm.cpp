@@ -124,8 +124,8 @@ void TMainform::createActions()
     ActionExit = makeAction(u"ActionExit"_s, QKeySequence(Qt::CTRL | Qt::Key_Q));
     ActionDefaultSettings = makeAction(u"ActionDefaultSettings"_s);
     ActionWindowSettings = makeAction(u"ActionWindowSettings"_s);
-    // Until there is a manual, help is the about box.
-    ActionAbout = makeAction(u"ActionAbout"_s, QKeySequence(Qt::Key_F1), u":/icons/help.png"_s);
+    ActionHelp = makeAction(u"ActionHelp"_s, QKeySequence(Qt::Key_F1));
+    ActionAbout = makeAction(u"ActionAbout"_s, {}, u":/icons/help.png"_s);
     ActionCascade = makeAction(u"ActionCascade"_s);
     ActionTileHorizontal = makeAction(u"ActionTileHorizontal"_s);
     ActionMinimizeAll = makeAction(u"ActionMinimizeAll"_s);
@@ -144,6 +144,7 @@ void TMainform::createActions()
         {ActionExit, &TMainform::ActionExitExecute},
         {ActionDefaultSettings, &TMainform::ActionDefaultSettingsExecute},
         {ActionWindowSettings, &TMainform::ActionWindowSettingsExecute},
+        {ActionHelp, &TMainform::ActionHelpExecute},
         {ActionAbout, &TMainform::ActionAboutExecute},
         {ActionTileHorizontal, &TMainform::ActionTileHorizontalExecute},
         {ActionMinimizeAll, &TMainform::ActionMinimizeAllExecute},
@@ -215,7 +216,7 @@ void TMainform::createMenus()
     connect(MenuWindow, &QMenu::aboutToShow, this, &TMainform::fillWindowMenu);
 
     MenuHelp = menuBar()->addMenu(u"&?"_s);
-    MenuHelp->addAction(ActionAbout);
+    MenuHelp->addActions({ActionHelp, ActionAbout});
 
     MenuFile->setObjectName(u"MenuFile"_s);
     MenuEdit->setObjectName(u"MenuEdit"_s);
@@ -383,6 +384,7 @@ void TMainform::UpdateActionStates()
     ActionCascade->setEnabled(anyWindow);
     ActionMinimizeAll->setEnabled(anyWindow);
     ActionTileHorizontal->setEnabled(anyWindow);
+    ActionHelp->setEnabled(true);
     ActionAbout->setEnabled(true);
     StatusSource->setText(active ? active->StatusText() : QString());
     MenuRecentFiles->setEnabled(!IniSettings->GetRecentFiles().isEmpty());

@@ -96,6 +96,7 @@ public:
     void ActionExitExecute();
     void ActionDefaultSettingsExecute();
     void ActionWindowSettingsExecute();
+    void ActionHelpExecute();
     void ActionAboutExecute();
     void ActionTileHorizontalExecute();
     void ActionMinimizeAllExecute();
@@ -188,6 +189,7 @@ private:
     QAction* ActionExit = nullptr;
     QAction* ActionDefaultSettings = nullptr;
     QAction* ActionWindowSettings = nullptr;
+    QAction* ActionHelp = nullptr;
     QAction* ActionAbout = nullptr;
     QAction* ActionCascade = nullptr;
     QAction* ActionTileHorizontal = nullptr;

@@ -2,9 +2,13 @@
 #include "MainForm.h"
 
 #include "DialogAbout.h"
+#include "Guide.h"
 
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
+
+using namespace Qt::StringLiterals;
 
 void TMainform::ActionTileHorizontalExecute()
 {
@@ -50,6 +54,19 @@ void TMainform::ActionMinimizeAllExecute()
 {
     for (QMdiSubWindow* subWindow : MdiArea->subWindowList())
         subWindow->showMinimized();
+}
+
+void TMainform::ActionHelpExecute()
+{
+    const QString page = GuidePage(QCoreApplication::applicationDirPath(), TextRows[Language.Row()].Code);
+    if (page.isEmpty()) {
+        Platform.Boxes.ShowMessage(this, Language.Text(TxtInformation) + u':', Language.Text(TxtMsgGuideMissing),
+                                   TMessageIcon::Information);
+        return;
+    }
+    if (!Platform.Programs.StartProgram(DesktopOpener, {page}))
+        Platform.Boxes.ShowMessage(this, Language.Text(TxtError) + u':',
+                                   Language.Text(TxtMsgGuideNotOpened) + u"\n\n"_s + page, TMessageIcon::Error);
 }
 
 void TMainform::ActionAboutExecute()

@@ -186,6 +186,9 @@ enum TTextEntry : int
     TxtLiveFileEmpty,
     TxtLiveFileReadAnew,
     TxtLiveEnded,
+    TxtHelp,
+    TxtMsgGuideMissing,
+    TxtMsgGuideNotOpened,
     TextEntryCount
 };
 

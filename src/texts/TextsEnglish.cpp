@@ -203,4 +203,9 @@ const TTextRowData EnglishTexts = {
     "Live – %1 holds no records any more; what was read stays, and following goes on when records come again",
     /* TxtLiveFileReadAnew */ "%1 was replaced or written anew and has been read again.",
     /* TxtLiveEnded */ "Following %1 live has stopped",
+    /* TxtHelp */ "Help",
+    /* TxtMsgGuideMissing */
+    "The user's guide is not installed. The package puts it in /usr/share/doc/quellix/guide; an installation without "
+    "documentation leaves it out.",
+    /* TxtMsgGuideNotOpened */ "No program to show the user's guide could be started (xdg-open). The guide is here:",
 };

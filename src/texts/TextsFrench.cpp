@@ -220,4 +220,10 @@ const TTextRowData FrenchTexts = {
     "revient",
     /* TxtLiveFileReadAnew */ "%1 a été remplacé ou réécrit et a été relu.",
     /* TxtLiveEnded */ "Suivi en direct de %1 arrêté",
+    /* TxtHelp */ "Aide",
+    /* TxtMsgGuideMissing */
+    "Le guide de l'utilisateur n'est pas installé. Le paquet le place dans /usr/share/doc/quellix/guide ; une "
+    "installation sans documentation l'omet.",
+    /* TxtMsgGuideNotOpened */
+    "Aucun programme pour afficher le guide de l'utilisateur n'a pu être lancé (xdg-open). Le guide se trouve ici :",
 };

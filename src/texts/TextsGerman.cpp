@@ -221,4 +221,10 @@ const TTextRowData GermanTexts = {
     "Live – %1 enthält keine Datensätze mehr; das Gelesene bleibt, und es geht weiter, sobald wieder welche kommen",
     /* TxtLiveFileReadAnew */ "%1 wurde ersetzt oder neu geschrieben und neu gelesen.",
     /* TxtLiveEnded */ "Live-Verfolgen von %1 beendet",
+    /* TxtHelp */ "Hilfe",
+    /* TxtMsgGuideMissing */
+    "Das Benutzerhandbuch ist nicht installiert. Das Paket legt es unter /usr/share/doc/quellix/guide ab; eine "
+    "Installation ohne Dokumentation lässt es weg.",
+    /* TxtMsgGuideNotOpened */
+    "Kein Programm zum Anzeigen des Benutzerhandbuchs ließ sich starten (xdg-open). Das Handbuch liegt hier:",
 };

@@ -216,4 +216,10 @@ const TTextRowData ItalianTexts = {
     "nuovo",
     /* TxtLiveFileReadAnew */ "%1 è stato sostituito o riscritto ed è stato riletto.",
     /* TxtLiveEnded */ "Monitoraggio in diretta di %1 interrotto",
+    /* TxtHelp */ "Guida",
+    /* TxtMsgGuideMissing */
+    "La guida utente non è installata. Il pacchetto la mette in /usr/share/doc/quellix/guide; un'installazione senza "
+    "documentazione la omette.",
+    /* TxtMsgGuideNotOpened */
+    "Non è stato possibile avviare alcun programma per mostrare la guida utente (xdg-open). La guida si trova qui:",
 };

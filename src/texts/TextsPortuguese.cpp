@@ -208,4 +208,10 @@ const TTextRowData PortugueseTexts = {
     "chegar",
     /* TxtLiveFileReadAnew */ "%1 foi substituído ou reescrito e foi lido de novo.",
     /* TxtLiveEnded */ "Acompanhamento em direto de %1 parado",
+    /* TxtHelp */ "Ajuda",
+    /* TxtMsgGuideMissing */
+    "O guia do utilizador não está instalado. O pacote coloca-o em /usr/share/doc/quellix/guide; uma instalação sem "
+    "documentação omite-o.",
+    /* TxtMsgGuideNotOpened */
+    "Não foi possível iniciar nenhum programa para mostrar o guia do utilizador (xdg-open). O guia está aqui:",
 };

@@ -216,4 +216,10 @@ const TTextRowData SpanishTexts = {
     "llegar",
     /* TxtLiveFileReadAnew */ "%1 se ha sustituido o reescrito y se ha vuelto a leer.",
     /* TxtLiveEnded */ "Seguimiento en directo de %1 detenido",
+    /* TxtHelp */ "Ayuda",
+    /* TxtMsgGuideMissing */
+    "La guía del usuario no está instalada. El paquete la coloca en /usr/share/doc/quellix/guide; una instalación "
+    "sin documentación la omite.",
+    /* TxtMsgGuideNotOpened */
+    "No se pudo iniciar ningún programa para mostrar la guía del usuario (xdg-open). La guía está aquí:",
 };

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks a Debian package of the viewer as a user's desktop and package manager meet it: the programs, manual pages,
-# icons, desktop entry, AppStream data, sample logs and copyright file are in it; the icons have their sizes; every
-# program answers --version with the package's version, and so does its manual page; the desktop entry and the
-# AppStream data pass their validators; lintian finds no error (its warnings are shown).
+# icons, desktop entry, AppStream data, sample logs, user's guide and copyright file are in it; the icons have their
+# sizes; every program answers --version with the package's version, and so does its manual page; the guide's links
+# and pictures resolve; the desktop entry and the AppStream data pass their validators; lintian finds no error (its
+# warnings are shown).
 #
 #   check_package.sh PACKAGE.deb
 set -euo pipefail
@@ -27,6 +28,8 @@ files=(
     usr/share/quellix/samples/nested/2024/07/20240702.csv
     usr/share/doc/quellix/copyright
     usr/share/doc/quellix/changelog.gz
+    usr/share/doc/quellix/guide/de/index.html
+    usr/share/doc/quellix/guide/en/index.html
 )
 for program in "${programs[@]}"; do
     files+=("usr/bin/$program" "usr/share/man/man1/$program.1.gz")
@@ -56,6 +59,7 @@ for program in "${programs[@]}"; do
     fi
 done
 
+"$(dirname "$0")/../../tools/check-guide-links.sh" "$work/usr/share/doc/quellix/guide" || fail "the guide's links"
 desktop-file-validate "$work/usr/share/applications/quellix.desktop" || fail "desktop-file-validate"
 appstreamcli validate-tree --no-net "$work" || fail "appstreamcli validate-tree"
 lintian --fail-on error "$package" || fail "lintian found errors"
@@ -64,4 +68,4 @@ if [ "$failures" -ne 0 ]; then
     echo "$failures failures in $package"
     exit 1
 fi
-echo "ok    $package: files, icons, versions, desktop entry, AppStream data, lintian"
+echo "ok    $package: files, icons, versions, guide, desktop entry, AppStream data, lintian"

@@ -1,5 +1,6 @@
 // The main window: command states, routing to analysis windows, closing, and the start without a settings store.
 #include "MainForm.h"
+#include "FakePrograms.h"
 #include "Platform.h"
 #include "ShellTestSupport.h"
 
@@ -79,7 +80,7 @@ TEST_F(MainformTest, CommandStatesFollowTheAnalysisWindows)
         for (const QString& name : {u"ActionCascade"_s, u"ActionTileHorizontal"_s, u"ActionMinimizeAll"_s})
             EXPECT_EQ(action(mainform, name)->isEnabled(), c.arrangements) << name.toStdString();
         for (const QString& name : {u"ActionOpen"_s, u"ActionMultiDayAnalysis"_s, u"ActionExit"_s,
-                                    u"ActionDefaultSettings"_s, u"ActionAbout"_s})
+                                    u"ActionDefaultSettings"_s, u"ActionHelp"_s, u"ActionAbout"_s})
             EXPECT_TRUE(action(mainform, name)->isEnabled()) << name.toStdString();
     }
 }
@@ -222,7 +223,7 @@ TEST_F(MainformTest, ClosingTheMainWindowClosesEveryAnalysisWindowThroughItsOwnH
 }
 
 // Ctrl+W used to have two owners (the command and the subwindow's own menu) and did nothing.
-TEST_F(MainformTest, KeysCloseTheActiveWindowOpenTheAboutBoxAndQuit)
+TEST_F(MainformTest, KeysCloseTheActiveWindowOpenTheGuideAndQuit)
 {
     QStringList closed;
     {
@@ -242,8 +243,20 @@ TEST_F(MainformTest, KeysCloseTheActiveWindowOpenTheAboutBoxAndQuit)
     mainform.show();
     mainform.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mainform));
+    // The desktop's opener gets the guide in the user's language, from the build's copy.
+    const QString programs = base.filePath(u"programs"_s);
+    const TFakePrograms fakes(base.filePath(u"records"_s));
+    fakes.Write(programs + u"/xdg-open"_s, u"opener"_s);
+    ASSERT_TRUE(QDir().mkpath(base.filePath(u"records"_s)));
+    const TScopedEnvironment path("PATH", QFile::encodeName(programs) + ':' + qgetenv("PATH"));
+    QTest::keyClick(&mainform, Qt::Key_F1);
+    const QStringList opened = fakes.Arguments(u"opener"_s);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].endsWith(u"/share/doc/quellix/guide/de/index.html"_s)) << opened[0].toStdString();
+    EXPECT_TRUE(QFile::exists(opened[0]));
+
     const QList<TShownDialog> shown =
-        AnswerDialogsDuring("the about box", [&] { QTest::keyClick(&mainform, Qt::Key_F1); });
+        AnswerDialogsDuring("the about box", [&] { action(mainform, u"ActionAbout"_s)->trigger(); });
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].title.startsWith(language.Text(TxtInfo))) << shown[0].title.toStdString();
 }

@@ -36,10 +36,6 @@ QString LibreOfficeImportOption(QByteArrayView log, std::int8_t language);
 /// The programs to hand the copy to, in turn, before the user is asked for one: the spreadsheet programs found, then
 /// the one the user chose before.
 QStringList SpreadsheetProgramsToTry(const QStringList& found, const QString& chosenBefore);
-/// After the program the user chose failed too, the desktop's opener starts whatever program the user has chosen for
-/// CSV files.
-inline const QString DesktopOpener = QStringLiteral("xdg-open");
-
 /// Whether the program takes LibreOffice's options, by its file name.
 bool IsLibreOffice(const QString& program);
 
